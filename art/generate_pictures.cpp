@@ -1,0 +1,39 @@
+// Writes statcalc.bmp and images/<icon>.bmp into the folder given on the command line.
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "art/picture_painter.h"
+#include "catalogue/tables.h"
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vanthir-art OUTPUT-FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.filePath("images"))) {
+        std::fprintf(stderr, "vanthir-art: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    if (!vsc::art::drawPaperDoll().save(out.filePath("statcalc.bmp"), "BMP"))
+        return 1;
+    std::set<std::string> written;
+    for (const vsc::ItemTable* table : vsc::allTables()) {
+        const vsc::art::Family family = vsc::art::familyOfTable(table->routine);
+        for (const vsc::ItemRow& row : table->rows) {
+            if (row.icon.empty() || !written.insert(std::string(row.icon)).second)
+                continue;
+            QString path = QString::fromLatin1(row.icon.data(), static_cast<qsizetype>(row.icon.size()));
+            path.replace('\\', '/');
+            if (!vsc::art::drawIcon(family, row.name, row.icon).save(out.filePath(path), "BMP")) {
+                std::fprintf(stderr, "vanthir-art: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+        }
+    }
+    return 0;
+}

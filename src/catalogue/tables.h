@@ -1,0 +1,28 @@
+#pragma once
+// Every item table of the catalogue, one file per family.
+#include <span>
+
+#include "catalogue/item_table.h"
+
+namespace vsc {
+
+extern const ItemTable kArmorTable;
+extern const ItemTable kPantsTable;
+extern const ItemTable kHelmTable;
+extern const ItemTable kBootsTable;
+extern const ItemTable kBeltTable;
+extern const ItemTable kGlovesTable;
+extern const ItemTable kNecklaceTable;
+extern const ItemTable kRingTable;
+extern const ItemTable kShieldTable;
+extern const ItemTable kSwordTable;
+extern const ItemTable kSpearTable;
+extern const ItemTable kBowTable;
+extern const ItemTable kGunTable;
+extern const ItemTable kWandTable;
+extern const ItemTable kLauncherTable;
+
+// All of them, for whoever needs to walk every table (the picture generator, the tests).
+std::span<const ItemTable* const> allTables();
+
+} // namespace vsc

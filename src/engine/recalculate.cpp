@@ -1,0 +1,54 @@
+#include "engine/characters.h"
+#include "engine/stat_calc.h"
+#include "engine/wrap.h"
+
+namespace vsc {
+
+namespace {
+// HP from TotalPow and MP from TotalSpr: each quotient truncated on its own.
+int32_t poolFrom(int32_t total) {
+    const int32_t t = wrapSub(total, 10);
+    return wrapAdd(wrapAdd(wrapMul(t, t) / 150, t / 15), 50);
+}
+} // namespace
+
+void StatCalc::Recalculate() {
+    int32_t allocated = 0;
+    for (Attr a : kAttrs)
+        allocated = wrapAdd(allocated, number(allocField(a)));
+    allocatedTotal_ = allocated;
+
+    const int32_t level = number(FieldId::Level);
+    const int32_t pellets = number(FieldId::PowerPellets);
+    writeNumber(FieldId::BonusPointsLeft,
+                wrapSub(wrapAdd(wrapAdd(wrapMul(level, 2), level / 100), wrapMul(pellets, 2)), allocated));
+    setBonusPointsRed(number(FieldId::BonusPointsLeft) < 0);
+
+    EquipmentPass();
+    ComputeBaseAttributes();
+    ShowNecklaceAttributes();
+    ComputeTotals();
+
+    writeNumber(FieldId::HP, poolFrom(number(FieldId::TotalPow)));
+    writeNumber(FieldId::MP, poolFrom(number(FieldId::TotalSpr)));
+}
+
+void StatCalc::FormShow() {
+    worn_.fill(true);
+    notify(Change::WornFlags);
+    Recalculate();
+}
+
+void StatCalc::characterChange(bool keepWeaponType) {
+    characterId_ = characterIdFor(text(FieldId::Character));
+    if (!keepWeaponType) {
+        const CharacterInfo* c = character(characterId_);
+        weaponType_ = c ? c->firstWeapon : WeaponNone;
+    }
+    worn_.fill(true);
+    notify(Change::Options);
+    notify(Change::WornFlags);
+    Recalculate();
+}
+
+} // namespace vsc

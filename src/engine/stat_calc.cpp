@@ -1,0 +1,66 @@
+#include "engine/stat_calc.h"
+
+#include "engine/field_text.h"
+
+namespace vsc {
+
+StatCalc::StatCalc(PictureSource pictures) : pictures_(std::move(pictures)) {
+    for (const FieldInfo& f : fieldTable())
+        fields_[index(f.id)] = std::string(f.initial);
+}
+
+int32_t StatCalc::number(FieldId id) const { return readNumber(text(id)); }
+
+void StatCalc::writeText(FieldId id, std::string_view newText) {
+    std::string& current = fields_[index(id)];
+    if (current == newText)
+        return;
+    current.assign(newText);
+    if (observer_)
+        observer_->fieldChanged(id);
+    fieldChanged(id);
+}
+
+void StatCalc::writeNumber(FieldId id, int32_t value) { writeText(id, formatNumber(value)); }
+
+void StatCalc::typeText(FieldId id, std::string_view newText) {
+    if (fieldInfo(id).displayOnly)
+        return;
+    writeText(id, newText);
+}
+
+// The fields with change handlers; the outputs have none, so a pass never triggers itself.
+void StatCalc::fieldChanged(FieldId id) {
+    switch (id) {
+    case FieldId::Character: ComboBox1Change(); break;
+    case FieldId::Level:
+    case FieldId::PowerPellets: Edit30Change(); break;
+    case FieldId::AllocStr: Edit1Change(); break;
+    case FieldId::AllocSpr: Edit2Change(); break;
+    case FieldId::AllocDex: Edit3Change(); break;
+    case FieldId::AllocPow: Edit4Change(); break;
+    default: break;
+    }
+}
+
+void StatCalc::notify(Change c) {
+    if (observer_)
+        observer_->changed(c);
+}
+
+void StatCalc::setBonusPointsRed(bool red) {
+    if (bonusPointsRed_ == red)
+        return;
+    bonusPointsRed_ = red;
+    notify(Change::BonusPointsRed);
+}
+
+void StatCalc::setRingPanel(int panel, bool enabled) {
+    bool& state = ringPanels_[static_cast<size_t>(panel - 1)];
+    if (state == enabled)
+        return;
+    state = enabled;
+    notify(Change::RingPanels);
+}
+
+} // namespace vsc

@@ -1,0 +1,100 @@
+#include "catalogue/tables.h"
+#include "engine/characters.h"
+#include "engine/stat_calc.h"
+#include "engine/wrap.h"
+
+namespace vsc {
+
+namespace {
+constexpr std::array<SlotId, 7> kBodySlots{SlotId::Armor, SlotId::Pants, SlotId::Boots, SlotId::Helm,
+                                           SlotId::Necklace, SlotId::Belt, SlotId::Gloves};
+
+int32_t attrOf(const sItem& item, Attr a) {
+    switch (a) {
+    case Attr::Str: return item.Str;
+    case Attr::Spr: return item.Spr;
+    case Attr::Dex: return item.Dex;
+    case Attr::Pow: return item.Pow;
+    }
+    return 0;
+}
+
+// The seven ring sums of one ComputeTotals run.
+struct RingSums {
+    std::array<int32_t, 4> attr{};
+    int32_t attack = 0;
+    int32_t magicAttack = 0;
+    int32_t weight = 0;
+};
+} // namespace
+
+void StatCalc::ComputeBaseAttributes() {
+    const CharacterInfo* c = character(characterId_);
+    if (!c)
+        return;
+    for (Attr a : kAttrs)
+        writeNumber(baseField(a), wrapAdd(wrapMul(number(allocField(a)), c->growth[size_t(a)]), 10));
+}
+
+void StatCalc::ShowNecklaceAttributes() {
+    const sItem& necklace = item(SlotId::Necklace);
+    for (Attr a : kAttrs)
+        writeNumber(necklaceField(a), attrOf(necklace, a));
+}
+
+void StatCalc::ComputeTotals() {
+    const int32_t level = number(FieldId::Level);
+    RingSums rings;
+    const int32_t worn = ringsWorn(characterId_);
+    for (int ring = 1; ring <= 3; ++ring) {
+        if (!worn_[index(ringWorn(ring))] || ring > worn)
+            continue; // the panel keeps whatever state it had
+        RingTable(ring);
+        const sItem& r = item(SlotId::Ring);
+        if (level >= 600 && option(ringOption(ring)) != 0) {
+            setRingPanel(ring, false);
+            for (Attr a : kAttrs)
+                rings.attr[size_t(a)] = wrapAdd(rings.attr[size_t(a)], attrOf(r, a));
+            rings.attack = wrapAdd(rings.attack, r.Attack);
+            rings.magicAttack = wrapAdd(rings.magicAttack, r.MagicAttack);
+        } else {
+            setRingPanel(ring, true);
+            const int32_t stat = ringStat(ring);
+            if (stat >= 1 && stat <= 4) {
+                const Attr a = kAttrs[size_t(stat - 1)];
+                rings.attr[size_t(a)] = wrapAdd(rings.attr[size_t(a)], attrOf(r, a));
+            }
+        }
+        rings.weight = wrapAdd(rings.weight, r.Weight);
+    }
+
+    // Base, the seven body records, the rings, shield and weapon, and a booster's extra points.
+    for (Attr a : kAttrs) {
+        int32_t total = number(baseField(a));
+        for (SlotId s : kBodySlots)
+            total = wrapAdd(total, attrOf(item(s), a));
+        total = wrapAdd(total, rings.attr[size_t(a)]);
+        total = wrapAdd(total, attrOf(item(SlotId::Shield), a));
+        total = wrapAdd(total, attrOf(item(SlotId::Weapon), a));
+        if (boosters_[size_t(a)])
+            total = wrapAdd(total, number(allocField(a)));
+        writeNumber(totalField(a), total);
+    }
+
+    auto sumOf = [&](int32_t sItem::*figure, int32_t start, int32_t ringPart) {
+        int32_t sum = start;
+        for (SlotId s : kBodySlots)
+            sum = wrapAdd(sum, item(s).*figure);
+        sum = wrapAdd(sum, ringPart);
+        sum = wrapAdd(sum, item(SlotId::Shield).*figure);
+        return wrapAdd(sum, item(SlotId::Weapon).*figure);
+    };
+    writeNumber(FieldId::Attack, sumOf(&sItem::Attack, wrapMul(number(FieldId::TotalStr), 10), rings.attack));
+    writeNumber(FieldId::MagicAttack,
+                sumOf(&sItem::MagicAttack, wrapMul(number(FieldId::TotalSpr), 10), rings.magicAttack));
+    // Rings never add to Defence.
+    writeNumber(FieldId::Defence, sumOf(&sItem::Defence, wrapMul(number(FieldId::TotalPow), 10), 0));
+    writeNumber(FieldId::Weight, sumOf(&sItem::Weight, 0, rings.weight));
+}
+
+} // namespace vsc

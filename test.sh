@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and UBSan (installing what is missing) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/ensure-packages.sh
+cmake --preset test >/dev/null
+cmake --build --preset test
+ctest --preset test "$@"
