@@ -1,0 +1,26 @@
+#pragma once
+// The formula weapons of the top bands: their figures come from the totals the sheet showed
+// when the table ran, not from fixed numbers.
+#include "catalogue/item_table.h"
+
+namespace vsc {
+
+// Swords and spears: Attack = Level × TotalStr / 50 or / 55, Defence = Defence / 5.
+void chrysaorFigures(const FormulaInputs& in, sItem& item);
+void spadonaFigures(const FormulaInputs& in, sItem& item);
+void impalerFigures(const FormulaInputs& in, sItem& item);
+void ransieurFigures(const FormulaInputs& in, sItem& item);
+
+// Bows: Attack = Level × TotalDex / 60 (or / 50) − Level × TotalDex / 85.
+void prismaticBowFigures(const FormulaInputs& in, sItem& item);
+void typhinicBowFigures(const FormulaInputs& in, sItem& item);
+
+// Guns: Attack = Level × TotalStr / 55 or / 50.
+void azothFigures(const FormulaInputs& in, sItem& item);
+void calabolgFigures(const FormulaInputs& in, sItem& item);
+
+// Wands: MagicAttack = four fifths of Level × TotalSpr / 50 (or / 55), truncated.
+void wandOfSacrificeFigures(const FormulaInputs& in, sItem& item);
+void randiourFigures(const FormulaInputs& in, sItem& item);
+
+} // namespace vsc
