@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -228,6 +229,83 @@ TEST(Hints, AWeaponWithOneVariantShowsItsRecordAndLeavesTheMenuAlone) {
             EXPECT_EQ(calc->hint().weaponMenu, (std::vector<MenuItem>{{1, "Normal"}}));
         }
     }
+}
+
+// Over a weapon with variants the menu is rebuilt from the weapon type and level on every move.
+TEST(Hints, AWeaponWithVariantsRebuildsAndAttachesTheWeaponMenu) {
+    struct Case {
+        const char* who;
+        int clicks; // weapon steps from the character's first type
+        const char* level;
+    };
+    const Case cases[] = {{"Destino", 0, "40"},  {"Destino", 0, "600"}, {"Kitara", 2, "600"},
+                          {"Destino", 1, "450"}, {"Canon", 0, "500"},   {"Jarexx", 0, "650"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " at " + c.level);
+        auto calc = shownCalc();
+        chooseCharacter(*calc, c.who);
+        for (int i = 0; i < c.clicks; ++i)
+            calc->Image1MouseUp(MouseButton::Left, 60, 170);
+        calc->typeText(FieldId::Level, c.level);
+        ASSERT_GT(calc->weaponVariantCount(), 1);
+        Recorder seen;
+        calc->setObserver(&seen);
+        calc->Image1MouseMove(70, 180);
+        const std::vector<MenuItem> expected = weaponMenuItems(calc->weaponType(), std::atoi(c.level));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(calc->hint().weaponMenu, expected);
+        EXPECT_EQ(calc->hint().menu, "PopupWeapon");
+        EXPECT_EQ(calc->hint().panels, figuresOf(calc->item(SlotId::Weapon)));
+        EXPECT_EQ(seen.count(Change::WeaponMenu), 1);
+    }
+}
+
+TEST(Hints, TheSwordMenuAtLevelFortyAndTheWandMenuAtSixHundred) {
+    auto calc = shownCalc();
+    chooseCharacter(*calc, "Sadad");
+    calc->typeText(FieldId::Level, "40");
+    calc->Image1MouseMove(54, 167);
+    EXPECT_EQ(calc->hint().weaponMenu, (std::vector<MenuItem>{{1, "Long Sword"}, {2, "Silver Sword"}}));
+
+    chooseCharacter(*calc, "Lavita");
+    calc->Image1MouseUp(MouseButton::Left, 60, 170); // bow to wand
+    calc->typeText(FieldId::Level, "600");
+    ASSERT_EQ(calc->weaponType(), WeaponWand);
+    calc->Image1MouseMove(54, 167);
+    EXPECT_EQ(calc->hint().weaponMenu.size(), 6u);
+    EXPECT_EQ(calc->hint().weaponMenu.back(), (MenuItem{11, "Randiour"}));
+}
+
+// A launcher has one variant: the menu keeps the last rebuild's items and is not attached.
+TEST(Hints, ALauncherLeavesTheLastWeaponMenu) {
+    auto calc = shownCalc();
+    chooseCharacter(*calc, "Canon");
+    calc->typeText(FieldId::Level, "600");
+    calc->Image1MouseMove(54, 167);
+    const std::vector<MenuItem> guns = calc->hint().weaponMenu;
+    ASSERT_EQ(guns.size(), 4u);
+    calc->Image1MouseUp(MouseButton::Left, 60, 170); // gun to launcher
+    ASSERT_EQ(calc->weaponType(), WeaponLauncher);
+    ASSERT_EQ(calc->weaponVariantCount(), 1);
+    calc->Image1MouseMove(54, 167);
+    EXPECT_EQ(calc->hint().weaponMenu, guns);
+    EXPECT_EQ(calc->hint().menu, "");
+    EXPECT_EQ(calc->hint().text, calc->item(SlotId::Weapon).Name);
+}
+
+// Philar fights bare-handed, but a loaded file can still hand him a sword: the menu follows it.
+TEST(Hints, ABareHandedCharacterWithALoadedWeaponStillGetsTheMenu) {
+    auto calc = shownCalc();
+    calc->Image1MouseMove(120, 20);
+    const HintState helm = calc->hint();
+    calc->setWeaponType(WeaponSword);
+    calc->typeText(FieldId::Level, "40");
+    ASSERT_EQ(calc->weaponVariantCount(), 2);
+    calc->Image1MouseMove(54, 167);
+    EXPECT_EQ(calc->hint().menu, "PopupWeapon");
+    EXPECT_EQ(calc->hint().weaponMenu.size(), 2u);
+    EXPECT_EQ(calc->hint().panels, helm.panels);
+    EXPECT_EQ(calc->hint().text, helm.text);
 }
 
 TEST(Hints, TheWeaponRectangleEndsOneRowShortOfItsCell) {
