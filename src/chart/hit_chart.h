@@ -1,24 +1,39 @@
 #pragma once
-// The one-hit chart page: four skill buttons and fifty monster bars.
+// The one-hit chart page as it stands: four skill buttons, fifty monster bars and the status bar.
+// The chart only reads the sheet; it is refreshed on entering the page and on a skill click.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "chart/monsters.h"
 
 namespace vsc {
 
 struct ChartBar {
-    int32_t position = 0;
-    std::string hint;
+    std::string_view monster; // the label beside the bar
+    int32_t maximum = 0;      // the monster's hit points
+    int32_t position = 0;     // always within 0..maximum
+    std::string hint;         // "position/maximum", empty before the first computation
 };
 
 struct HitChartState {
+    HitChartState();
+
     std::array<std::string, 4> captions{"SS", "PP", "Wraith", "Hit"};
     std::array<bool, 4> visible{true, true, true, true};
-    int checked = 13; // RadioButton13..16
-    int32_t damage = 0;
-    std::array<ChartBar, 50> bars{};
-    std::string status;
+    int checked = 13;   // RadioButton13..16
+    int32_t damage = 0; // SkillDamage of the last computation
+    std::array<ChartBar, kMonsterCount> bars{};
+    std::string status;   // StatusBar2, panel 0
     bool entered = false; // the page was entered at least once
 };
+
+// Captions and visibility of the skill buttons for a character; the checked button stays.
+void relabelSkills(HitChartState& chart, int32_t characterId);
+
+// Every bar from one damage figure: full, then lowered to the damage if it is below the maximum
+// (a negative damage shows as 0), and its hint from the position it ends at.
+void fillBars(HitChartState& chart, int32_t damage);
 
 } // namespace vsc

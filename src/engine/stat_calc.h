@@ -40,6 +40,9 @@ public:
     // The user types into a field: the same as writeText, except that the display-only
     // necklace fields take nothing.
     void typeText(FieldId id, std::string_view text);
+    // ComboBox1 takes a text without running its change, as when a loaded character file puts a
+    // name into the box (the character change follows later). The observer hears of the text.
+    void setCharacterText(std::string_view text);
 
     // --- State beside the fields ---
     int32_t characterId() const { return characterId_; }
@@ -123,9 +126,18 @@ public:
     void Image1MouseMove(int x, int y);
 
     // --- The chart page ---
+    // The page is entered: relabel the skill buttons, then compute for the checked one.
     void TabSheet2Enter();
-    // A click on RadioButton13..16.
+    // A click on RadioButton13..16: the button becomes checked and, if it was not checked
+    // already, its handler computes the chart for it. A hidden button takes the click too.
     void clickSkillButton(int button);
+    // The skill buttons' handlers: compute the chart for that button from its caption.
+    void RadioButton13Click();
+    void RadioButton14Click();
+    void RadioButton15Click();
+    void RadioButton16Click();
+    // The mouse moved over ProgressBar1..50: its hint goes to the status bar.
+    void ProgressBar1MouseMove(int bar);
 
     // --- Catalogue: the equipment pass and its table routines ---
     void EquipmentPass();
@@ -141,6 +153,7 @@ private:
     void walkTable(const ItemTable& table, int32_t optionValue, bool worn, bool fillWhenOff, Cell cell);
     void fieldChanged(FieldId id);
     void notify(Change c);
+    void computeChart(int button);
     void plusButton(Attr a);
     void minusButton(Attr a);
     void baseExit(Attr a);
