@@ -1,0 +1,356 @@
+#include "storage/character_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "catalogue/pictures.h"
+#include "engine/characters.h"
+#include "support/calc_fixture.h"
+
+namespace vsc::test {
+namespace {
+
+const std::string kStartFile =
+    std::string("Philar\n1\n0\n0\n0\n0\n0\n") + std::string("\x01\x04\x04\x00", 4) + std::string(11, '\0');
+
+// Everything a load may touch, to tell whether a sheet changed at all.
+struct SheetSnapshot {
+    std::vector<std::string> fields;
+    std::vector<int32_t> state;
+    std::vector<bool> flags;
+    bool operator==(const SheetSnapshot&) const = default;
+};
+
+SheetSnapshot snapshot(const StatCalc& c) {
+    SheetSnapshot s;
+    for (const FieldInfo& f : fieldTable())
+        s.fields.push_back(c.text(f.id));
+    s.state = {c.characterId(), c.weaponType(), c.allocatedTotal(), c.weaponOption(),
+               c.ringStat(1),   c.ringStat(2),  c.ringStat(3)};
+    for (size_t o = 0; o < kOptionCount; ++o)
+        s.state.push_back(c.option(OptionId(o)));
+    for (size_t w = 0; w < kWornCount; ++w)
+        s.flags.push_back(c.worn(Worn(w)));
+    s.flags.push_back(c.bonusPointsRed());
+    return s;
+}
+
+class Counting : public CoreObserver {
+public:
+    void fieldChanged(FieldId) override { ++count; }
+    void changed(Change) override { ++count; }
+    int count = 0;
+};
+
+class CharacterFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<StatCalc> calc = shownCalc();
+
+    QString path(const QString& name = "sheet.vth") const { return dir.filePath(name); }
+    std::string readBytes(const QString& p) const {
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << p.toStdString();
+        const QByteArray b = f.readAll();
+        return std::string(b.constData(), static_cast<size_t>(b.size()));
+    }
+    void writeBytes(const QString& p, const std::string& bytes) const {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+    }
+    // A file of the start-up sheet with some lines and bytes replaced.
+    static std::string fileWith(std::array<std::string, 7> lines, std::array<uint8_t, 15> bytes) {
+        std::string s;
+        for (const std::string& l : lines)
+            s += l + "\n";
+        for (uint8_t b : bytes)
+            s += char(b);
+        return s;
+    }
+    FileResult load(const std::string& bytes) {
+        writeBytes(path("in.vth"), bytes);
+        return openCharacterFile(*calc, path("in.vth"));
+    }
+};
+
+TEST_F(CharacterFiles, TheStartUpSheetIsThirtyFourBytes) {
+    const FileResult r = saveCharacterFile(*calc, path());
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(readBytes(path()), kStartFile);
+
+    // Loading it back leaves the sheet as it was.
+    const SheetSnapshot before = snapshot(*calc);
+    EXPECT_TRUE(openCharacterFile(*calc, path()).ok);
+    EXPECT_EQ(snapshot(*calc), before);
+}
+
+TEST_F(CharacterFiles, AVariedSheetComesBackWithItsWeaponType) {
+    calc->writeText(FieldId::Character, "Kitara");
+    calc->writeText(FieldId::Level, "57");
+    calc->writeText(FieldId::PowerPellets, "3");
+    calc->writeText(FieldId::AllocStr, "20");
+    calc->writeText(FieldId::AllocSpr, "7");
+    calc->writeText(FieldId::AllocDex, "-2");
+    calc->writeText(FieldId::AllocPow, "12x");
+    calc->clickRingButton(3); // ring 1: Dex
+    calc->setRingStat(2, 2);  // rings 2 and 3 are disabled for Kitara; set as a loaded file would
+    calc->setRingStat(3, 1);
+    calc->Image1MouseUp(MouseButton::Left, 60, 170); // sword -> gun
+    ASSERT_EQ(calc->weaponType(), WeaponGun);
+    for (size_t i = 0; i < kFileOptionOrder.size(); ++i)
+        calc->chooseOption(kFileOptionOrder[i], int32_t(i % 5));
+    ASSERT_TRUE(saveCharacterFile(*calc, path()).ok);
+    const std::string saved = readBytes(path());
+    EXPECT_EQ(saved, "Kitara\n57\n3\n20\n7\n-2\n12x\n" + std::string("\x03\x02\x01\x03", 4) +
+                         std::string("\x00\x01\x02\x03\x04\x00\x01\x02\x03\x04\x00", 11));
+
+    auto other = shownCalc();
+    ASSERT_TRUE(openCharacterFile(*other, path()).ok);
+    EXPECT_EQ(other->characterId(), kKitara);
+    EXPECT_EQ(other->weaponType(), WeaponGun); // not Kitara's first weapon
+    // Formula items may take a few passes to settle; settled, both sheets agree in every figure.
+    for (int pass = 0; pass < 4; ++pass) {
+        calc->Recalculate();
+        other->Recalculate();
+    }
+    EXPECT_EQ(snapshot(*other), snapshot(*calc));
+    ASSERT_TRUE(saveCharacterFile(*other, path("again.vth")).ok);
+    EXPECT_EQ(readBytes(path("again.vth")), saved);
+}
+
+TEST_F(CharacterFiles, LoadedTextsGoInAsWrittenAndBytesAsSignedValues) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::array<std::string, 7> texts;
+        int32_t characterId;
+        std::array<int32_t, 3> rings;
+        int32_t weaponType;
+        int32_t necklaceOption;
+        int32_t shieldOption;
+    };
+    const std::array<uint8_t, 15> start{1, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const Case cases[] = {
+        {"carriage returns stay in the texts",
+         "Vuduz\r\n7\r\n1\r\n2\r\n0\r\n0\r\n0\r\n" + std::string("\x02\x03\x01\x00", 4) +
+             std::string(11, '\0'),
+         {"Vuduz\r", "7\r", "1\r", "2\r", "0\r", "0\r", "0\r"},
+         0,
+         {2, 3, 1},
+         0,
+         0,
+         0},
+        {"a name of no character stays in the box",
+         fileWith({"Gandalf", "3", "0", "0", "0", "0", "0"}, {1, 4, 4, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         {"Gandalf", "3", "0", "0", "0", "0", "0"},
+         0,
+         {1, 4, 4},
+         2,
+         0,
+         0},
+        {"empty lines are empty texts",
+         fileWith({"", "", "", "", "", "", ""}, start),
+         {"", "", "", "", "", "", ""},
+         0,
+         {1, 4, 4},
+         0,
+         0,
+         0},
+        {"an option byte beyond the menu is taken",
+         fileWith({"Philar", "1", "0", "0", "0", "0", "0"}, {1, 4, 4, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}),
+         {"Philar", "1", "0", "0", "0", "0", "0"},
+         kPhilar,
+         {1, 4, 4},
+         0,
+         7,
+         9},
+        {"bytes above 127 are negative; ring choices outside 1 to 4 are ignored",
+         fileWith({"Sadad", "1", "0", "0", "0", "0", "0"},
+                  {0xFF, 0, 5, 0x80, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFE}),
+         {"Sadad", "1", "0", "0", "0", "0", "0"},
+         kSadad,
+         {1, 4, 4},
+         -128,
+         -1,
+         -2},
+        {"bytes after the last are ignored",
+         fileWith({"Philar", "1", "0", "0", "0", "0", "0"}, {2, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) +
+             "tail",
+         {"Philar", "1", "0", "0", "0", "0", "0"},
+         kPhilar,
+         {2, 2, 2},
+         0,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calc = shownCalc();
+        const FileResult r = load(c.bytes);
+        ASSERT_TRUE(r.ok);
+        for (size_t i = 0; i < kFileTextFields.size(); ++i)
+            EXPECT_EQ(calc->text(kFileTextFields[i]), c.texts[i]);
+        EXPECT_EQ(calc->characterId(), c.characterId);
+        EXPECT_EQ((std::array<int32_t, 3>{calc->ringStat(1), calc->ringStat(2), calc->ringStat(3)}), c.rings);
+        EXPECT_EQ(calc->weaponType(), c.weaponType);
+        EXPECT_EQ(calc->option(OptionId::Necklace), c.necklaceOption);
+        EXPECT_EQ(calc->option(OptionId::Shield), c.shieldOption);
+        for (size_t w = 0; w < kWornCount; ++w)
+            EXPECT_TRUE(calc->worn(Worn(w)));
+    }
+}
+
+TEST_F(CharacterFiles, LoadedTextsCountAsTheirNumbers) {
+    ASSERT_TRUE(load("Vuduz\r\n7\r\n1\r\n2\r\n0\r\n0\r\n0\r\n" + std::string("\x01\x04\x04\x00", 4) +
+                     std::string(11, '\0'))
+                    .ok);
+    EXPECT_EQ(calc->allocatedTotal(), 2);
+    EXPECT_EQ(calc->text(FieldId::BonusPointsLeft), "14"); // 7 x 2 + 1 x 2 - 2
+
+    ASSERT_TRUE(
+        load(fileWith({"Philar", "", "", "", "", "", ""}, {1, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})).ok);
+    EXPECT_EQ(calc->text(FieldId::BonusPointsLeft), "0");
+}
+
+// A broken file is read to its end before anything is applied: no field, no state, no notice.
+TEST_F(CharacterFiles, AFileCutShortAnywhereChangesNothing) {
+    calc->writeText(FieldId::Level, "40");
+    calc->writeText(FieldId::AllocPow, "5");
+    const std::string valid =
+        fileWith({"Kitara", "12", "1", "2", "3", "4", "5"}, {3, 2, 1, 5, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1});
+    Counting seen;
+    calc->setObserver(&seen);
+    const SheetSnapshot before = snapshot(*calc);
+    for (size_t n = 0; n < valid.size(); ++n) {
+        const FileResult r = load(valid.substr(0, n));
+        EXPECT_FALSE(r.ok) << n;
+        EXPECT_EQ(r.message, "Error reading from file");
+        EXPECT_EQ(r.caption, "File Error");
+        EXPECT_EQ(snapshot(*calc), before) << n;
+        EXPECT_EQ(seen.count, 0) << n;
+    }
+    EXPECT_TRUE(load(valid).ok);
+    EXPECT_EQ(calc->characterId(), kKitara);
+}
+
+TEST_F(CharacterFiles, AFileThatCannotBeReadChangesNothing) {
+    const SheetSnapshot before = snapshot(*calc);
+    for (const QString& p : {path("missing.vth"), dir.path(), QString()}) {
+        const FileResult r = openCharacterFile(*calc, p);
+        EXPECT_FALSE(r.ok) << p.toStdString();
+        EXPECT_EQ(r.message, "Error reading from file");
+        EXPECT_EQ(r.caption, "File Error");
+    }
+    EXPECT_EQ(snapshot(*calc), before);
+}
+
+TEST_F(CharacterFiles, TheNamedCharacterTakesOverOnlyAtTheEnd) {
+    // While the texts arrive, each pass still counts as the character on the sheet before.
+    class Watch : public CoreObserver {
+    public:
+        explicit Watch(const StatCalc& c) : calc(c) {}
+        void fieldChanged(FieldId id) override {
+            if (id == FieldId::Level)
+                idsWhenLevelArrived.push_back(calc.characterId());
+        }
+        const StatCalc& calc;
+        std::vector<int32_t> idsWhenLevelArrived;
+    } watch(*calc);
+    calc->setObserver(&watch);
+    ASSERT_TRUE(load(fileWith({"Kitara", "12", "0", "0", "0", "0", "0"},
+                              {1, 4, 4, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+                    .ok);
+    EXPECT_EQ(watch.idsWhenLevelArrived, std::vector<int32_t>{kPhilar});
+    EXPECT_EQ(calc->characterId(), kKitara);
+    EXPECT_EQ(calc->weaponType(), WeaponGun);
+    EXPECT_EQ(calc->text(FieldId::Character), "Kitara");
+}
+
+TEST_F(CharacterFiles, ALoadedRingChoiceIsTakenEvenOnADisabledPanel) {
+    calc->writeText(FieldId::Level, "600");
+    calc->Ring2Click(3); // a special ring 2 at level 600 disables its panel
+    ASSERT_FALSE(calc->ringPanelEnabled(2));
+    ASSERT_TRUE(load(fileWith({"Philar", "600", "0", "0", "0", "0", "0"},
+                              {2, 3, 1, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}))
+                    .ok);
+    EXPECT_FALSE(calc->ringPanelEnabled(2));
+    EXPECT_EQ(calc->ringStat(1), 2);
+    EXPECT_EQ(calc->ringStat(2), 3);
+    EXPECT_EQ(calc->ringStat(3), 1);
+}
+
+TEST_F(CharacterFiles, LongTextsAreWrittenAndReadWhole) {
+    const std::string longLevel(150, '7');
+    const std::string longName = "Philar" + std::string(300, ' ');
+    calc->writeText(FieldId::Level, longLevel);
+    calc->writeText(FieldId::Character, longName);
+    ASSERT_TRUE(saveCharacterFile(*calc, path()).ok);
+    const std::string bytes = readBytes(path());
+    EXPECT_EQ(bytes.size(), longName.size() + longLevel.size() + 5 + 7 + 15); // five lines "0"
+    EXPECT_EQ(bytes.substr(0, longName.size() + 1), longName + "\n");
+
+    auto other = shownCalc();
+    ASSERT_TRUE(openCharacterFile(*other, path()).ok);
+    EXPECT_EQ(other->text(FieldId::Level), longLevel);
+    EXPECT_EQ(other->text(FieldId::Character), longName);
+}
+
+TEST_F(CharacterFiles, OptionsAndWeaponTypeAreStoredAsTheirLowByte) {
+    calc->setWeaponType(6);
+    calc->chooseOption(OptionId::Shield, 300); // 0x12C
+    calc->chooseOption(OptionId::Necklace, -1);
+    ASSERT_TRUE(saveCharacterFile(*calc, path()).ok);
+    const std::string bytes = readBytes(path());
+    ASSERT_EQ(bytes.size(), 34u);
+    EXPECT_EQ(uint8_t(bytes[22]), 6);
+    EXPECT_EQ(uint8_t(bytes[23]), 0xFF);
+    EXPECT_EQ(uint8_t(bytes[33]), 0x2C);
+    auto other = shownCalc();
+    ASSERT_TRUE(openCharacterFile(*other, path()).ok);
+    EXPECT_EQ(other->option(OptionId::Shield), 44);
+    EXPECT_EQ(other->option(OptionId::Necklace), -1);
+}
+
+TEST_F(CharacterFiles, ASaveReplacesTheWholeOldFile) {
+    writeBytes(path(), std::string(500, 'x'));
+    ASSERT_TRUE(saveCharacterFile(*calc, path()).ok);
+    EXPECT_EQ(readBytes(path()), kStartFile);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.vth"});
+}
+
+// Tests may run as root, where permission bits stop nothing: the failures are forced by a folder
+// that does not exist and by a name that is a folder.
+TEST_F(CharacterFiles, ASaveThatCannotBeCompletedSaysSoAndLeavesWhatWasThere) {
+    QDir(dir.path()).mkpath("taken.vth/inside");
+    writeBytes(path("taken.vth/inside/old.vth"), "old");
+    for (const QString& p : {path("no such folder/sheet.vth"), path("taken.vth"), QString()}) {
+        const FileResult r = saveCharacterFile(*calc, p);
+        EXPECT_FALSE(r.ok) << p.toStdString();
+        EXPECT_EQ(r.message, "Error writing to file");
+        EXPECT_EQ(r.caption, "File Error");
+    }
+    EXPECT_TRUE(QFileInfo(path("taken.vth")).isDir());
+    EXPECT_EQ(readBytes(path("taken.vth/inside/old.vth")), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"taken.vth"});
+}
+
+TEST_F(CharacterFiles, APictureThatCannotBeLoadedStopsTheLoadWhereItIs) {
+    PictureCopy pictures;
+    calc = shownCalc(pictures.path());
+    pictures.remove("statcalc.bmp");
+    EXPECT_THROW(load(fileWith({"Vuduz", "9", "0", "0", "0", "0", "0"},
+                               {1, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})),
+                 PictureError);
+    // The name and the level went in; the level's pass failed, the rest never arrived.
+    EXPECT_EQ(calc->text(FieldId::Character), "Vuduz");
+    EXPECT_EQ(calc->text(FieldId::Level), "9");
+    EXPECT_EQ(calc->characterId(), kPhilar);
+}
+
+} // namespace
+} // namespace vsc::test
