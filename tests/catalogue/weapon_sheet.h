@@ -58,6 +58,23 @@ inline std::string describe(const sItem& i) {
            std::to_string(i.MagicAttack);
 }
 
+// The weapon icons the last pass drew onto the paper doll.
+inline std::vector<std::string> weaponIconsDrawn(const StatCalc& calc) {
+    static const std::set<std::string> weaponIcons = [] {
+        std::set<std::string> all;
+        for (const ItemTable* t : {&kSwordTable, &kSpearTable, &kBowTable, &kGunTable, &kWandTable, &kLauncherTable})
+            for (const ItemRow& row : t->rows)
+                if (!row.icon.empty())
+                    all.insert(std::string(row.icon));
+        return all;
+    }();
+    std::vector<std::string> drawn;
+    for (const DollDrawing& d : calc.paperDoll().drawings())
+        if (weaponIcons.count(d.file) != 0)
+            drawn.push_back(d.file);
+    return drawn;
+}
+
 class WeaponSheet {
 public:
     explicit WeaponSheet(int32_t weaponType) : calc_(shownCalc()) {
@@ -76,29 +93,9 @@ public:
     const sItem& weapon() const { return calc_->item(SlotId::Weapon); }
     int32_t count() const { return calc_->weaponVariantCount(); }
 
-    // The weapon icons the last pass drew onto the paper doll.
-    std::vector<std::string> weaponIcons() const {
-        std::vector<std::string> drawn;
-        for (const DollDrawing& d : calc_->paperDoll().drawings())
-            if (weaponIconFiles().count(d.file) != 0)
-                drawn.push_back(d.file);
-        return drawn;
-    }
+    std::vector<std::string> weaponIcons() const { return weaponIconsDrawn(*calc_); }
 
 private:
-    static const std::set<std::string>& weaponIconFiles() {
-        static const std::set<std::string> files = [] {
-            std::set<std::string> all;
-            for (const ItemTable* t : {&kSwordTable, &kSpearTable, &kBowTable, &kGunTable, &kWandTable,
-                                       &kLauncherTable})
-                for (const ItemRow& row : t->rows)
-                    if (!row.icon.empty())
-                        all.insert(std::string(row.icon));
-            return all;
-        }();
-        return files;
-    }
-
     std::unique_ptr<StatCalc> calc_;
 };
 
