@@ -88,7 +88,7 @@ constexpr int32_t extendedProduct(int32_t value, double first, double second) {
     return truncateToInt32(extendedTimes(extendedTimes(extendedFromInt(value), first), second));
 }
 
-// Whole numbers in decimal that come out one lower.
+// Figures the game shows: the first two are one lower than their decimal products.
 static_assert(extendedProduct(500, 0.7, 0.46) == 160);
 static_assert(extendedProduct(200, 0.25, 2.42) == 120);
 static_assert(extendedProduct(1000, 0.15, 3.16) == 474);
