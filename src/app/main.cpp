@@ -1,11 +1,18 @@
 // The calculator's window program.
-#include <QApplication>
-#include <QLabel>
+#include <exception>
+
+#include "ui/application.h"
+#include "ui/error_display.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Ferro Vanthir 3.8e Calc"));
-    window.resize(744, 528);
-    window.show();
-    return app.exec();
+    vsc::ui::Application app(argc, argv);
+    int code = 0;
+    // Whatever escapes start-up or the event loop is shown like any other error; then we end.
+    vsc::ui::guarded([&] {
+        vsc::TForm1 form1;
+        form1.show();
+        code = app.exec();
+    });
+    return code;
 }

@@ -1,0 +1,22 @@
+#pragma once
+// TForm3, the About window. Created once, hidden; "A&bout" shows it without blocking the main
+// window and "OK" hides it again.
+#include <QWidget>
+
+class QPushButton;
+
+namespace vsc {
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+    void Button1Click();
+    QPushButton* okButton() const { return Button1; }
+
+private:
+    QPushButton* Button1;
+};
+
+} // namespace vsc

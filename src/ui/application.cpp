@@ -1,0 +1,27 @@
+#include "ui/application.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+#include "art/emblem_painter.h"
+#include "ui/error_display.h"
+
+namespace vsc::ui {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("vanthir-calc"));
+    setApplicationDisplayName(QStringLiteral("Ferro Vanthir 3.8e Calc"));
+    setDesktopFileName(QStringLiteral("vanthir-calc"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(art::drawAppIcon(size)));
+    setWindowIcon(icon);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+} // namespace vsc::ui

@@ -1,0 +1,300 @@
+// The "Character Stats" page: its controls at their places, their wiring to the calculator's
+// handlers, and how the page shows what the calculator holds.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "ui/error_display.h"
+#include "ui/main_window.h"
+#include "ui/paper_doll_view.h"
+#include "ui/reset_picture.h"
+#include "ui/status_panels.h"
+
+namespace vsc {
+
+namespace {
+
+struct LabelAt {
+    const char* text;
+    int x, y;
+};
+
+constexpr LabelAt kLabels[] = {
+    {"Character", 8, 8},     {"LVL", 128, 16},        {"BP", 208, 16},       {"Power Pellets", 160, 40},
+    {"Base Stats", 8, 136},  {"Neckace", 8, 184},     {"Ring 1", 8, 216},    {"Ring 2", 8, 248},
+    {"Ring 3", 8, 280},      {"Boosters", 8, 304},    {"Total Stats", 8, 344}, {"Weight", 8, 368},
+    {"Attack", 320, 328},    {"Defence", 384, 328},   {"HP", 448, 328},      {"MP", 504, 328},
+    {"Magic Attack", 254, 372},
+};
+
+// The four attribute columns and the rows that repeat their heads.
+constexpr int kColumns[] = {64, 128, 192, 256};
+constexpr const char* kColumnHeads[] = {"Strength", "Spirit", "Dex", "Power"};
+constexpr int kHeadRows[] = {64, 168, 328};
+
+struct EditAt {
+    FieldId field;
+    int x, y, width;
+};
+
+constexpr EditAt kEdits[] = {
+    {FieldId::Level, 152, 16, 49},       {FieldId::BonusPointsLeft, 232, 16, 57},
+    {FieldId::PowerPellets, 232, 40, 57}, {FieldId::AllocStr, 64, 80, 49},
+    {FieldId::AllocSpr, 128, 80, 49},    {FieldId::AllocDex, 192, 80, 49},
+    {FieldId::AllocPow, 256, 80, 49},    {FieldId::BaseStr, 64, 136, 49},
+    {FieldId::BaseSpr, 128, 136, 49},    {FieldId::BaseDex, 192, 136, 49},
+    {FieldId::BasePow, 256, 136, 49},    {FieldId::NecklaceStr, 64, 184, 49},
+    {FieldId::NecklaceSpr, 128, 184, 49}, {FieldId::NecklaceDex, 192, 184, 49},
+    {FieldId::NecklacePow, 256, 184, 49}, {FieldId::TotalStr, 64, 344, 49},
+    {FieldId::TotalSpr, 128, 344, 49},   {FieldId::TotalDex, 192, 344, 49},
+    {FieldId::TotalPow, 256, 344, 49},   {FieldId::Weight, 64, 368, 49},
+    {FieldId::Attack, 320, 343, 49},     {FieldId::Defence, 384, 343, 49},
+    {FieldId::HP, 448, 343, 49},         {FieldId::MP, 504, 343, 49},
+    {FieldId::MagicAttack, 320, 367, 49},
+};
+
+struct ButtonAt {
+    const char* name;
+    const char* text;
+    int x, y;
+    void (StatCalc::*handler)();
+};
+
+constexpr ButtonAt kButtons[] = {
+    {"Button1", "+", 64, 104, &StatCalc::Button1Click},  {"Button2", "-", 88, 104, &StatCalc::Button2Click},
+    {"Button3", "+", 128, 104, &StatCalc::Button3Click}, {"Button4", "-", 152, 104, &StatCalc::Button4Click},
+    {"Button5", "+", 192, 104, &StatCalc::Button5Click}, {"Button6", "-", 216, 104, &StatCalc::Button6Click},
+    {"Button7", "+", 256, 104, &StatCalc::Button7Click}, {"Button8", "-", 280, 104, &StatCalc::Button8Click},
+};
+
+// Leaving a base field (or pressing Return in it) turns the typed base into an allocation.
+struct BaseExit {
+    FieldId field;
+    void (StatCalc::*handler)();
+};
+
+constexpr BaseExit kBaseExits[] = {
+    {FieldId::BaseStr, &StatCalc::Edit5Exit},
+    {FieldId::BaseSpr, &StatCalc::Edit6Exit},
+    {FieldId::BaseDex, &StatCalc::Edit7Exit},
+    {FieldId::BasePow, &StatCalc::Edit8Exit},
+};
+
+constexpr const char* kBoosters[] = {"Mora", "Coura", "Dex", "Adren"};
+constexpr int kBoosterX[] = {72, 128, 192, 256};
+constexpr int kRingPanelY[] = {208, 240, 272};
+constexpr int kRingButtonX[] = {16, 80, 144, 208};
+
+constexpr const char* kCharacters[] = {"Vuduz",  "Canon",    "Destino", "Jarexx", "Kitara",
+                                       "Lavita", "Lunarena", "Philar",  "Sadad"};
+
+QString latin1(const std::string& s) { return QString::fromLatin1(s); }
+
+QString controlName(FieldId id) {
+    const std::string_view c = fieldInfo(id).control;
+    return QString::fromLatin1(c.data(), static_cast<qsizetype>(c.size()));
+}
+
+MouseButton coreButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+    }
+}
+
+} // namespace
+
+void TForm1::buildCharacterPage(QWidget* page) {
+    // Labels first, so that an edit field lies over a label that runs long.
+    for (const LabelAt& l : kLabels) {
+        auto* label = new QLabel(QString::fromLatin1(l.text), page);
+        label->move(l.x, l.y);
+        label->adjustSize();
+    }
+    for (int row : kHeadRows)
+        for (int c = 0; c < 4; ++c) {
+            auto* head = new QLabel(QString::fromLatin1(kColumnHeads[c]), page);
+            head->move(kColumns[c], row);
+            head->adjustSize();
+        }
+
+    ComboBox1 = new QComboBox(page);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setCompleter(nullptr); // typing a name's first letters must not complete it
+    for (const char* name : kCharacters)
+        ComboBox1->addItem(QString::fromLatin1(name));
+    ComboBox1->setGeometry(8, 24, 113, 21);
+
+    for (const EditAt& e : kEdits) {
+        auto* edit = new QLineEdit(page);
+        edit->setObjectName(controlName(e.field));
+        edit->setGeometry(e.x, e.y, e.width, 21);
+        edit->setEnabled(!fieldInfo(e.field).displayOnly);
+        edits_[index(e.field)] = edit;
+    }
+
+    Image2 = new ui::ResetPicture(page);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(24, 72, 33, 41);
+
+    for (const ButtonAt& b : kButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), page);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(b.x, b.y, 25, 25);
+        connect(button, &QPushButton::clicked, this, [this, h = b.handler] {
+            ui::guarded([this, h] { ((*calc_).*h)(); });
+        });
+    }
+
+    for (int p = 0; p < 3; ++p) {
+        auto* panel = new QWidget(page);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(p + 1));
+        panel->setGeometry(64, kRingPanelY[p], 241, 17);
+        ringPanels_[static_cast<size_t>(p)] = panel;
+        for (int b = 0; b < 4; ++b) {
+            const int number = p * 4 + b + 1;
+            auto* radio = new QRadioButton(panel);
+            radio->setObjectName(QStringLiteral("RadioButton%1").arg(number));
+            radio->setGeometry(kRingButtonX[b], 0, 25, 17);
+            ringButtons_[static_cast<size_t>(number - 1)] = radio;
+        }
+    }
+
+    for (int b = 0; b < 4; ++b) {
+        auto* box = new QCheckBox(QString::fromLatin1(kBoosters[b]), page);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(b + 1));
+        box->setGeometry(kBoosterX[b], 304, b == 0 ? 55 : 60, 17);
+        boosters_[static_cast<size_t>(b)] = box;
+    }
+
+    Image1 = new ui::PaperDollView(&calc_->paperDoll().image(), page);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(320, 8);
+
+    // The status bar keeps to the foot of the page, across its width.
+    StatusBar1 = new ui::StatusPanels({100, 80, 80, 80, 80, 80, 80}, page);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    auto* foot = new QVBoxLayout(page);
+    foot->setContentsMargins(0, 0, 0, 0);
+    foot->addStretch(1);
+    foot->addWidget(StatusBar1);
+}
+
+void TForm1::wireCharacterPage() {
+    connect(ComboBox1, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { sendText(FieldId::Character, text); });
+    for (const EditAt& e : kEdits) {
+        QLineEdit* edit = edits_[index(e.field)];
+        connect(edit, &QLineEdit::textChanged, this, [this, id = e.field](const QString& text) { sendText(id, text); });
+    }
+    for (const BaseExit& b : kBaseExits) {
+        QLineEdit* edit = edits_[index(b.field)];
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBaseField(edit); });
+    }
+    connect(Image2, &QAbstractButton::clicked, this, [this] { ui::guarded([this] { calc_->Image2Click(); }); });
+    for (int n = 1; n <= 12; ++n)
+        connect(ringButtons_[static_cast<size_t>(n - 1)], &QRadioButton::clicked, this, [this, n] {
+            ui::guarded([this, n] { calc_->clickRingButton(n); });
+            showRingChoices(); // the calculator's choice stands, whatever the widget did
+        });
+    for (int n = 1; n <= 4; ++n)
+        connect(boosters_[static_cast<size_t>(n - 1)], &QCheckBox::clicked, this, [this, n] {
+            ui::guarded([this, n] { calc_->clickBooster(n); });
+            showBoosters();
+        });
+    connect(Image1, &ui::PaperDollView::mouseMoved, this,
+            [this](int x, int y) { ui::guarded([this, x, y] { calc_->Image1MouseMove(x, y); }); });
+    connect(Image1, &ui::PaperDollView::mouseReleased, this, [this](Qt::MouseButton b, int x, int y) {
+        ui::guarded([this, b, x, y] { calc_->Image1MouseUp(coreButton(b), x, y); });
+    });
+}
+
+void TForm1::leaveBaseField(QObject* edit) {
+    for (const BaseExit& b : kBaseExits)
+        if (edits_[index(b.field)] == edit)
+            ui::guarded([this, h = b.handler] { ((*calc_).*h)(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // Opening a menu or switching to another program does not leave the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            leaveBaseField(watched);
+    } else if (event->type() == QEvent::MouseMove) {
+        const QVariant bar = watched->property("barNumber");
+        if (bar.isValid())
+            ui::guarded([this, n = bar.toInt()] { calc_->ProgressBar1MouseMove(n); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showBonusPointsColour() {
+    QLineEdit* edit = edits_[index(FieldId::BonusPointsLeft)];
+    QPalette palette = QApplication::palette(edit);
+    if (calc_->bonusPointsRed())
+        palette.setColor(QPalette::Base, QColor(255, 0, 0));
+    edit->setPalette(palette);
+}
+
+void TForm1::showRingPanels() {
+    for (int p = 1; p <= 3; ++p)
+        ringPanels_[static_cast<size_t>(p - 1)]->setEnabled(calc_->ringPanelEnabled(p));
+}
+
+void TForm1::showRingChoices() {
+    for (int n = 1; n <= 12; ++n) {
+        const int ring = (n - 1) / 4 + 1;
+        const bool checked = calc_->ringStat(ring) == (n - 1) % 4 + 1;
+        QRadioButton* radio = ringButtons_[static_cast<size_t>(n - 1)];
+        if (checked)
+            radio->setChecked(true);
+    }
+}
+
+void TForm1::showBoosters() {
+    for (int n = 1; n <= 4; ++n) {
+        QCheckBox* box = boosters_[static_cast<size_t>(n - 1)];
+        const QSignalBlocker block(box);
+        box->setChecked(calc_->booster(n));
+    }
+}
+
+void TForm1::showHint() {
+    const HintState& hint = calc_->hint();
+    const QString tip = hint.showHint ? latin1(hint.text) : QString();
+    if (Image1->toolTip() != tip) {
+        Image1->setToolTip(tip);
+        // A tooltip already up follows the new text at once.
+        if (QToolTip::isVisible() && Image1->underMouse()) {
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(QCursor::pos(), tip, Image1);
+        }
+    }
+    if (hint.handCursor)
+        Image1->setCursor(Qt::PointingHandCursor);
+    else
+        Image1->unsetCursor();
+    Image1->attachMenu(popupMenu(hint.menu));
+    for (int i = 0; i < 7; ++i)
+        StatusBar1->setPanelText(i, latin1(hint.panels[static_cast<size_t>(i)]));
+}
+
+} // namespace vsc

@@ -1,0 +1,108 @@
+// The "1 Hit Chart" page: four skill buttons, fifty monster bars with their names, and its status
+// bar. Entering the page and clicking a skill run the chart; the mouse over a bar shows its hint.
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "chart/monsters.h"
+#include "chart/skills.h"
+#include "ui/error_display.h"
+#include "ui/main_window.h"
+#include "ui/status_panels.h"
+
+namespace vsc {
+
+namespace {
+constexpr int kSkillX[] = {0, 64, 128, 200};
+constexpr int kSkillWidth[] = {57, 57, 65, 57};
+constexpr int kLabelGap = 4; // between a monster's name and its bar
+} // namespace
+
+void TForm1::buildChartPage(QWidget* page) {
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("Panel4"));
+    panel->setGeometry(0, 0, 257, 17);
+    for (int i = 0; i < kSkillButtonCount; ++i) {
+        auto* radio = new QRadioButton(panel);
+        radio->setObjectName(QStringLiteral("RadioButton%1").arg(kFirstSkillButton + i));
+        radio->setGeometry(kSkillX[i], 0, kSkillWidth[i], 17);
+        skillButtons_[static_cast<size_t>(i)] = radio;
+    }
+
+    const auto& bars = calc_->chart().bars;
+    for (size_t i = 0; i < kMonsterCount; ++i) {
+        const BarPlace at = barPlace(i);
+        const std::string_view monster = bars[i].monster;
+        const QString name = QString::fromLatin1(monster.data(), static_cast<qsizetype>(monster.size()));
+        // The name sits right-aligned in the gap before its bar.
+        auto* label = new QLabel(name, page);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int left = at.x == 56 ? 0 : at.x - 90;
+        label->setGeometry(left, at.y, at.x - kLabelGap - left, kBarHeight);
+
+        auto* bar = new QProgressBar(page);
+        bar->setObjectName(QStringLiteral("ProgressBar%1").arg(i + 1));
+        bar->setGeometry(at.x, at.y, kBarWidth, kBarHeight);
+        bar->setRange(0, bars[i].maximum);
+        bar->setValue(0); // a new bar reports -1 until it has a value
+        bar->setTextVisible(false);
+        bar->setMouseTracking(true);
+        bar->setProperty("barNumber", static_cast<int>(i + 1));
+        label->setBuddy(bar);
+        bars_[i] = bar;
+    }
+
+    StatusBar2 = new ui::StatusPanels({400}, page);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    auto* foot = new QVBoxLayout(page);
+    foot->setContentsMargins(0, 0, 0, 0);
+    foot->addStretch(1);
+    foot->addWidget(StatusBar2);
+
+    // Every bar lying on the page draws as one smooth bar, moving one step at a time.
+    for (QObject* child : page->children())
+        if (auto* bar = qobject_cast<QProgressBar*>(child)) {
+            bar->setProperty("smooth", true);
+            bar->setProperty("step", 1);
+        }
+}
+
+void TForm1::wireChartPage() {
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (PageControl1->widget(page) == TabSheet2)
+            ui::guarded([this] { calc_->TabSheet2Enter(); });
+    });
+    for (int i = 0; i < kSkillButtonCount; ++i)
+        connect(skillButtons_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            ui::guarded([this, i] { calc_->clickSkillButton(kFirstSkillButton + i); });
+            showChart();
+        });
+    for (QProgressBar* bar : bars_)
+        bar->installEventFilter(this);
+}
+
+void TForm1::showChart() {
+    const HitChartState& chart = calc_->chart();
+    for (size_t i = 0; i < skillButtons_.size(); ++i) {
+        QRadioButton* radio = skillButtons_[i];
+        radio->setText(QString::fromLatin1(chart.captions[i]));
+        radio->setVisible(chart.visible[i]);
+    }
+    // A hidden button keeps its check.
+    const int checked = chart.checked - kFirstSkillButton;
+    if (checked >= 0 && checked < kSkillButtonCount)
+        skillButtons_[static_cast<size_t>(checked)]->setChecked(true);
+    for (size_t i = 0; i < bars_.size(); ++i) {
+        QProgressBar* bar = bars_[i];
+        // QProgressBar ignores a value outside its range rather than clamping it.
+        bar->setValue(std::clamp(chart.bars[i].position, 0, bar->maximum()));
+        bar->setToolTip(QString::fromLatin1(chart.bars[i].hint));
+    }
+    StatusBar2->setPanelText(0, QString::fromLatin1(chart.status));
+}
+
+} // namespace vsc

@@ -1,0 +1,34 @@
+#include "ui/error_display.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace vsc::ui {
+
+namespace {
+MessageSink& sink() {
+    static MessageSink current;
+    return current;
+}
+
+void messageBox(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
+    if (sink()) {
+        sink()(caption, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, caption, text, buttons, QApplication::activeWindow());
+    box.exec();
+}
+} // namespace
+
+void setMessageSink(MessageSink s) { sink() = std::move(s); }
+
+void showError(const QString& text) {
+    messageBox(QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+}
+
+void showFileError(const QString& caption, const QString& text) {
+    messageBox(caption, text, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+} // namespace vsc::ui

@@ -1,0 +1,154 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "ui/about_window.h"
+#include "ui/error_display.h"
+#include "ui/paper_doll_view.h"
+
+namespace vsc {
+
+TForm1::TForm1(PictureSource pictures, QWidget* parent)
+    : QMainWindow(parent), calc_(std::make_unique<StatCalc>(std::move(pictures))) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Ferro Vanthir 3.8e Calc"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    setFont(font);
+
+    buildMainMenu();
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Character Stats"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("1 Hit Chart"));
+    setCentralWidget(PageControl1);
+    buildCharacterPage(TabSheet1);
+    buildChartPage(TabSheet2);
+    buildPopupMenus();
+    buildFileDialogs();
+    nameControls();
+    orderTabs();
+    wireCharacterPage();
+    wireChartPage();
+
+    // The outer 744 x 528 of the classic desktop, less its frame.
+    resize(736, 494);
+    move(205, 120);
+
+    Form3 = std::make_unique<TForm3>();
+    calc_->setObserver(this);
+    showAll();
+}
+
+TForm1::~TForm1() { calc_->setObserver(nullptr); }
+
+void TForm1::buildMainMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File1"));
+    QAction* open = file->addAction(QStringLiteral("&Open"));
+    open->setObjectName(QStringLiteral("Open1"));
+    QAction* save = file->addAction(QStringLiteral("&Save"));
+    save->setObjectName(QStringLiteral("Save1"));
+    file->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    QAction* about = help->addAction(QStringLiteral("A&bout"));
+    about->setObjectName(QStringLiteral("About1"));
+
+    connect(open, &QAction::triggered, this, [this] { ui::guarded([this] { Open1Click(); }); });
+    connect(save, &QAction::triggered, this, [this] { ui::guarded([this] { Save1Click(); }); });
+    connect(exit, &QAction::triggered, this, [this] { Exit1Click(); });
+    connect(about, &QAction::triggered, this, [this] { About1Click(); });
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::About1Click() {
+    if (Form3->isVisible())
+        return;
+    Form3->show();
+    Form3->raise();
+    Form3->activateWindow();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        ui::guarded([this] { calc_->FormShow(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    Form3->hide();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::sendText(FieldId id, const QString& text) {
+    ++changesSent_;
+    ui::guarded([&] { calc_->typeText(id, text.toLatin1().toStdString()); });
+}
+
+// --- Repainting what the calculator holds ---
+
+void TForm1::fieldChanged(FieldId id) { showField(id); }
+
+void TForm1::changed(Change c) {
+    switch (c) {
+    case Change::PaperDoll: Image1->update(); break;
+    case Change::BonusPointsRed: showBonusPointsColour(); break;
+    case Change::RingPanels: showRingPanels(); break;
+    case Change::RingChoices: showRingChoices(); break;
+    case Change::Boosters: showBoosters(); break;
+    case Change::Hint: showHint(); break;
+    case Change::WeaponMenu: rebuildWeaponMenu(); break;
+    case Change::Chart: showChart(); break;
+    case Change::WornFlags:
+    case Change::Options: break; // shown only through the picture and the figures
+    }
+}
+
+void TForm1::showAll() {
+    for (const FieldInfo& f : fieldTable())
+        showField(f.id);
+    showBonusPointsColour();
+    showRingPanels();
+    showRingChoices();
+    showBoosters();
+    showHint();
+    rebuildWeaponMenu();
+    showChart();
+}
+
+// The calculator's write shows in the widget without coming back as the user's change.
+void TForm1::showField(FieldId id) {
+    const QString text = QString::fromLatin1(calc_->text(id));
+    if (id == FieldId::Character) {
+        if (ComboBox1->currentText() != text) {
+            const QSignalBlocker block(ComboBox1);
+            ComboBox1->setEditText(text);
+        }
+        return;
+    }
+    QLineEdit* edit = edits_[index(id)];
+    if (edit && edit->text() != text) {
+        const QSignalBlocker block(edit);
+        edit->setText(text);
+    }
+}
+
+} // namespace vsc

@@ -1,0 +1,119 @@
+#pragma once
+// TForm1, the main window: the "Character Stats" and "1 Hit Chart" pages, the main menu, the
+// twelve pop-up menus and the file dialogs. It is a thin view of the calculator: every user
+// event becomes one handler call on StatCalc, and the window repaints what the calculator
+// reports through CoreObserver. It never computes a figure.
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/stat_calc.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QRadioButton;
+class QTabWidget;
+
+namespace vsc {
+
+class TForm3;
+namespace ui {
+class PaperDollView;
+class ResetPicture;
+class StatusPanels;
+} // namespace ui
+
+class TForm1 : public QMainWindow, public CoreObserver {
+    Q_OBJECT
+public:
+    explicit TForm1(PictureSource pictures = PictureSource(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    StatCalc& calc() { return *calc_; }
+    const StatCalc& calc() const { return *calc_; }
+    TForm3* aboutWindow() const { return Form3.get(); }
+    // One of the twelve pop-up menus by name ("PopupHelm"), or nullptr.
+    QMenu* popupMenu(const std::string& name) const;
+
+    // Every change a widget has sent into the calculator so far (the user's typing, choosing from
+    // the character list). The calculator's own writes into the widgets never count here.
+    int changesSent() const { return changesSent_; }
+
+    // How a file dialog is run: the default shows it modally and returns the chosen file, or an
+    // empty string when cancelled. Tests put their own chooser here.
+    using FileChooser = std::function<QString(QFileDialog& dialog)>;
+    void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+
+    // The handlers of the main menu.
+    void Open1Click();
+    void Save1Click();
+    void Exit1Click();
+    void About1Click();
+
+    // CoreObserver: what the calculator changed.
+    void fieldChanged(FieldId id) override;
+    void changed(Change c) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMainMenu();
+    void buildCharacterPage(QWidget* page);
+    void buildChartPage(QWidget* page);
+    void buildPopupMenus();
+    void buildFileDialogs();
+    void nameControls();
+    void orderTabs();
+    void wireCharacterPage();
+    void wireChartPage();
+
+    // The user changed a field's text: one change into the calculator.
+    void sendText(FieldId id, const QString& text);
+    void leaveBaseField(QObject* edit);
+    QString chooseFile(QFileDialog& dialog);
+
+    // Repainting what the calculator holds.
+    void showAll();
+    void showField(FieldId id);
+    void showBonusPointsColour();
+    void showRingPanels();
+    void showRingChoices();
+    void showBoosters();
+    void showHint();
+    void rebuildWeaponMenu();
+    void showChart();
+
+    std::unique_ptr<StatCalc> calc_;
+    std::unique_ptr<TForm3> Form3;
+    int changesSent_ = 0;
+    FileChooser fileChooser_;
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    std::array<QLineEdit*, kFieldCount> edits_{}; // by FieldId; none for Character
+    std::array<QWidget*, 3> ringPanels_{};
+    std::array<QRadioButton*, 12> ringButtons_{};
+    std::array<QCheckBox*, 4> boosters_{};
+    ui::ResetPicture* Image2 = nullptr;
+    ui::PaperDollView* Image1 = nullptr;
+    ui::StatusPanels* StatusBar1 = nullptr;
+    std::array<QRadioButton*, 4> skillButtons_{};
+    std::array<QProgressBar*, 50> bars_{};
+    ui::StatusPanels* StatusBar2 = nullptr;
+    std::array<QMenu*, 12> popups_{}; // in the order of the option menus, PopupWeapon last
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+};
+
+} // namespace vsc

@@ -1,0 +1,25 @@
+#include "ui/reset_picture.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+#include "art/emblem_painter.h"
+
+namespace vsc::ui {
+
+ResetPicture::ResetPicture(QWidget* parent) : QAbstractButton(parent), picture_(art::drawResetPicture()) {
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ResetPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2), picture_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+} // namespace vsc::ui

@@ -1,0 +1,22 @@
+#pragma once
+// Image2: the small picture beside the allocation fields that puts every allocation back to 0.
+// It takes a click like a button, and the keyboard too (Space), so it can be reached with Tab.
+#include <QAbstractButton>
+#include <QImage>
+
+namespace vsc::ui {
+
+class ResetPicture : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ResetPicture(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {33, 41}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+} // namespace vsc::ui

@@ -1,0 +1,127 @@
+#pragma once
+// Helpers for driving the real window: finding controls by object name, typing, clicking,
+// moving the mouse over the paper doll, and checking that every field shows what the
+// calculator holds.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "ui/error_display.h"
+#include "ui/main_window.h"
+
+namespace vsc::test {
+
+inline QString generatedPictures() { return QStringLiteral(VSC_TEST_PICTURE_DIR); }
+
+// Messages that would have gone to a message box.
+struct Message {
+    QString caption;
+    QString text;
+};
+
+class MessageRecorder {
+public:
+    MessageRecorder() {
+        ui::setMessageSink([this](const QString& caption, const QString& text) {
+            messages.push_back({caption, text});
+        });
+    }
+    ~MessageRecorder() { ui::setMessageSink({}); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    std::vector<Message> messages;
+};
+
+// A shown main window on the given pictures (by default the generated ones only).
+inline std::unique_ptr<TForm1> shownWindow(const QString& pictures = generatedPictures()) {
+    auto window = std::make_unique<TForm1>(PictureSource(pictures));
+    window->show();
+    return window;
+}
+
+template <class W = QWidget> W* control(const QWidget& window, const char* name) {
+    W* w = window.findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+inline QString shown(const QWidget& window, const char* edit) { return control<QLineEdit>(window, edit)->text(); }
+
+inline void click(const QWidget& window, const char* button) {
+    QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+// Replaces an edit field's text the way a user does: select all, then type.
+inline void retype(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+inline void hover(QWidget* doll, int x, int y) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), doll->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(doll, &move);
+}
+
+inline void release(QWidget* doll, int x, int y, Qt::MouseButton button) {
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(x, y), doll->mapToGlobal(QPointF(x, y)), button,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(doll, &up);
+}
+
+// Every field's widget shows exactly the calculator's text.
+inline bool widgetsShowCore(const TForm1& window) {
+    for (const FieldInfo& f : fieldTable()) {
+        const QString expected = QString::fromLatin1(window.calc().text(f.id));
+        const QString control = QString::fromLatin1(f.control.data(), static_cast<qsizetype>(f.control.size()));
+        QString actual;
+        if (f.id == FieldId::Character)
+            actual = window.findChild<QComboBox*>(control)->currentText();
+        else
+            actual = window.findChild<QLineEdit*>(control)->text();
+        if (actual != expected) {
+            qWarning("%s shows \"%s\", the calculator holds \"%s\"", qPrintable(control), qPrintable(actual),
+                     qPrintable(expected));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A copy of the generated pictures that a test may take files away from.
+class PictureCopy {
+public:
+    PictureCopy() {
+        const QDir from(generatedPictures());
+        QDir().mkpath(dir_.filePath("images"));
+        QFile::copy(from.filePath("statcalc.bmp"), dir_.filePath("statcalc.bmp"));
+        const QDir images(from.filePath("images"));
+        for (const QString& f : images.entryList(QDir::Files))
+            QFile::copy(images.filePath(f), dir_.filePath("images/" + f));
+    }
+    QString path() const { return dir_.path(); }
+    // Takes away a picture named as the tables write it ("images\cap001.bmp").
+    void remove(const std::string& tablePath) const {
+        QString relative = QString::fromLatin1(tablePath);
+        relative.replace('\\', '/');
+        QFile::remove(dir_.filePath(relative));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace vsc::test
