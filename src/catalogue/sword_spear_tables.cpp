@@ -31,9 +31,12 @@ constexpr ItemRow kSwordRows[] = {
     {levels(120, 129), 0, "Scimitar", "images\\Sword6.bmp", {.Defence = 1000, .Dex = 1000, .Attack = 7000}},
     {levels(130, 139), 0, "Gold Sword", "images\\sword8.bmp", {.Defence = 500, .Dex = 1000, .Attack = 7500}},
     {levels(140, 149), 0, "Tulwar", "images\\sword6.bmp", {.Defence = 1500, .Dex = 1000, .Attack = 8500}},
-    {levels(150, 159), 0, "Golden Sword", "images\\sword8.bmp", {.Defence = 1000, .Dex = 1000, .Attack = 9000}},
-    {levels(160, 179), 0, "Scickle-Sword", "images\\sword6.bmp", {.Defence = 2000, .Dex = 1000, .Attack = 9500}},
-    {levels(180, 219), 0, "Bullion Sword", "images\\sword8.bmp", {.Defence = 1000, .Dex = 1000, .Attack = 10000}},
+    {levels(150, 159), 0, "Golden Sword", "images\\sword8.bmp",
+     {.Defence = 1000, .Dex = 1000, .Attack = 9000}},
+    {levels(160, 179), 0, "Scickle-Sword", "images\\sword6.bmp",
+     {.Defence = 2000, .Dex = 1000, .Attack = 9500}},
+    {levels(180, 219), 0, "Bullion Sword", "images\\sword8.bmp",
+     {.Defence = 1000, .Dex = 1000, .Attack = 10000}},
     {levels(220, 279), 0, "Basilard", "images\\sword9.bmp",
      {.Defence = 2000, .Dex = 1000, .Pow = 200, .Attack = 17000}},
     {levels(280, 349), 0, "Flamberg", "images\\sword9.bmp",
@@ -129,10 +132,10 @@ constexpr ItemRow kSpearRows[] = {
 
 } // namespace
 
-constexpr ItemTable kSwordTable{"SwordTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon, OptionId::Armor,
-                                kNoBound, false, kSwordRows};
+constexpr ItemTable kSwordTable{"SwordTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
+                                OptionId::Armor, kNoBound, false, kSwordRows};
 
-constexpr ItemTable kSpearTable{"SpearTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon, OptionId::Armor,
-                                kNoBound, false, kSpearRows};
+constexpr ItemTable kSpearTable{"SpearTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
+                                OptionId::Armor, kNoBound, false, kSpearRows};
 
 } // namespace vsc

@@ -27,7 +27,8 @@ constexpr ItemRow kWandRows[] = {
      {.Defence = 1500, .Str = 200, .Spr = 2400, .Attack = 500}},
     unlisted(levels(510, 539), 2),
     {levels(540, 569).option(1), 4, "Mercury Wand", "images\\wand7.bmp", {.Spr = 2700, .Attack = 500}},
-    {levels(540, 569).option(2), 4, "Venus Wand", "images\\wand7.bmp", {.Str = 900, .Pow = 1400, .Attack = 500}},
+    {levels(540, 569).option(2), 4, "Venus Wand", "images\\wand7.bmp",
+     {.Str = 900, .Pow = 1400, .Attack = 500}},
     {levels(540, 569).option(3), 4, "Jupiter Wand", "images\\wand7.bmp",
      {.Str = 450, .Spr = 1350, .Pow = 700, .Attack = 500}},
     {levels(540, 569).option(4), 4, "Saturn Wand", "images\\wand7.bmp",
@@ -37,7 +38,8 @@ constexpr ItemRow kWandRows[] = {
     {from(570).option(11), 2, "Randiour", "images\\Randiour.bmp", {}, randiourFigures},
     unlisted(from(570).options(10, kHighestOption), 2),
     {from(570).option(1), 4, "Sun Wand", "images\\wand8.bmp", {.Spr = 3000, .Attack = 500}},
-    {from(570).option(2), 4, "Wand of Betelgeuse", "images\\wand8.bmp", {.Str = 1000, .Pow = 2000, .Attack = 500}},
+    {from(570).option(2), 4, "Wand of Betelgeuse", "images\\wand8.bmp",
+     {.Str = 1000, .Pow = 2000, .Attack = 500}},
     {from(570).option(3), 4, "Wand of Sirius", "images\\wand8.bmp",
      {.Str = 500, .Spr = 1500, .Pow = 1000, .Attack = 500}},
     {from(570).option(4), 4, "Nova Wand", "images\\wand8.bmp",
@@ -56,8 +58,8 @@ constexpr ItemRow kLauncherRows[] = {
 
 } // namespace
 
-constexpr ItemTable kWandTable{"WandTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon, OptionId::Armor, 25,
-                               false, kWandRows};
+constexpr ItemTable kWandTable{"WandTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
+                               OptionId::Armor, 25, false, kWandRows};
 
 constexpr ItemTable kLauncherTable{"LauncherTable", SlotId::Weapon, Worn::Weapon, OptionSource::None,
                                    OptionId::Armor, kNoBound, false, kLauncherRows};

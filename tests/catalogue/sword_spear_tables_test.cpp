@@ -29,9 +29,12 @@ TEST(SwordTable, EveryBandFromItsFirstToItsLastLevel) {
         {120, 129, 1, 1, "Scimitar", "images\\Sword6.bmp", {.Defence = 1000, .Dex = 1000, .Attack = 7000}},
         {130, 139, 1, 1, "Gold Sword", "images\\sword8.bmp", {.Defence = 500, .Dex = 1000, .Attack = 7500}},
         {140, 149, 1, 1, "Tulwar", "images\\sword6.bmp", {.Defence = 1500, .Dex = 1000, .Attack = 8500}},
-        {150, 159, 1, 1, "Golden Sword", "images\\sword8.bmp", {.Defence = 1000, .Dex = 1000, .Attack = 9000}},
-        {160, 179, 1, 1, "Scickle-Sword", "images\\sword6.bmp", {.Defence = 2000, .Dex = 1000, .Attack = 9500}},
-        {180, 219, 1, 1, "Bullion Sword", "images\\sword8.bmp", {.Defence = 1000, .Dex = 1000, .Attack = 10000}},
+        {150, 159, 1, 1, "Golden Sword", "images\\sword8.bmp",
+         {.Defence = 1000, .Dex = 1000, .Attack = 9000}},
+        {160, 179, 1, 1, "Scickle-Sword", "images\\sword6.bmp",
+         {.Defence = 2000, .Dex = 1000, .Attack = 9500}},
+        {180, 219, 1, 1, "Bullion Sword", "images\\sword8.bmp",
+         {.Defence = 1000, .Dex = 1000, .Attack = 10000}},
         {220, 279, 1, 1, "Basilard", "images\\sword9.bmp",
          {.Defence = 2000, .Dex = 1000, .Pow = 200, .Attack = 17000}},
         {280, 349, 1, 1, "Flamberg", "images\\sword9.bmp",
@@ -82,7 +85,8 @@ TEST(SwordTable, AnOptionTheBandDoesNotListEmptiesTheSwordButKeepsTheCount) {
         int32_t option;
         int32_t count;
     };
-    for (const Case& c : {Case{40, 3, 2}, Case{49, 10, 2}, Case{89, 0, 2}, Case{450, 4, 3}, Case{599, 10, 3}}) {
+    for (const Case& c :
+         {Case{40, 3, 2}, Case{49, 10, 2}, Case{89, 0, 2}, Case{450, 4, 3}, Case{599, 10, 3}}) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", option " + std::to_string(c.option));
         EXPECT_EQ(describe(sheet.at(c.level, c.option)), describe(sItem{}));
         EXPECT_EQ(sheet.count(), c.count);

@@ -21,7 +21,8 @@ TEST(WeaponCycle, KitaraShowsEachTypesWeaponAtTheLevel) {
     const Case cases[] = {
         {24, 1, {{"Dirk", 1}, {"Bereta 92fs", 1}, {"", 1}, {"", 1}, {"Dirk", 1}}},
         {100, 2, {{"Cutlas", 1}, {"Colt", 1}, {"Gold Wand", 1}, {"", 1}, {"Cutlas", 1}}},
-        {600, 1, {{"Half Moon Blade", 3}, {"Plasma Gun", 4}, {"Sun Wand", 4}, {"", 1}, {"Half Moon Blade", 3}}},
+        {600, 1, {{"Half Moon Blade", 3}, {"Plasma Gun", 4}, {"Sun Wand", 4}, {"", 1},
+         {"Half Moon Blade", 3}}},
         {600, 3, {{"New Moon Blade", 3}, {"", 4}, {"Wand of Sirius", 4}, {"", 1}, {"New Moon Blade", 3}}},
         {650, 10, {{"Chrysaor", 2}, {"Azoth", 4}, {"Wand of Sacrifice", 2}, {"", 1}, {"Chrysaor", 2}}},
     };

@@ -37,8 +37,10 @@ TEST(WeaponFormulas, FiguresFromTheTotalsShown) {
         {"Wand of Sacrifice", wandOfSacrificeFigures, {.level = 600, .totalSpr = -1000}, 0, 0, -9600},
         {"Randiour", randiourFigures, {.level = 600, .totalSpr = -1000}, 0, 0, -8727},
         // Level × total wraps around in 32 bits before the division.
-        {"Chrysaor", chrysaorFigures, {.level = kMax, .totalStr = 3, .defence = kMin}, 42949672, -429496729, 0},
-        {"Chrysaor", chrysaorFigures, {.level = 600, .totalStr = 4000000, .defence = kMax}, -37899345, 429496729, 0},
+        {"Chrysaor", chrysaorFigures,
+         {.level = kMax, .totalStr = 3, .defence = kMin}, 42949672, -429496729, 0},
+        {"Chrysaor", chrysaorFigures,
+         {.level = 600, .totalStr = 4000000, .defence = kMax}, -37899345, 429496729, 0},
         {"Impaler", impalerFigures, {.level = 600, .totalStr = 4000000}, -34453950, 0, 0},
         {"Azoth", azothFigures, {.level = kMax, .totalStr = kMax}, 0, 0, 0},
         {"Prismatic Bow", prismaticBowFigures, {.level = kMin, .totalDex = -1}, -10526881, 0, 0},
@@ -131,7 +133,8 @@ TEST(WeaponFormulas, DefenceOfAFormulaBladeSettlesOverSuccessivePasses) {
         int32_t weaponType;
         int32_t option;
     };
-    for (const Case& c : {Case{WeaponSword, 10}, Case{WeaponSword, 11}, Case{WeaponSpear, 10}, Case{WeaponSpear, 11}}) {
+    for (const Case& c :
+         {Case{WeaponSword, 10}, Case{WeaponSword, 11}, Case{WeaponSpear, 10}, Case{WeaponSpear, 11}}) {
         SCOPED_TRACE("type " + std::to_string(c.weaponType) + ", option " + std::to_string(c.option));
         auto calc = bareDestino();
         calc->writeText(FieldId::AllocPow, "99"); // TotalPow 1000: everything else gives Defence 10000

@@ -53,16 +53,17 @@ inline sItem itemOf(const char* name, const Figures& f) {
 // A record as one line, so that a failure shows every figure by name.
 inline std::string describe(const sItem& i) {
     return "\"" + i.Name + "\" Weight " + std::to_string(i.Weight) + " Defence " + std::to_string(i.Defence) +
-           " Str " + std::to_string(i.Str) + " Spr " + std::to_string(i.Spr) + " Dex " + std::to_string(i.Dex) +
-           " Pow " + std::to_string(i.Pow) + " Attack " + std::to_string(i.Attack) + " MagicAttack " +
-           std::to_string(i.MagicAttack);
+           " Str " + std::to_string(i.Str) + " Spr " + std::to_string(i.Spr) + " Dex " +
+           std::to_string(i.Dex) + " Pow " + std::to_string(i.Pow) + " Attack " + std::to_string(i.Attack) +
+           " MagicAttack " + std::to_string(i.MagicAttack);
 }
 
 // The weapon icons the last pass drew onto the paper doll.
 inline std::vector<std::string> weaponIconsDrawn(const StatCalc& calc) {
     static const std::set<std::string> weaponIcons = [] {
         std::set<std::string> all;
-        for (const ItemTable* t : {&kSwordTable, &kSpearTable, &kBowTable, &kGunTable, &kWandTable, &kLauncherTable})
+        for (const ItemTable* t :
+             {&kSwordTable, &kSpearTable, &kBowTable, &kGunTable, &kWandTable, &kLauncherTable})
             for (const ItemRow& row : t->rows)
                 if (!row.icon.empty())
                     all.insert(std::string(row.icon));
