@@ -186,5 +186,38 @@ TEST(ArmourTables, HelmetBands) {
     expectBands(kHelmetBands, kHelmets, SlotId::Helm, OptionId::Helm, Worn::Helm);
 }
 
+// Named characters at the levels where their groups part.
+TEST(ArmourTables, NamedCharactersAtTheirEdges) {
+    const Spot armour[] = {
+        {kPhilar, 369, 0, "Blouse"},
+        {kPhilar, 370, 0, "Silver Samnite Armor"},
+        {kCanon, 369, 0, "Steel Brigadine Armor"},
+        {kCanon, 579, 1, "Crystal Plate Mail"},
+        {kCanon, 580, 1, "A-Vend Armor"},
+        {kKitara, 560, 0, "Mithril Haramaki"},
+        {kKitara, 560, 3, "Crystal Plate Mail"},
+        {kVuduz, 609, 0, "Mithril Haramaki"},
+        {kSadad, 609, 0, "Dragon O-Yoroi"},
+    };
+    expectSpots(armour, kArmour, SlotId::Armor, OptionId::Armor, Worn::Armor);
+    const Spot trousers[] = {
+        {kLavita, 600, 0, "Speed Pants"},
+        {kVuduz, 600, 0, "Silk Pants"},
+        {kVuduz, 600, 2, "C-Vend Pants"},
+        {kVuduz, 599, 2, "Silk Pants"},
+        {kLavita, 599, 2, "Jupiter Pants"},
+    };
+    expectSpots(trousers, kTrousers, SlotId::Pants, OptionId::Pants, Worn::Pants);
+    const Spot helmets[] = {
+        {kSadad, 499, 4, "Moon Cap"},
+        {kSadad, 500, 4, "Sigrium Helmet"},
+        {kPhilar, 499, 4, "Moon Cap"},
+        {kPhilar, 500, 4, "Sigrium Helmet"},
+        {kKitara, 449, 0, "Mithril Cap"},
+        {kJarexx, 449, 0, "Dragon Cap"},
+    };
+    expectSpots(helmets, kHelmets, SlotId::Helm, OptionId::Helm, Worn::Helm);
+}
+
 } // namespace
 } // namespace vsc::test

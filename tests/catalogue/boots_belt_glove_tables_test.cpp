@@ -152,6 +152,42 @@ TEST(BootsBeltGloveTables, GloveBands) {
     expectBands(kGloveBands, kGloves, SlotId::Gloves, OptionId::Gloves, Worn::Gloves);
 }
 
+// Named characters at the levels where their groups part.
+TEST(BootsBeltGloveTables, NamedCharactersAtTheirEdges) {
+    const Spot boots[] = {
+        {kCanon, 2, 0, ""},
+        {kCanon, 3, 0, "Leather boots"},
+        {kKitara, 500, 0, "Moon Boots"},
+        {kJarexx, 500, 0, "Speed Boots"},
+        {kKitara, 600, 0, "Moon Boots"},
+        {kJarexx, 600, 0, "Defense Boots"},
+        {kJarexx, 599, 2, "Power Boots"},
+        {kJarexx, 600, 2, "C-Vend Boots"},
+        {kKitara, 600, 2, "C-Vend Boots"},
+    };
+    expectSpots(boots, kBoots, SlotId::Boots, OptionId::Boots, Worn::Boots);
+    const Spot belts[] = {
+        {kCanon, 3, 0, ""},
+        {kPhilar, 24, 0, ""},
+        {kPhilar, 25, 0, "Leather Belt"},
+        {kPhilar, 100, 0, "Silver Belt"},
+        {kSadad, 100, 0, "Steel Belt"},
+        {kSadad, 549, 3, "Moon Belt"},
+        {kSadad, 550, 3, "E-Vend Belt"},
+    };
+    expectSpots(belts, kBelts, SlotId::Belt, OptionId::Belt, Worn::Belt);
+    const Spot gloves[] = {
+        {kCanon, 3, 0, ""},
+        {kCanon, 4, 0, ""},
+        {kCanon, 5, 0, "Leather gloves"},
+        {kVuduz, 300, 0, "Mithril Gloves"},
+        {kDestino, 300, 0, "Crystal Gloves"},
+        {kDestino, 544, 1, "Moon Gloves"},
+        {kDestino, 545, 1, "A-Vend Gloves"},
+    };
+    expectSpots(gloves, kGloves, SlotId::Gloves, OptionId::Gloves, Worn::Gloves);
+}
+
 // What the boots, belt and gloves give reaches the sheet (Dex, Pow and Attack), and leaves it with
 // their worn flags.
 TEST(BootsBeltGloveTables, TheirBonusesReachTheTotals) {

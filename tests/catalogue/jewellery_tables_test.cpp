@@ -127,6 +127,17 @@ TEST(JewelleryTables, NecklaceBands) {
     expectBands(kNecklaceBands, kNecklaces, SlotId::Necklace, OptionId::Necklace, Worn::Necklace);
 }
 
+TEST(JewelleryTables, NecklaceAtItsEdges) {
+    const Spot spots[] = {
+        {kPhilar, 24, 0, ""},
+        {kPhilar, 25, 0, "Silver Necklace"},
+        {kCanon, 599, 2, "Venus Necklace"},
+        {kCanon, 600, 2, "Eternity Necklace"},
+        {kCanon, 600, 7, ""},
+    };
+    expectSpots(spots, kNecklaces, SlotId::Necklace, OptionId::Necklace, Worn::Necklace);
+}
+
 // The ring table walked through the characters who wear rings, with all three rings on the same
 // option: the one Ring record holds the last ring the pass ran, and each worn ring's icon stands in
 // its own cell (drawn by the pass and once more by the totals).

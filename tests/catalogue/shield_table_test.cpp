@@ -81,6 +81,34 @@ TEST(ShieldTable, Bands) {
     expectBands(kShieldBands, kShields, SlotId::Shield, OptionId::Shield, Worn::Shield);
 }
 
+// Named characters at the levels where Vuduz and Philar part from the others.
+TEST(ShieldTable, NamedCharactersAtTheirEdges) {
+    const Spot spots[] = {
+        {kCanon, 19, 0, ""},
+        {kCanon, 20, 0, "Leather Buckler"},
+        {kPhilar, 194, 0, ""},
+        {kPhilar, 195, 0, "Silver Shield"},
+        {kCanon, 194, 0, "Silver War Shield"},
+        {kVuduz, 364, 0, "Silver Shield"},
+        {kVuduz, 365, 0, "Mithril Shield"},
+        {kCanon, 364, 0, "Large Gold Shield"},
+        {kVuduz, 599, 0, "Mithril Shield"},
+        {kDestino, 559, 0, "Crystal Shield"},
+        {kDestino, 560, 0, "Dragon Shield"},
+        {kDestino, 560, 1, "A-Vend Shield"},
+        {kPhilar, 560, 1, "Mithril Shield"},
+        {kPhilar, 600, 0, "Moon Shield"},
+        {kPhilar, 600, 4, "Sigrium Shield"},
+        {kPhilar, 599, 4, "Mithril Shield"},
+        {kLavita, 640, 0, "Sun Shield"},
+        {kVuduz, 640, 3, "E-Vend Shield"},
+        {kLavita, 700, 7, ""},
+        {kLavita, 599, 7, ""},
+        {kVuduz, 599, 7, "Mithril Shield"},
+    };
+    expectSpots(spots, kShields, SlotId::Shield, OptionId::Shield, Worn::Shield);
+}
+
 // Kitara goes with the characters that carry a shield early, unlike the armour tables' grouping.
 TEST(ShieldTable, KitaraCarriesAShieldFromTwenty) {
     auto calc = shownCalc();

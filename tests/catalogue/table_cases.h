@@ -105,12 +105,29 @@ inline void setUp(StatCalc& calc, int32_t characterId, int32_t level, OptionId o
     calc.chooseOption(option, optionValue);
 }
 
+// The position holds the item named (or nothing, for "") and shows its icon one pixel inside its
+// cell, or nothing there.
+inline void expectItem(const StatCalc& calc, std::span<const Item> items, std::string_view name, SlotId slot,
+                       Worn position) {
+    const Cell cell = kCells[index(position)];
+    const Item* item = nullptr;
+    const sItem want = expectedRecord(items, name, &item);
+    sItem got = calc.item(slot);
+    if (item && item->formula)
+        got.MagicAttack = want.MagicAttack;
+    EXPECT_EQ(got, want);
+    if (item) {
+        EXPECT_EQ(drawingsAt(calc, item->icon, cell.x + 1, cell.y + 1), 1);
+    } else {
+        EXPECT_EQ(anyDrawingAt(calc, cell), 0);
+    }
+}
+
 // Walks the bands of one position. The characters of each band's group take turns, so that every
 // character of a group meets some of its bands.
-inline void expectBands(std::span<const Band> bands, std::span<const Item> items, SlotId slot, OptionId option,
-                        Worn position) {
+inline void expectBands(std::span<const Band> bands, std::span<const Item> items, SlotId slot,
+                        OptionId option, Worn position) {
     auto calc = shownCalc();
-    const Cell cell = kCells[index(position)];
     unsigned turn = 0;
     for (const Band& band : bands) {
         std::vector<int32_t> ids;
@@ -118,8 +135,6 @@ inline void expectBands(std::span<const Band> bands, std::span<const Item> items
             if (band.characters & characterBit(id))
                 ids.push_back(id);
         ASSERT_FALSE(ids.empty());
-        const Item* item = nullptr;
-        const sItem want = expectedRecord(items, band.name, &item);
         for (int32_t level : {band.first, band.last}) {
             for (int32_t o = 0; o < 8; ++o) {
                 if (!(band.options & opt(o)))
@@ -128,16 +143,28 @@ inline void expectBands(std::span<const Band> bands, std::span<const Item> items
                 setUp(*calc, id, level, option, o);
                 SCOPED_TRACE("character " + std::to_string(id) + ", level " + std::to_string(level) +
                              ", option " + std::to_string(o));
-                sItem got = calc->item(slot);
-                if (item && item->formula)
-                    got.MagicAttack = want.MagicAttack;
-                EXPECT_EQ(got, want);
-                if (item)
-                    EXPECT_EQ(drawingsAt(*calc, item->icon, cell.x + 1, cell.y + 1), 1);
-                else
-                    EXPECT_EQ(anyDrawingAt(*calc, cell), 0);
+                expectItem(*calc, items, band.name, slot, position);
             }
         }
+    }
+}
+
+// One named character at one level and option.
+struct Spot {
+    int32_t character;
+    int32_t level;
+    int32_t option;
+    std::string_view name;
+};
+
+inline void expectSpots(std::span<const Spot> spots, std::span<const Item> items, SlotId slot,
+                        OptionId option, Worn position) {
+    auto calc = shownCalc();
+    for (const Spot& s : spots) {
+        setUp(*calc, s.character, s.level, option, s.option);
+        SCOPED_TRACE(std::string(characterName(s.character)) + ", level " + std::to_string(s.level) +
+                     ", option " + std::to_string(s.option));
+        expectItem(*calc, items, s.name, slot, position);
     }
 }
 
