@@ -3,7 +3,6 @@
 // last level, for the options it answers to, by a character of the group it belongs to. The item
 // each visit expects is looked up by name in the family's list of items.
 #include <cstdint>
-#include <limits>
 #include <ostream>
 #include <span>
 #include <string>
@@ -37,10 +36,9 @@ struct Item {
 
 // Options as a bit set: bit n for option n.
 constexpr uint32_t opt(int32_t n) { return 1u << static_cast<uint32_t>(n); }
-inline constexpr uint32_t kNormalAndVends = 0x1Fu;        // 0 to 4
-inline constexpr uint32_t kVends = 0x1Eu;                  // 1 to 4
-inline constexpr uint32_t kEveryOption = kNormalAndVends | opt(7); // 7 only a loaded file brings
-inline constexpr int32_t kTopLevel = std::numeric_limits<int32_t>::max();
+inline constexpr uint32_t kVends = 0x1Eu; // 1 to 4
+// 0 to 4, and 7, which only a loaded file brings.
+inline constexpr uint32_t kEveryOption = opt(0) | kVends | opt(7);
 
 // A band: the position holds `name` ("" for nothing) from `first` to `last` for the characters
 // of the mask, whichever of the options in `options` is chosen.
