@@ -1,17 +1,20 @@
-// Writes statcalc.bmp and images/<icon>.bmp into the folder given on the command line.
+// Writes statcalc.bmp and images/<icon>.bmp into the folder given on the command line, and the
+// program's 128 x 128 icon to the file given after it.
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <set>
 #include <string>
 
+#include "art/emblem_painter.h"
 #include "art/picture_painter.h"
 #include "catalogue/tables.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vanthir-art OUTPUT-FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: vanthir-art OUTPUT-FOLDER [ICON-FILE]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -33,6 +36,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vanthir-art: cannot write %s\n", qPrintable(path));
                 return 1;
             }
+        }
+    }
+    if (argc == 3) {
+        const QString icon = QString::fromLocal8Bit(argv[2]);
+        if (!QDir().mkpath(QFileInfo(icon).absolutePath()) || !vsc::art::drawAppIcon(128).save(icon, "PNG")) {
+            std::fprintf(stderr, "vanthir-art: cannot write %s\n", argv[2]);
+            return 1;
         }
     }
     return 0;
