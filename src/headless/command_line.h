@@ -1,0 +1,45 @@
+#pragma once
+// The command line of vanthir-sheet: every action stands for one event of the window and is
+// checked before anything runs, so a bad argument runs nothing at all.
+#include <QString>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/stat_calc.h"
+
+namespace vsc::sheet {
+
+// One action, ready to run against the calculator.
+using Step = std::function<void(StatCalc&)>;
+
+struct Invocation {
+    std::optional<QString> file; // opened as File > Open does, before the actions
+    std::vector<Step> actions;   // in command-line order
+    bool json = false;
+    std::optional<QString> paperDoll; // PNG to write after the last action
+    std::optional<QString> pictures;  // the only folder to look pictures up in
+    bool help = false;
+};
+
+// A bad argument; the text names it and the forms accepted.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments after the program's name, as the system passed them.
+Invocation parseCommandLine(const std::vector<std::string>& arguments);
+
+// File > Open, its dialog answered with `path`.
+Step openFileStep(const QString& path);
+
+// The summary printed by --help.
+std::string usageText();
+
+// A text typed on the command line as the field holds it (8-bit, Latin-1).
+std::string fieldTextFromArgument(const std::string& argument);
+
+} // namespace vsc::sheet

@@ -1,0 +1,81 @@
+// vanthir-sheet: the calculator without a window. It runs the window's handlers in the window's
+// order, one per command-line action, and prints the sheet as text or JSON.
+#include <QCoreApplication>
+#include <QImage>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "headless/command_line.h"
+#include "headless/sheet_json.h"
+#include "headless/text_report.h"
+
+namespace {
+
+using namespace vsc;
+using namespace vsc::sheet;
+
+// Latin-1 text from the core, in the terminal's encoding.
+std::string forTerminal(const std::string& latin1) {
+    return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())).toLocal8Bit().toStdString();
+}
+
+// What the window shows in a message box goes to standard error and into the report; the run
+// goes on with the next event as the window would.
+class Messages {
+public:
+    template <typename Event> void run(Event&& event) {
+        try {
+            event();
+        } catch (const std::exception& e) {
+            show(e.what());
+        } catch (...) {
+            show("");
+        }
+    }
+    void show(const std::string& message) {
+        std::fputs((forTerminal(message) + "\n").c_str(), stderr);
+        std::fflush(stderr);
+        shown_.push_back(message);
+    }
+    const std::vector<std::string>& shown() const { return shown_; }
+
+private:
+    std::vector<std::string> shown_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv); // the pictures beside an installed program need its path
+
+    Invocation invocation;
+    try {
+        invocation = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "vanthir-sheet: %s\n", e.what());
+        return 2;
+    }
+    if (invocation.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+
+    StatCalc calc(invocation.pictures ? PictureSource(*invocation.pictures) : PictureSource());
+    Messages messages;
+    messages.run([&] { calc.FormShow(); });
+    if (invocation.file)
+        messages.run([&] { openFileStep (*invocation.file)(calc); });
+    for (const Step& action : invocation.actions)
+        messages.run([&] { action(calc); });
+
+    if (invocation.paperDoll && !calc.paperDoll().image().save(*invocation.paperDoll, "PNG"))
+        messages.show("Cannot write picture " + invocation.paperDoll->toLatin1().toStdString());
+
+    const std::string report =
+        invocation.json ? sheetJson(calc, messages.shown()).dump() : forTerminal(textReport(calc));
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    std::fflush(stdout);
+    return messages.shown().empty() ? 0 : 1;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Runs the built vanthir-sheet in a scratch working folder and reads back what it printed.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure messages for the Qt types the tests compare.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
+inline void PrintTo(const QJsonObject& o, std::ostream* os) {
+    *os << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
+}
+inline void PrintTo(const QJsonArray& a, std::ostream* os) {
+    *os << QJsonDocument(a).toJson(QJsonDocument::Compact).toStdString();
+}
+inline void PrintTo(const QJsonValue& v, std::ostream* os) {
+    *os << QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString();
+}
+
+namespace vsc::test {
+
+inline QString generatedPictures() { return QStringLiteral(VSC_TEST_PICTURE_DIR); }
+
+struct SheetResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+
+    // The JSON document on standard output (empty when it does not parse).
+    QJsonObject json() const {
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        return doc.object();
+    }
+    QStringList errLines() const { return QString::fromUtf8(err).split('\n', Qt::SkipEmptyParts); }
+};
+
+// The keys of the object at `path` (nested object keys from the top), in the order written.
+QStringList orderedKeys(const QByteArray& raw, const QStringList& path);
+
+// A scratch folder to run in: the program finds no pictures there, and relative file names of
+// --save and --open land in it.
+class SheetFolder {
+public:
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+    SheetResult run(const QStringList& arguments) const {
+        QProcess p;
+        p.setWorkingDirectory(dir_.path());
+        p.setProgram(QStringLiteral(VSC_SHEET_PROGRAM));
+        p.setArguments(arguments);
+        p.start();
+        SheetResult r;
+        if (!p.waitForFinished(60000)) {
+            ADD_FAILURE() << "vanthir-sheet did not finish";
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+    // Runs with --json and expects no error.
+    QJsonObject json(QStringList arguments) const {
+        arguments << "--json";
+        const SheetResult r = run(arguments);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return r.json();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A copy of the generated pictures that a test may take files away from.
+class PictureCopy {
+public:
+    PictureCopy() {
+        const QDir from(generatedPictures());
+        QDir().mkpath(dir_.filePath("images"));
+        QFile::copy(from.filePath("statcalc.bmp"), dir_.filePath("statcalc.bmp"));
+        const QDir images(from.filePath("images"));
+        for (const QString& f : images.entryList(QDir::Files))
+            QFile::copy(images.filePath(f), dir_.filePath("images/" + f));
+    }
+    QString path() const { return dir_.path(); }
+    bool remove(const QString& relative) const { return QFile::remove(dir_.filePath(relative)); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace vsc::test
