@@ -26,12 +26,12 @@ int main(int argc, char** argv) {
         return 1;
     std::set<std::string> written;
     for (const vsc::ItemTable* table : vsc::allTables()) {
-        const vsc::art::Family family = vsc::art::familyOfTable(table->routine);
         for (const vsc::ItemRow& row : table->rows) {
             if (row.icon.empty() || !written.insert(std::string(row.icon)).second)
                 continue;
             QString path = QString::fromLatin1(row.icon.data(), static_cast<qsizetype>(row.icon.size()));
             path.replace('\\', '/');
+            const vsc::art::Family family = vsc::art::familyOf(table->routine, row.name);
             if (!vsc::art::drawIcon(family, row.name, row.icon).save(out.filePath(path), "BMP")) {
                 std::fprintf(stderr, "vanthir-art: cannot write %s\n", qPrintable(path));
                 return 1;
