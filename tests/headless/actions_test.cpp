@@ -49,6 +49,14 @@ const Scenario kEditing[] = {
          EXPECT_EQ(field(j, "Level"), "");
          EXPECT_EQ(field(j, "BonusPointsLeft"), "0");
      }},
+    {"texts travel as Latin-1 and come back whole",
+     {"--type", QString::fromUtf8("Level=7 \xc3\xa9t\xc3\xa9 \"q\" \\ \t."), "--type",
+      QString::fromUtf8("PowerPellets=\xe6\x97\xa5")},
+     [](const QJsonObject& j) {
+         EXPECT_EQ(field(j, "Level"), QString::fromUtf8("7 \xc3\xa9t\xc3\xa9 \"q\" \\ \t."));
+         EXPECT_EQ(field(j, "PowerPellets"), "?") << "no Latin-1 character for it, as in the window";
+         EXPECT_EQ(field(j, "BonusPointsLeft"), "14");
+     }},
     {"plus with points left",
      {"--click", "Button1", "--click", "Button7"},
      [](const QJsonObject& j) {
