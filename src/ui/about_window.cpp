@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "art/emblem_painter.h"
+#include "ui/form_font.h"
 
 namespace vsc {
 
@@ -21,6 +22,7 @@ QLabel* label(QWidget* parent, const char* text, int x, int y) {
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("About Quilpen"));
+    setFont(ui::formFont());
     setWindowIcon(QIcon(QPixmap::fromImage(art::drawAppIcon(64))));
     setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
     setFixedSize(297, 280);

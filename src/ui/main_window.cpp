@@ -11,6 +11,7 @@
 
 #include "ui/about_window.h"
 #include "ui/error_display.h"
+#include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
 
 namespace vsc {
@@ -19,12 +20,7 @@ TForm1::TForm1(PictureSource pictures, QWidget* parent)
     : QMainWindow(parent), calc_(std::make_unique<StatCalc>(std::move(pictures))) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ferro Vanthir 3.8e Calc"));
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(ui::formFont());
 
     buildMainMenu();
     PageControl1 = new QTabWidget(this);
