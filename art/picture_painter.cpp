@@ -19,7 +19,8 @@ constexpr QRgb kMagenta = 0xFFFF00FF;
 
 std::string lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -36,45 +37,81 @@ struct TintRow {
 // The first word found in the item's name decides; the sets and the named weapons come first,
 // then the tiers from the top down, then cloths and gems.
 constexpr TintRow kTints[] = {
-    {"sigrium", 0x96142D, 0xFF5070, true, true},    {"a-vend", 0x32AA5F, 0xBEFFC8, true, true},
-    {"c-vend", 0x3769D7, 0xAAD2FF, true, true},     {"e-vend", 0x9646C8, 0xEBB4FF, true, true},
-    {"chrysaor", 0xEBC85A, 0xFFFAC8, true, true},   {"spadona", 0x5AC8E6, 0xDCFAFF, true, true},
-    {"impaler", 0x781E28, 0xFF5A3C, true, true},    {"ransieur", 0x3C50C8, 0xA0E6FF, true, true},
-    {"azoth", 0x50DCA0, 0xDCFFF0, true, true},      {"calabolg", 0xDC5028, 0xFFDC78, true, true},
-    {"prismatic", 0xC878E6, 0x78F0FF, true, true},  {"typhinic", 0x2896AA, 0xC8FFFA, true, true},
-    {"sacrifice", 0x6E141E, 0xFF3C3C, true, true},  {"randiour", 0xE6E6FA, 0x9678FF, true, true},
-    {"eclipse", 0x3C3250, 0xFFC850, true, true},    {"nova", 0xFFEB96, 0xFFFFFF, true, true},
-    {"dragon", 0xB9281E, 0xFFC83C, false, true},    {"moon", 0xC4C8E6, 0xFAFAD2, true, true},
-    {"sun", 0xFA961E, 0xFFE678, true, true},        {"crystal", 0xAAE6FA, 0xFFFFFF, false, true},
-    {"glassteel", 0x96C8D7, 0xE6FAFF, false, true}, {"mithril", 0x5AC8D2, 0xD2FFFF, false, true},
-    {"gold", 0xE8B92D, 0xFFF0A0, false, true},      {"silver", 0xCDD2DE, 0xFFFFFF, false, true},
-    {"steel", 0x8C96A5, 0xDCE1EB, false, true},     {"iron", 0x69696E, 0xBEBEC8, false, true},
-    {"bronze", 0xBE7837, 0xF0BE78, false, true},    {"leather", 0x87552D, 0xC89664, false, false},
-    {"zeus", 0xFAF05A, 0x5A78FA, false, false},     {"apollo", 0xFAC83C, 0xFFF0B4, false, false},
-    {"poseidon", 0x1E78B4, 0x96DCFF, false, false}, {"posiedon", 0x1E78B4, 0x96DCFF, false, false},
-    {"jupiter", 0xC8783C, 0xF0C896, false, false},  {"venus", 0xFAA0BE, 0xFFE6F0, false, false},
-    {"soul", 0x825AC8, 0xDCC8FF, false, false},     {"aegis", 0x3CA0A0, 0xB4F0F0, false, false},
-    {"bloody", 0xAA0A14, 0xFF6464, false, false},   {"garnet", 0x8C1428, 0xE66478, false, false},
-    {"chaos", 0x6E288C, 0xC88CF0, false, false},    {"redstar", 0xDC3232, 0xFFB4B4, false, false},
-    {"bluestar", 0x325ADC, 0xB4C8FF, false, false}, {"diamond", 0xDCF0FF, 0xFFFFFF, false, false},
-    {"pearl", 0xF5F0E6, 0xFFFFFF, false, false},    {"perl", 0xF5F0E6, 0xFFFFFF, false, false},
-    {"spirit", 0x78C8FF, 0xE6F5FF, false, false},   {"eternity", 0x9664E6, 0xE6D2FF, false, false},
-    {"individuality", 0xFA963C, 0xFFDCB4, false, false}, {"regen", 0x50C864, 0xC8FFC8, false, false},
-    {"laser", 0xDC3C3C, 0xFFB4B4, false, true},     {"plasma", 0x7850FF, 0xD2C8FF, false, true},
-    {"ionic", 0x3CC8FF, 0xD2F5FF, false, true},     {"atomic", 0x78E650, 0xDCFFC8, false, true},
-    {"kevlar", 0x505A3C, 0xA0AA82, false, false},   {"artemis", 0xC8DCF0, 0xFFFFFF, false, true},
-    {"sapphire", 0x2850C8, 0xA0B4FF, false, false}, {"frost", 0xAADCFF, 0xFFFFFF, false, false},
-    {"air", 0xDCF0FA, 0xFFFFFF, false, false},      {"mercury", 0xBEC3CD, 0xFFFFFF, false, true},
-    {"silk", 0xEBE1F0, 0xFFFFFF, false, false},     {"poly", 0x5A8CC8, 0xB4D2F0, false, false},
-    {"army", 0x64733C, 0xA0AF78, false, false},     {"dark", 0x3C3746, 0x8C8296, false, false},
-    {"power", 0xC83232, 0xFFA0A0, false, false},    {"speed", 0xF0C828, 0xFFF0A0, false, false},
-    {"defense", 0x506E8C, 0xA0BED2, false, true},   {"protection", 0x466496, 0xA0B4DC, false, false},
-    {"tank", 0x5A965A, 0xB4DCB4, false, false},     {"tshirt", 0xF0F0F0, 0xFFFFFF, false, false},
-    {"blouse", 0xF0C8DC, 0xFFF0F5, false, false},   {"doublet", 0x963C3C, 0xDC9696, false, false},
-    {"oak", 0x96693C, 0xC8A078, false, false},      {"willow", 0xAA8C5A, 0xD7C396, false, false},
-    {"gladiator", 0xAA7850, 0xE6C8A0, false, true}, {"sports", 0x3C78DC, 0xFFFFFF, false, false},
+    {"sigrium", 0x96142D, 0xFF5070, true, true},
+    {"a-vend", 0x32AA5F, 0xBEFFC8, true, true},
+    {"c-vend", 0x3769D7, 0xAAD2FF, true, true},
+    {"e-vend", 0x9646C8, 0xEBB4FF, true, true},
+    {"chrysaor", 0xEBC85A, 0xFFFAC8, true, true},
+    {"spadona", 0x5AC8E6, 0xDCFAFF, true, true},
+    {"impaler", 0x781E28, 0xFF5A3C, true, true},
+    {"ransieur", 0x3C50C8, 0xA0E6FF, true, true},
+    {"azoth", 0x50DCA0, 0xDCFFF0, true, true},
+    {"calabolg", 0xDC5028, 0xFFDC78, true, true},
+    {"prismatic", 0xC878E6, 0x78F0FF, true, true},
+    {"typhinic", 0x2896AA, 0xC8FFFA, true, true},
+    {"sacrifice", 0x6E141E, 0xFF3C3C, true, true},
+    {"randiour", 0xE6E6FA, 0x9678FF, true, true},
+    {"eclipse", 0x3C3250, 0xFFC850, true, true},
+    {"nova", 0xFFEB96, 0xFFFFFF, true, true},
+    {"dragon", 0xB9281E, 0xFFC83C, false, true},
+    {"moon", 0xC4C8E6, 0xFAFAD2, true, true},
+    {"sun", 0xFA961E, 0xFFE678, true, true},
+    {"crystal", 0xAAE6FA, 0xFFFFFF, false, true},
+    {"glassteel", 0x96C8D7, 0xE6FAFF, false, true},
+    {"mithril", 0x5AC8D2, 0xD2FFFF, false, true},
+    {"gold", 0xE8B92D, 0xFFF0A0, false, true},
+    {"silver", 0xCDD2DE, 0xFFFFFF, false, true},
+    {"steel", 0x8C96A5, 0xDCE1EB, false, true},
+    {"iron", 0x69696E, 0xBEBEC8, false, true},
+    {"bronze", 0xBE7837, 0xF0BE78, false, true},
+    {"leather", 0x87552D, 0xC89664, false, false},
+    {"zeus", 0xFAF05A, 0x5A78FA, false, false},
+    {"apollo", 0xFAC83C, 0xFFF0B4, false, false},
+    {"poseidon", 0x1E78B4, 0x96DCFF, false, false},
+    {"posiedon", 0x1E78B4, 0x96DCFF, false, false},
+    {"jupiter", 0xC8783C, 0xF0C896, false, false},
+    {"venus", 0xFAA0BE, 0xFFE6F0, false, false},
+    {"soul", 0x825AC8, 0xDCC8FF, false, false},
+    {"aegis", 0x3CA0A0, 0xB4F0F0, false, false},
+    {"bloody", 0xAA0A14, 0xFF6464, false, false},
+    {"garnet", 0x8C1428, 0xE66478, false, false},
+    {"chaos", 0x6E288C, 0xC88CF0, false, false},
+    {"redstar", 0xDC3232, 0xFFB4B4, false, false},
+    {"bluestar", 0x325ADC, 0xB4C8FF, false, false},
+    {"diamond", 0xDCF0FF, 0xFFFFFF, false, false},
+    {"pearl", 0xF5F0E6, 0xFFFFFF, false, false},
+    {"perl", 0xF5F0E6, 0xFFFFFF, false, false},
+    {"spirit", 0x78C8FF, 0xE6F5FF, false, false},
+    {"eternity", 0x9664E6, 0xE6D2FF, false, false},
+    {"individuality", 0xFA963C, 0xFFDCB4, false, false},
+    {"regen", 0x50C864, 0xC8FFC8, false, false},
+    {"laser", 0xDC3C3C, 0xFFB4B4, false, true},
+    {"plasma", 0x7850FF, 0xD2C8FF, false, true},
+    {"ionic", 0x3CC8FF, 0xD2F5FF, false, true},
+    {"atomic", 0x78E650, 0xDCFFC8, false, true},
+    {"kevlar", 0x505A3C, 0xA0AA82, false, false},
+    {"artemis", 0xC8DCF0, 0xFFFFFF, false, true},
+    {"sapphire", 0x2850C8, 0xA0B4FF, false, false},
+    {"frost", 0xAADCFF, 0xFFFFFF, false, false},
+    {"air", 0xDCF0FA, 0xFFFFFF, false, false},
+    {"mercury", 0xBEC3CD, 0xFFFFFF, false, true},
+    {"silk", 0xEBE1F0, 0xFFFFFF, false, false},
+    {"poly", 0x5A8CC8, 0xB4D2F0, false, false},
+    {"army", 0x64733C, 0xA0AF78, false, false},
+    {"dark", 0x3C3746, 0x8C8296, false, false},
+    {"power", 0xC83232, 0xFFA0A0, false, false},
+    {"speed", 0xF0C828, 0xFFF0A0, false, false},
+    {"defense", 0x506E8C, 0xA0BED2, false, true},
+    {"protection", 0x466496, 0xA0B4DC, false, false},
+    {"tank", 0x5A965A, 0xB4DCB4, false, false},
+    {"tshirt", 0xF0F0F0, 0xFFFFFF, false, false},
+    {"blouse", 0xF0C8DC, 0xFFF0F5, false, false},
+    {"doublet", 0x963C3C, 0xDC9696, false, false},
+    {"oak", 0x96693C, 0xC8A078, false, false},
+    {"willow", 0xAA8C5A, 0xD7C396, false, false},
+    {"gladiator", 0xAA7850, 0xE6C8A0, false, true},
+    {"sports", 0x3C78DC, 0xFFFFFF, false, false},
 };
-
 
 // Light from the top left.
 QLinearGradient metalFill(const QColor& c, QPointF from = {4, 4}, QPointF to = {28, 28}) {
@@ -85,7 +122,9 @@ QLinearGradient metalFill(const QColor& c, QPointF from = {4, 4}, QPointF to = {
     return g;
 }
 
-QPen outline(const QColor& c, qreal width = 1.2) { return QPen(c.darker(230), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen outline(const QColor& c, qreal width = 1.2) {
+    return QPen(c.darker(230), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void sparkle(QPainter& p, const QColor& c, QPointF at, qreal r) {
     QPainterPath star;
@@ -355,8 +394,9 @@ void paintBow(QPainter& p, const Tint& t, const std::string& name) {
 }
 
 void paintGun(QPainter& p, const Tint& t, const std::string& name) {
-    const bool energy = has(name, "laser") || has(name, "atomic") || has(name, "ionic") || has(name, "plasma") ||
-                        has(name, "ray") || has(name, "beam") || has(name, "azoth") || has(name, "calabolg");
+    const bool energy = has(name, "laser") || has(name, "atomic") || has(name, "ionic") ||
+                        has(name, "plasma") || has(name, "ray") || has(name, "beam") || has(name, "azoth") ||
+                        has(name, "calabolg");
     QPainterPath gun;
     gun.moveTo(3, 9);
     gun.lineTo(29, 9);
@@ -446,7 +486,8 @@ QImage flatten(const QImage& argb) {
                 continue;
             }
             const auto mix = [a](int c, int under) { return (c * a + under * (255 - a)) / 255; };
-            QRgb rgb = qRgb(mix(qRed(px), cell.red()), mix(qGreen(px), cell.green()), mix(qBlue(px), cell.blue()));
+            QRgb rgb =
+                qRgb(mix(qRed(px), cell.red()), mix(qGreen(px), cell.green()), mix(qBlue(px), cell.blue()));
             if (rgb == (kMagenta & 0xFFFFFFu) + 0xFF000000u)
                 rgb = qRgb(254, 0, 254); // never the transparent colour by accident
             out.setPixel(x, y, rgb);
@@ -462,11 +503,21 @@ Family familyOf(std::string_view routine, std::string_view itemName) {
         Family family;
     };
     static constexpr std::array<Entry, 15> kFamilies{{
-        {"ArmorTable", Family::Armour},   {"PantsTable", Family::Trousers}, {"HelmTable", Family::Cap},
-        {"BootsTable", Family::Boots},    {"BeltTable", Family::Belt},      {"GlovesTable", Family::Gloves},
-        {"NecklaceTable", Family::Necklace}, {"RingTable", Family::Ring},   {"ShieldTable", Family::Shield},
-        {"SwordTable", Family::Sword},    {"SpearTable", Family::Spear},    {"BowTable", Family::Bow},
-        {"GunTable", Family::Gun},        {"WandTable", Family::Wand},      {"LauncherTable", Family::Bazooka},
+        {"ArmorTable", Family::Armour},
+        {"PantsTable", Family::Trousers},
+        {"HelmTable", Family::Cap},
+        {"BootsTable", Family::Boots},
+        {"BeltTable", Family::Belt},
+        {"GlovesTable", Family::Gloves},
+        {"NecklaceTable", Family::Necklace},
+        {"RingTable", Family::Ring},
+        {"ShieldTable", Family::Shield},
+        {"SwordTable", Family::Sword},
+        {"SpearTable", Family::Spear},
+        {"BowTable", Family::Bow},
+        {"GunTable", Family::Gun},
+        {"WandTable", Family::Wand},
+        {"LauncherTable", Family::Bazooka},
     }};
     for (const Entry& e : kFamilies)
         if (e.routine == routine) {
@@ -486,7 +537,8 @@ Tint tintOf(std::string_view itemName, std::string_view file) {
     unsigned hash = 2166136261u;
     for (char c : file)
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    const QColor base = QColor::fromHsv(static_cast<int>(hash % 360), 110 + static_cast<int>(hash >> 24) % 90, 190);
+    const QColor base =
+        QColor::fromHsv(static_cast<int>(hash % 360), 110 + static_cast<int>(hash >> 24) % 90, 190);
     return {base, base.lighter(160), false, false};
 }
 
@@ -596,8 +648,11 @@ QImage drawPaperDoll() {
 
     // Thin leads from each side cell to the figure.
     p.setPen(QPen(QColor(200, 180, 110, 150), 1, Qt::DotLine));
-    const QPointF leads[][2] = {{{72, 69}, {84, 80}},   {{50, 109}, {74, 112}}, {{30, 149}, {70, 150}},
-                                {{47, 181}, {53, 181}}, {{182, 185}, {188, 185}}};
+    const QPointF leads[][2] = {{{72, 69}, {84, 80}},
+                                {{50, 109}, {74, 112}},
+                                {{30, 149}, {70, 150}},
+                                {{47, 181}, {53, 181}},
+                                {{182, 185}, {188, 185}}};
     for (const auto& l : leads)
         p.drawLine(l[0], l[1]);
 

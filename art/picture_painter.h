@@ -8,8 +8,22 @@ namespace vsc::art {
 
 // The kind of thing an icon shows.
 enum class Family {
-    Cap, Necklace, Armour, Trousers, Boots, Belt, Gloves, Shield, Ring,
-    Sword, Spear, Bow, Gun, Wand, Grenade, Bazooka,
+    Cap,
+    Necklace,
+    Armour,
+    Trousers,
+    Boots,
+    Belt,
+    Gloves,
+    Shield,
+    Ring,
+    Sword,
+    Spear,
+    Bow,
+    Gun,
+    Wand,
+    Grenade,
+    Bazooka,
 };
 
 // The family of an item from the table routine that names it and, where one table holds two
@@ -21,7 +35,7 @@ Family familyOf(std::string_view routine, std::string_view itemName);
 // named top weapons); anything else gets a steady colour of its own from its file name.
 struct Tint {
     QColor base;
-    QColor accent; // gems, trim and glows
+    QColor accent;      // gems, trim and glows
     bool glows = false; // the top tiers shine
     bool metal = false; // a metal: jewellery takes it for the band, not the gem
 };

@@ -57,14 +57,15 @@ constexpr const char* kAttributes[] = {"Strength", "Spirit", "Dex", "Power"};
 
 // Top to bottom, left to right, as the page is laid out.
 constexpr const char* kCharacterPageTabs[] = {
-    "ComboBox1", "Edit30", "Edit31", "Edit17", "Image2", "Edit1", "Edit2", "Edit3", "Edit4",
-    "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8",
-    "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12",
-    "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
-    "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8",
-    "RadioButton9", "RadioButton10", "RadioButton11", "RadioButton12",
-    "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-    "Edit25", "Edit26", "Edit27", "Edit28", "Edit32", "Edit33", "Edit13", "Edit14", "Edit15", "Edit16",
+    "ComboBox1",     "Edit30",       "Edit31",       "Edit17",       "Image2",        "Edit1",
+    "Edit2",         "Edit3",        "Edit4",        "Button1",      "Button2",       "Button3",
+    "Button4",       "Button5",      "Button6",      "Button7",      "Button8",       "Edit5",
+    "Edit6",         "Edit7",        "Edit8",        "Edit9",        "Edit10",        "Edit11",
+    "Edit12",        "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",  "RadioButton5",
+    "RadioButton6",  "RadioButton7", "RadioButton8", "RadioButton9", "RadioButton10", "RadioButton11",
+    "RadioButton12", "CheckBox1",    "CheckBox2",    "CheckBox3",    "CheckBox4",     "Edit25",
+    "Edit26",        "Edit27",       "Edit28",       "Edit32",       "Edit33",        "Edit13",
+    "Edit14",        "Edit15",       "Edit16",
 };
 constexpr const char* kChartPageTabs[] = {"RadioButton13", "RadioButton14", "RadioButton15", "RadioButton16"};
 
@@ -76,12 +77,14 @@ void TForm1::nameControls() {
             w->setAccessibleName(QString::fromLatin1(s.name));
     for (int n = 1; n <= 12; ++n) {
         auto* w = findChild<QWidget*>(QStringLiteral("RadioButton%1").arg(n));
-        w->setAccessibleName(QStringLiteral("Ring %1 %2").arg((n - 1) / 4 + 1).arg(QLatin1String(kAttributes[(n - 1) % 4])));
+        w->setAccessibleName(
+            QStringLiteral("Ring %1 %2").arg((n - 1) / 4 + 1).arg(QLatin1String(kAttributes[(n - 1) % 4])));
     }
     // A monster's bar is read out by the monster's name; the skill buttons and the status
     // panels are read by their own texts.
     for (QProgressBar* bar : bars_) {
-        const std::string_view monster = calc_->chart().bars[static_cast<size_t>(bar->property("barNumber").toInt() - 1)].monster;
+        const std::string_view monster =
+            calc_->chart().bars[static_cast<size_t>(bar->property("barNumber").toInt() - 1)].monster;
         bar->setAccessibleName(QString::fromLatin1(monster.data(), static_cast<qsizetype>(monster.size())));
     }
 }

@@ -31,10 +31,10 @@ struct LabelAt {
 };
 
 constexpr LabelAt kLabels[] = {
-    {"Character", 8, 8},     {"LVL", 128, 16},        {"BP", 208, 16},       {"Power Pellets", 160, 40},
-    {"Base Stats", 8, 136},  {"Neckace", 8, 184},     {"Ring 1", 8, 216},    {"Ring 2", 8, 248},
-    {"Ring 3", 8, 280},      {"Boosters", 8, 304},    {"Total Stats", 8, 344}, {"Weight", 8, 368},
-    {"Attack", 320, 328},    {"Defence", 384, 328},   {"HP", 448, 328},      {"MP", 504, 328},
+    {"Character", 8, 8},        {"LVL", 128, 16},      {"BP", 208, 16},         {"Power Pellets", 160, 40},
+    {"Base Stats", 8, 136},     {"Neckace", 8, 184},   {"Ring 1", 8, 216},      {"Ring 2", 8, 248},
+    {"Ring 3", 8, 280},         {"Boosters", 8, 304},  {"Total Stats", 8, 344}, {"Weight", 8, 368},
+    {"Attack", 320, 328},       {"Defence", 384, 328}, {"HP", 448, 328},        {"MP", 504, 328},
     {"Magic Attack", 254, 372},
 };
 
@@ -49,18 +49,18 @@ struct EditAt {
 };
 
 constexpr EditAt kEdits[] = {
-    {FieldId::Level, 152, 16, 49},       {FieldId::BonusPointsLeft, 232, 16, 57},
+    {FieldId::Level, 152, 16, 49},        {FieldId::BonusPointsLeft, 232, 16, 57},
     {FieldId::PowerPellets, 232, 40, 57}, {FieldId::AllocStr, 64, 80, 49},
-    {FieldId::AllocSpr, 128, 80, 49},    {FieldId::AllocDex, 192, 80, 49},
-    {FieldId::AllocPow, 256, 80, 49},    {FieldId::BaseStr, 64, 136, 49},
-    {FieldId::BaseSpr, 128, 136, 49},    {FieldId::BaseDex, 192, 136, 49},
-    {FieldId::BasePow, 256, 136, 49},    {FieldId::NecklaceStr, 64, 184, 49},
+    {FieldId::AllocSpr, 128, 80, 49},     {FieldId::AllocDex, 192, 80, 49},
+    {FieldId::AllocPow, 256, 80, 49},     {FieldId::BaseStr, 64, 136, 49},
+    {FieldId::BaseSpr, 128, 136, 49},     {FieldId::BaseDex, 192, 136, 49},
+    {FieldId::BasePow, 256, 136, 49},     {FieldId::NecklaceStr, 64, 184, 49},
     {FieldId::NecklaceSpr, 128, 184, 49}, {FieldId::NecklaceDex, 192, 184, 49},
     {FieldId::NecklacePow, 256, 184, 49}, {FieldId::TotalStr, 64, 344, 49},
-    {FieldId::TotalSpr, 128, 344, 49},   {FieldId::TotalDex, 192, 344, 49},
-    {FieldId::TotalPow, 256, 344, 49},   {FieldId::Weight, 64, 368, 49},
-    {FieldId::Attack, 320, 343, 49},     {FieldId::Defence, 384, 343, 49},
-    {FieldId::HP, 448, 343, 49},         {FieldId::MP, 504, 343, 49},
+    {FieldId::TotalSpr, 128, 344, 49},    {FieldId::TotalDex, 192, 344, 49},
+    {FieldId::TotalPow, 256, 344, 49},    {FieldId::Weight, 64, 368, 49},
+    {FieldId::Attack, 320, 343, 49},      {FieldId::Defence, 384, 343, 49},
+    {FieldId::HP, 448, 343, 49},          {FieldId::MP, 504, 343, 49},
     {FieldId::MagicAttack, 320, 367, 49},
 };
 
@@ -155,9 +155,8 @@ void TForm1::buildCharacterPage(QWidget* page) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), page);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(b.x, b.y, 25, 25);
-        connect(button, &QPushButton::clicked, this, [this, h = b.handler] {
-            ui::guarded([this, h] { ((*calc_).*h)(); });
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, h = b.handler] { ui::guarded([this, h] { ((*calc_).*h)(); }); });
     }
 
     for (int p = 0; p < 3; ++p) {
@@ -199,14 +198,16 @@ void TForm1::wireCharacterPage() {
             [this](const QString& text) { sendText(FieldId::Character, text); });
     for (const EditAt& e : kEdits) {
         QLineEdit* edit = edits_[index(e.field)];
-        connect(edit, &QLineEdit::textChanged, this, [this, id = e.field](const QString& text) { sendText(id, text); });
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, id = e.field](const QString& text) { sendText(id, text); });
     }
     for (const BaseExit& b : kBaseExits) {
         QLineEdit* edit = edits_[index(b.field)];
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBaseField(edit); });
     }
-    connect(Image2, &QAbstractButton::clicked, this, [this] { ui::guarded([this] { calc_->Image2Click(); }); });
+    connect(Image2, &QAbstractButton::clicked, this,
+            [this] { ui::guarded([this] { calc_->Image2Click(); }); });
     for (int n = 1; n <= 12; ++n)
         connect(ringButtons_[static_cast<size_t>(n - 1)], &QRadioButton::clicked, this, [this, n] {
             ui::guarded([this, n] { calc_->clickRingButton(n); });

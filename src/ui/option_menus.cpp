@@ -12,8 +12,8 @@ namespace vsc {
 namespace {
 
 using Captions = std::array<const char*, 5>;
-constexpr Captions kNecklaces{"Venus Necklace", "Spirit Necklace", "Eternity Necklace", "Individuality Necklace",
-                              "Regen Necklace"};
+constexpr Captions kNecklaces{"Venus Necklace", "Spirit Necklace", "Eternity Necklace",
+                              "Individuality Necklace", "Regen Necklace"};
 constexpr Captions kRings{"Venus Ring", "Spirit Ring", "Eternity Ring", "Individuality Ring", "Regen Ring"};
 constexpr Captions kBody{"Normal", "A-Vend", "C-Vend", "E-Vend", "Sigrium "};
 
@@ -49,9 +49,8 @@ void TForm1::buildPopupMenus() {
         for (int tag = 0; tag < 5; ++tag) {
             QAction* item = menu->addAction(QString::fromLatin1((*spec.captions)[static_cast<size_t>(tag)]));
             item->setData(tag);
-            connect(item, &QAction::triggered, this, [this, h = spec.handler, tag] {
-                ui::guarded([this, h, tag] { ((*calc_).*h)(tag); });
-            });
+            connect(item, &QAction::triggered, this,
+                    [this, h = spec.handler, tag] { ui::guarded([this, h, tag] { ((*calc_).*h)(tag); }); });
         }
         menu->setDefaultAction(menu->actions().constFirst());
         popups_[m] = menu;

@@ -67,7 +67,8 @@ private slots:
             return path;
         });
         menuItem(*window, "Save1")->trigger();
-        QCOMPARE(readAll(path), QByteArray("Philar\n1\n0\n0\n0\n0\n0\n\x01\x04\x04\x00", 23) + QByteArray(11, '\0'));
+        QCOMPARE(readAll(path),
+                 QByteArray("Philar\n1\n0\n0\n0\n0\n0\n\x01\x04\x04\x00", 23) + QByteArray(11, '\0'));
 
         retype(control<QLineEdit>(*window, "Edit30"), "250");
         retype(control<QLineEdit>(*window, "Edit1"), "7");
@@ -94,7 +95,7 @@ private slots:
         QTemporaryDir dir;
         window->setFileChooser([&](QFileDialog& d) {
             return d.acceptMode() == QFileDialog::AcceptOpen ? dir.filePath("missing.vth")
-                                                              : dir.filePath("no/such/folder/x.vth");
+                                                             : dir.filePath("no/such/folder/x.vth");
         });
         menuItem(*window, "Open1")->trigger();
         menuItem(*window, "Save1")->trigger();

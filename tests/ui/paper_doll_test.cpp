@@ -120,7 +120,8 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
 
         hover(doll, 120, 130);
-        QContextMenuEvent onArmour(QContextMenuEvent::Mouse, QPoint(120, 130), doll->mapToGlobal(QPoint(120, 130)));
+        QContextMenuEvent onArmour(QContextMenuEvent::Mouse, QPoint(120, 130),
+                                   doll->mapToGlobal(QPoint(120, 130)));
         QApplication::sendEvent(doll, &onArmour);
         QMenu* armour = window->popupMenu("PopupArmor");
         QVERIFY(armour->isVisible());

@@ -84,15 +84,17 @@ private slots:
             QCOMPARE(shownText, fields[name].toString());
         }
         for (int n = 1; n <= 12; ++n) {
-            const bool checked = window->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked();
+            const bool checked =
+                window->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked();
             QCOMPARE(checked, sheet["ringStats"].toArray()[(n - 1) / 4].toInt() == (n - 1) % 4 + 1);
         }
         for (int p = 1; p <= 3; ++p)
             QCOMPARE(control(*window, qPrintable(QStringLiteral("Panel%1").arg(p)))->isEnabled(),
                      sheet["ringPanelsEnabled"].toArray()[p - 1].toBool());
         for (int b = 1; b <= 4; ++b)
-            QCOMPARE(control<QCheckBox>(*window, qPrintable(QStringLiteral("CheckBox%1").arg(b)))->isChecked(),
-                     sheet["boosters"].toArray()[b - 1].toBool());
+            QCOMPARE(
+                control<QCheckBox>(*window, qPrintable(QStringLiteral("CheckBox%1").arg(b)))->isChecked(),
+                sheet["boosters"].toArray()[b - 1].toBool());
         QCOMPARE(window->calc().weaponType(), sheet["weaponType"].toInt());
         QCOMPARE(window->calc().weaponOption(), sheet["weaponOption"].toInt());
         const QJsonArray bars = sheet["chart"].toObject()["bars"].toArray();
@@ -119,9 +121,10 @@ private:
                  QTest::mouseClick(control<QRadioButton>(w, "RadioButton3"), Qt::LeftButton);
                  control<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
              },
-             typedSteps("Level", "620") +
-                 QStringList{"--type", "Character=Kitara", "--hover", "120,20", "--menu", "PopupHelm=4",
-                             "--click", "Button3", "--click", "Button3", "--click", "RadioButton3", "--chart"}},
+             typedSteps("Level", "620") + QStringList{"--type", "Character=Kitara", "--hover", "120,20",
+                                                      "--menu", "PopupHelm=4", "--click", "Button3",
+                                                      "--click", "Button3", "--click", "RadioButton3",
+                                                      "--chart"}},
             {"Destino's weapons at 40 and a typed base",
              [](TForm1& w) {
                  control<QComboBox>(w, "ComboBox1")->setCurrentIndex(2);
@@ -160,9 +163,11 @@ private:
              },
              typedSteps("Level", "600") + typedSteps("PowerPellets", "5") +
                  QStringList{"--doll", "104,11", "--doll", "120,130", "--doll-right", "120,130", "--hover",
-                             "40,90", "--menu", "PopupRing2=3", "--click", "CheckBox1", "--click", "CheckBox3"} +
+                             "40,90", "--menu", "PopupRing2=3", "--click", "CheckBox1", "--click",
+                             "CheckBox3"} +
                  typedSteps("AllocStr", "50") +
-                 QStringList{"--click", "Button8", "--click", "Image2", "--chart", "--click", "RadioButton15"}},
+                 QStringList{"--click", "Button8", "--click", "Image2", "--chart", "--click",
+                             "RadioButton15"}},
         };
         return all;
     }

@@ -55,7 +55,9 @@ template <class W = QWidget> W* control(const QWidget& window, const char* name)
     return w;
 }
 
-inline QString shown(const QWidget& window, const char* edit) { return control<QLineEdit>(window, edit)->text(); }
+inline QString shown(const QWidget& window, const char* edit) {
+    return control<QLineEdit>(window, edit)->text();
+}
 
 inline void click(const QWidget& window, const char* button) {
     QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
@@ -86,7 +88,8 @@ inline void release(QWidget* doll, int x, int y, Qt::MouseButton button) {
 inline bool widgetsShowCore(const TForm1& window) {
     for (const FieldInfo& f : fieldTable()) {
         const QString expected = QString::fromLatin1(window.calc().text(f.id));
-        const QString control = QString::fromLatin1(f.control.data(), static_cast<qsizetype>(f.control.size()));
+        const QString control =
+            QString::fromLatin1(f.control.data(), static_cast<qsizetype>(f.control.size()));
         QString actual;
         if (f.id == FieldId::Character)
             actual = window.findChild<QComboBox*>(control)->currentText();

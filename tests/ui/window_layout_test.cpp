@@ -54,7 +54,8 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
         const auto row = [](const char* name, int x, int y, int w, int h, const char* text) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QRect(x, y, w, h) << QString::fromLatin1(text);
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(x, y, w, h)
+                                << QString::fromLatin1(text);
         };
         row("ComboBox1", 8, 24, 113, 21, "Philar");
         row("Edit30", 152, 16, 49, 21, "1");
@@ -76,7 +77,8 @@ private slots:
         row("Edit13", 448, 343, 49, 21, "");
         row("Edit14", 504, 343, 49, 21, "");
         row("Edit16", 320, 367, 49, 21, "");
-        const char* buttons[] = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8"};
+        const char* buttons[] = {"Button1", "Button2", "Button3", "Button4",
+                                 "Button5", "Button6", "Button7", "Button8"};
         for (int b = 0; b < 8; ++b)
             row(buttons[b], 64 + 64 * (b / 2) + 24 * (b % 2), 104, 25, 25, b % 2 ? "-" : "+");
         row("Image2", 24, 72, 33, 41, "");
@@ -137,9 +139,10 @@ private slots:
             items << combo->itemText(i);
         QCOMPARE(items, (QStringList{"Vuduz", "Canon", "Destino", "Jarexx", "Kitara", "Lavita", "Lunarena",
                                      "Philar", "Sadad"}));
-        for (const char* text : {"Character", "LVL", "BP", "Power Pellets", "Base Stats", "Neckace", "Ring 1",
-                                 "Ring 2", "Ring 3", "Boosters", "Total Stats", "Weight", "Attack", "Defence",
-                                 "HP", "MP", "Magic Attack", "Strength", "Spirit", "Power"}) {
+        for (const char* text :
+             {"Character", "LVL",    "BP",           "Power Pellets", "Base Stats", "Neckace", "Ring 1",
+              "Ring 2",    "Ring 3", "Boosters",     "Total Stats",   "Weight",     "Attack",  "Defence",
+              "HP",        "MP",     "Magic Attack", "Strength",      "Spirit",     "Power"}) {
             bool found = false;
             for (QLabel* label : window->findChildren<QLabel*>())
                 found = found || label->text() == QLatin1String(text);
@@ -184,7 +187,8 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("captions");
         const QStringList body{"Normal", "A-Vend", "C-Vend", "E-Vend", "Sigrium "};
-        const QStringList rings{"Venus Ring", "Spirit Ring", "Eternity Ring", "Individuality Ring", "Regen Ring"};
+        const QStringList rings{"Venus Ring", "Spirit Ring", "Eternity Ring", "Individuality Ring",
+                                "Regen Ring"};
         QTest::newRow("necklace") << "PopupNecks"
                                   << QStringList{"Venus Necklace", "Spirit Necklace", "Eternity Necklace",
                                                  "Individuality Necklace", "Regen Necklace"};
@@ -236,18 +240,37 @@ private slots:
     void everyControlHasASpokenName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");
-        const char* pairs[][2] = {
-            {"ComboBox1", "Character"}, {"Edit30", "Level"}, {"Edit31", "Bonus points left"},
-            {"Edit17", "Power pellets"}, {"Edit1", "Strength points"}, {"Edit4", "Power points"},
-            {"Button1", "Add Strength point"}, {"Button2", "Remove Strength point"},
-            {"Button3", "Add Spirit point"}, {"Button6", "Remove Dex point"}, {"Button8", "Remove Power point"},
-            {"Edit5", "Base Strength"}, {"Edit8", "Base Power"}, {"Edit9", "Necklace Strength"},
-            {"Edit12", "Necklace Power"}, {"Edit25", "Total Strength"}, {"Edit27", "Total Dex"},
-            {"Edit32", "Attack"}, {"Edit33", "Defence"}, {"Edit13", "HP"}, {"Edit14", "MP"},
-            {"Edit15", "Weight"}, {"Edit16", "Magic Attack"}, {"RadioButton1", "Ring 1 Strength"},
-            {"RadioButton6", "Ring 2 Spirit"}, {"RadioButton11", "Ring 3 Dex"}, {"RadioButton12", "Ring 3 Power"},
-            {"Image2", "Reset points"}, {"Image1", "Paper doll"}, {"ProgressBar50", "Wyvern"},
-            {"ProgressBar21", "Andriod"}};
+        const char* pairs[][2] = {{"ComboBox1", "Character"},
+                                  {"Edit30", "Level"},
+                                  {"Edit31", "Bonus points left"},
+                                  {"Edit17", "Power pellets"},
+                                  {"Edit1", "Strength points"},
+                                  {"Edit4", "Power points"},
+                                  {"Button1", "Add Strength point"},
+                                  {"Button2", "Remove Strength point"},
+                                  {"Button3", "Add Spirit point"},
+                                  {"Button6", "Remove Dex point"},
+                                  {"Button8", "Remove Power point"},
+                                  {"Edit5", "Base Strength"},
+                                  {"Edit8", "Base Power"},
+                                  {"Edit9", "Necklace Strength"},
+                                  {"Edit12", "Necklace Power"},
+                                  {"Edit25", "Total Strength"},
+                                  {"Edit27", "Total Dex"},
+                                  {"Edit32", "Attack"},
+                                  {"Edit33", "Defence"},
+                                  {"Edit13", "HP"},
+                                  {"Edit14", "MP"},
+                                  {"Edit15", "Weight"},
+                                  {"Edit16", "Magic Attack"},
+                                  {"RadioButton1", "Ring 1 Strength"},
+                                  {"RadioButton6", "Ring 2 Spirit"},
+                                  {"RadioButton11", "Ring 3 Dex"},
+                                  {"RadioButton12", "Ring 3 Power"},
+                                  {"Image2", "Reset points"},
+                                  {"Image1", "Paper doll"},
+                                  {"ProgressBar50", "Wyvern"},
+                                  {"ProgressBar21", "Andriod"}};
         for (const auto& p : pairs)
             QTest::newRow(p[0]) << QString::fromLatin1(p[0]) << QString::fromLatin1(p[1]);
     }
@@ -259,14 +282,15 @@ private slots:
     }
 
     void tabMovesTopToBottomLeftToRight() {
-        const QStringList expected{"ComboBox1", "Edit30", "Edit31", "Edit17", "Image2", "Edit1", "Edit2", "Edit3",
-                                   "Edit4", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
-                                   "Button7", "Button8", "Edit5", "Edit6", "Edit7", "Edit8", "RadioButton1",
-                                   "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-                                   "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
-                                   "RadioButton10", "RadioButton11", "RadioButton12", "CheckBox1", "CheckBox2",
-                                   "CheckBox3", "CheckBox4", "Edit25", "Edit26", "Edit27", "Edit28", "Edit32",
-                                   "Edit33", "Edit13", "Edit14", "Edit15", "Edit16"};
+        const QStringList expected{
+            "ComboBox1",     "Edit30",        "Edit31",        "Edit17",       "Image2",       "Edit1",
+            "Edit2",         "Edit3",         "Edit4",         "Button1",      "Button2",      "Button3",
+            "Button4",       "Button5",       "Button6",       "Button7",      "Button8",      "Edit5",
+            "Edit6",         "Edit7",         "Edit8",         "RadioButton1", "RadioButton2", "RadioButton3",
+            "RadioButton4",  "RadioButton5",  "RadioButton6",  "RadioButton7", "RadioButton8", "RadioButton9",
+            "RadioButton10", "RadioButton11", "RadioButton12", "CheckBox1",    "CheckBox2",    "CheckBox3",
+            "CheckBox4",     "Edit25",        "Edit26",        "Edit27",       "Edit28",       "Edit32",
+            "Edit33",        "Edit13",        "Edit14",        "Edit15",       "Edit16"};
         QStringList order;
         QWidget* start = control(*window, "ComboBox1");
         QWidget* w = start;
