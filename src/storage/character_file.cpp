@@ -96,7 +96,13 @@ void applyCharacterFile(StatCalc& calc, const CharacterFile& file) {
 }
 
 FileResult saveCharacterFile(const StatCalc& calc, const QString& path) {
-    const std::string bytes = encodeCharacterFile(captureCharacterFile(calc));
+    const CharacterFile file = captureCharacterFile(calc);
+    // A line feed pasted into a field would end its line early and shift every field after it:
+    // such a file would load as another sheet, so it is not written at all.
+    for (const std::string& line : file.lines)
+        if (line.find('\n') != std::string::npos)
+            return failure(kWriteError);
+    const std::string bytes = encodeCharacterFile(file);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return failure(kWriteError);

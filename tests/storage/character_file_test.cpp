@@ -339,6 +339,23 @@ TEST_F(CharacterFiles, ASaveThatCannotBeCompletedSaysSoAndLeavesWhatWasThere) {
               QStringList{"taken.vth"});
 }
 
+// A text with a line feed in it (pasted into a field) cannot be told from the end of its line:
+// written out, it would load as another sheet. The save says so and leaves the old file alone.
+TEST_F(CharacterFiles, ATextWithALineFeedIsNotSaved) {
+    writeBytes(path(), kStartFile);
+    for (FieldId id : {FieldId::Character, FieldId::Level, FieldId::AllocPow}) {
+        auto sheet = shownCalc();
+        sheet->writeText(id, id == FieldId::Character ? "Phil\nar" : "6\n00");
+        const FileResult r = saveCharacterFile(*sheet, path());
+        EXPECT_FALSE(r.ok) << fieldInfo(id).name;
+        EXPECT_EQ(r.message, "Error writing to file");
+        EXPECT_EQ(r.caption, "File Error");
+        EXPECT_EQ(readBytes(path()), kStartFile);
+    }
+    calc->writeText(FieldId::Level, "6\r00");
+    EXPECT_TRUE(saveCharacterFile(*calc, path()).ok); // any other byte is written as it stands
+}
+
 TEST_F(CharacterFiles, APictureThatCannotBeLoadedStopsTheLoadWhereItIs) {
     PictureCopy pictures;
     calc = shownCalc(pictures.path());
