@@ -415,30 +415,35 @@ protected:
         return what;
     }
 
-    // Saving: the bytes on disk read back as the sheet's inputs.
+    // Saving: the bytes on disk read back as the sheet's inputs. A text holding a line feed could
+    // not be told from the end of its line, so such a sheet is not saved and the old file stays.
     std::string save() {
         const CharacterFile now = captureCharacterFile(*calc);
         const std::string bytes = encodeCharacterFile(now);
-        const QString path = dir.filePath("saved.vth");
-        const FileResult result = saveCharacterFile(*calc, path);
-        if (!result.ok) {
-            fileProblem = "saving failed: " + result.message;
-            return "save";
-        }
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly) || in.readAll().toStdString() != bytes) {
-            fileProblem = "the saved file holds other bytes than the sheet's inputs";
-            return "save";
-        }
-        // A line feed typed into a field cannot be told from the end of its line; every other text
-        // reads back unchanged.
         bool lineFeed = false;
         for (const std::string& line : now.lines)
             lineFeed = lineFeed || line.find('\n') != std::string::npos;
-        const std::optional<CharacterFile> back = decodeCharacterFile(bytes);
-        if (!lineFeed && (!back || encodeCharacterFile(*back) != bytes))
+        const QString path = dir.filePath("saved.vth");
+        const std::string old = readFile(path);
+        const FileResult result = saveCharacterFile(*calc, path);
+        const std::string onDisk = readFile(path);
+        if (lineFeed) {
+            if (result.ok || onDisk != old)
+                fileProblem = "a sheet whose text holds a line feed was saved";
+            return "save refused " + printable(bytes);
+        }
+        if (!result.ok)
+            fileProblem = "saving failed: " + result.message;
+        else if (onDisk != bytes)
+            fileProblem = "the saved file holds other bytes than the sheet's inputs";
+        else if (const auto back = decodeCharacterFile(onDisk); !back || encodeCharacterFile(*back) != bytes)
             fileProblem = "a saved file does not read back as the sheet it was saved from";
         return "save " + printable(bytes);
+    }
+
+    static std::string readFile(const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : std::string("(none)");
     }
 
     TypedFields typed{};
