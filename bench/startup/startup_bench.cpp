@@ -1,0 +1,116 @@
+// Start-up and memory of the calculator's window against a minimal Qt window: each run starts
+// the program afresh (offscreen), times it from the start of the process to its first painted
+// window, and takes the process's peak resident memory when it has ended. Both programs carry the
+// same paint probe; the calculator's is built from its own main().
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+    double seconds = 0; // process start to first paint
+    double peakMiB = 0; // peak resident memory of the whole run
+};
+
+Run launch(const char* program) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(program), nullptr};
+
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        throw std::runtime_error(std::string("cannot start ") + program);
+    }
+    std::string said;
+    char buf[64];
+    ssize_t n = 0;
+    while (said.find('\n') == std::string::npos && (n = ::read(fds[0], buf, sizeof buf)) > 0)
+        said.append(buf, size_t(n));
+    const auto painted = Clock::now();
+    ::close(fds[0]);
+
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    if (said != "painted\n")
+        throw std::runtime_error(std::string(program) + " ended without painting its window");
+    return {std::chrono::duration<double>(painted - start).count(), double(usage.ru_maxrss) / 1024.0};
+}
+
+void StartUp(benchmark::State& state, const char* program) {
+    double peak = 0;
+    for (auto _ : state) {
+        const Run r = launch(program);
+        state.SetIterationTime(r.seconds);
+        peak += r.peakMiB;
+    }
+    state.counters["peak_rss_MiB"] = peak / double(state.iterations());
+}
+
+// The targets: start-up and peak memory within 1.3 times the minimal window's. The two programs
+// start in turns, so that the machine's other work weighs on both alike.
+void StartUpOverFloor(benchmark::State& state) {
+    Run calc, floor;
+    bool calcFirst = true;
+    for (auto _ : state) {
+        const Run a = launch(calcFirst ? VSC_CALC_PROBE : VSC_MINIMAL_PROBE);
+        const Run b = launch(calcFirst ? VSC_MINIMAL_PROBE : VSC_CALC_PROBE);
+        const Run& c = calcFirst ? a : b;
+        const Run& f = calcFirst ? b : a;
+        calc.seconds += c.seconds;
+        calc.peakMiB += c.peakMiB;
+        floor.seconds += f.seconds;
+        floor.peakMiB += f.peakMiB;
+        state.SetIterationTime(c.seconds);
+        calcFirst = !calcFirst;
+    }
+    const double time = calc.seconds / floor.seconds;
+    const double memory = calc.peakMiB / floor.peakMiB;
+    state.counters["x_floor_time"] = time;
+    state.counters["x_floor_rss"] = memory;
+    state.SetLabel(std::string(time <= 1.3 ? "time within 1.3x" : "time OVER 1.3x") + ", " +
+                   (memory <= 1.3 ? "memory within 1.3x" : "memory OVER 1.3x"));
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(StartUp, vanthir_calc, VSC_CALC_PROBE)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, minimal_window, VSC_MINIMAL_PROBE)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpOverFloor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

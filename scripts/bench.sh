@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised (installing what is missing) and runs them all: the core
+# (a pass with its pictures against the floor of reading them, the arithmetic alone, the chart,
+# loading a character file), one keystroke through the window, and start-up and peak memory
+# against a minimal Qt window. Extra arguments go to every benchmark program
+# (for example --benchmark_filter=Recalculate).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/ensure-packages.sh
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+export QT_QPA_PLATFORM=offscreen
+for program in core_bench keystroke_bench startup_bench; do
+    echo "== $program"
+    build/bench/bench/$program --benchmark_counters_tabular=true "$@" 2> >(grep -v propagateSizeHints >&2)
+done
