@@ -6,17 +6,6 @@ namespace vsc {
 
 namespace {
 constexpr std::string_view kBackground = "statcalc.bmp";
-
-void setFigures(sItem& item, const Figures& f) {
-    item.Weight = f.Weight;
-    item.Defence = f.Defence;
-    item.Str = f.Str;
-    item.Spr = f.Spr;
-    item.Dex = f.Dex;
-    item.Pow = f.Pow;
-    item.Attack = f.Attack;
-    item.MagicAttack = f.MagicAttack;
-}
 } // namespace
 
 void StatCalc::EquipmentPass() {

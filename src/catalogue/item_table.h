@@ -81,6 +81,18 @@ struct Figures {
     int32_t MagicAttack = 0;
 };
 
+// Copies a row's figures into a record; the name is left alone.
+constexpr void setFigures(sItem& item, const Figures& f) {
+    item.Weight = f.Weight;
+    item.Defence = f.Defence;
+    item.Str = f.Str;
+    item.Spr = f.Spr;
+    item.Dex = f.Dex;
+    item.Pow = f.Pow;
+    item.Attack = f.Attack;
+    item.MagicAttack = f.MagicAttack;
+}
+
 struct ItemRow {
     When when;
     // A weapon band publishes its number of variants when the row is taken (0: leave the count).

@@ -66,14 +66,7 @@ inline sItem expectedRecord(std::span<const Item> items, std::string_view name, 
             continue;
         *found = &i;
         r.Name = std::string(i.name);
-        r.Weight = i.figures.Weight;
-        r.Defence = i.figures.Defence;
-        r.Str = i.figures.Str;
-        r.Spr = i.figures.Spr;
-        r.Dex = i.figures.Dex;
-        r.Pow = i.figures.Pow;
-        r.Attack = i.figures.Attack;
-        r.MagicAttack = i.figures.MagicAttack;
+        setFigures(r, i.figures);
         return r;
     }
     ADD_FAILURE() << "no item named " << name << " in the family's list";

@@ -39,14 +39,7 @@ struct TopOption {
 inline sItem itemOf(const char* name, const Figures& f) {
     sItem item;
     item.Name = name;
-    item.Weight = f.Weight;
-    item.Defence = f.Defence;
-    item.Str = f.Str;
-    item.Spr = f.Spr;
-    item.Dex = f.Dex;
-    item.Pow = f.Pow;
-    item.Attack = f.Attack;
-    item.MagicAttack = f.MagicAttack;
+    setFigures(item, f);
     return item;
 }
 

@@ -13,6 +13,8 @@
 
 #include <ostream>
 
+#include "support/picture_copy.h"
+
 // Readable failure messages for the Qt types the tests compare.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
@@ -28,7 +30,6 @@ inline void PrintTo(const QJsonValue& v, std::ostream* os) {
 
 namespace vsc::test {
 
-inline QString generatedPictures() { return QStringLiteral(VSC_TEST_PICTURE_DIR); }
 
 struct SheetResult {
     int exitCode = -1;
@@ -85,22 +86,5 @@ private:
     QTemporaryDir dir_;
 };
 
-// A copy of the generated pictures that a test may take files away from.
-class PictureCopy {
-public:
-    PictureCopy() {
-        const QDir from(generatedPictures());
-        QDir().mkpath(dir_.filePath("images"));
-        QFile::copy(from.filePath("statcalc.bmp"), dir_.filePath("statcalc.bmp"));
-        const QDir images(from.filePath("images"));
-        for (const QString& f : images.entryList(QDir::Files))
-            QFile::copy(images.filePath(f), dir_.filePath("images/" + f));
-    }
-    QString path() const { return dir_.path(); }
-    bool remove(const QString& relative) const { return QFile::remove(dir_.filePath(relative)); }
-
-private:
-    QTemporaryDir dir_;
-};
 
 } // namespace vsc::test

@@ -143,7 +143,7 @@ private slots:
     void aPictureThatCannotBeLoadedIsShownAndTheProgramGoesOn() {
         PictureCopy pictures;
         const std::string firstIcon = window->calc().paperDoll().drawings().at(1).file;
-        pictures.remove(firstIcon);
+        pictures.remove(QString::fromStdString(firstIcon));
         MessageRecorder messages;
         TForm1 broken{PictureSource(pictures.path())};
         broken.show();

@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
+#include "support/picture_copy.h"
 #include "ui/error_display.h"
 #include "ui/main_window.h"
 
 namespace vsc::test {
 
-inline QString generatedPictures() { return QStringLiteral(VSC_TEST_PICTURE_DIR); }
 
 // Messages that would have gone to a message box.
 struct Message {
@@ -104,27 +104,5 @@ inline bool widgetsShowCore(const TForm1& window) {
     return true;
 }
 
-// A copy of the generated pictures that a test may take files away from.
-class PictureCopy {
-public:
-    PictureCopy() {
-        const QDir from(generatedPictures());
-        QDir().mkpath(dir_.filePath("images"));
-        QFile::copy(from.filePath("statcalc.bmp"), dir_.filePath("statcalc.bmp"));
-        const QDir images(from.filePath("images"));
-        for (const QString& f : images.entryList(QDir::Files))
-            QFile::copy(images.filePath(f), dir_.filePath("images/" + f));
-    }
-    QString path() const { return dir_.path(); }
-    // Takes away a picture named as the tables write it ("images\cap001.bmp").
-    void remove(const std::string& tablePath) const {
-        QString relative = QString::fromLatin1(tablePath);
-        relative.replace('\\', '/');
-        QFile::remove(dir_.filePath(relative));
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 } // namespace vsc::test
