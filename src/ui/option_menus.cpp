@@ -43,14 +43,14 @@ constexpr size_t kWeaponMenu = 11;
 
 void TForm1::buildPopupMenus() {
     for (size_t m = 0; m < kOptionMenus.size(); ++m) {
-        const OptionMenu& spec = kOptionMenus[m];
+        const OptionMenu& entry = kOptionMenus[m];
         auto* menu = new QMenu(this);
-        menu->setObjectName(QString::fromLatin1(spec.name));
+        menu->setObjectName(QString::fromLatin1(entry.name));
         for (int tag = 0; tag < 5; ++tag) {
-            QAction* item = menu->addAction(QString::fromLatin1((*spec.captions)[static_cast<size_t>(tag)]));
+            QAction* item = menu->addAction(QString::fromLatin1((*entry.captions)[static_cast<size_t>(tag)]));
             item->setData(tag);
             connect(item, &QAction::triggered, this,
-                    [this, h = spec.handler, tag] { ui::guarded([this, h, tag] { ((*calc_).*h)(tag); }); });
+                    [this, h = entry.handler, tag] { ui::guarded([this, h, tag] { ((*calc_).*h)(tag); }); });
         }
         menu->setDefaultAction(menu->actions().constFirst());
         popups_[m] = menu;
