@@ -1,5 +1,6 @@
 // The "1 Hit Chart" page: four skill buttons, fifty monster bars with their names, and its status
 // bar. Entering the page and clicking a skill run the chart; the mouse over a bar shows its hint.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -19,6 +20,21 @@ namespace {
 constexpr int kSkillX[] = {0, 64, 128, 200};
 constexpr int kSkillWidth[] = {57, 57, 65, 57};
 constexpr int kLabelGap = 4; // between a monster's name and its bar
+
+// The first column leaves little room before its bars: a name too long for it is set smaller
+// rather than cut off.
+void shrinkToFit(QLabel* label) {
+    QFont font = label->font();
+    const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(label->text()) <= label->width(); };
+    if (font.pixelSize() > 0) {
+        while (!fits() && font.pixelSize() > 7)
+            font.setPixelSize(font.pixelSize() - 1);
+    } else {
+        while (!fits() && font.pointSizeF() > 5.5)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label->setFont(font);
+}
 } // namespace
 
 void TForm1::buildChartPage(QWidget* page) {
@@ -43,6 +59,7 @@ void TForm1::buildChartPage(QWidget* page) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int left = at.x == 56 ? 0 : at.x - 90;
         label->setGeometry(left, at.y, at.x - kLabelGap - left, kBarHeight);
+        shrinkToFit(label);
 
         auto* bar = new QProgressBar(page);
         bar->setObjectName(QStringLiteral("ProgressBar%1").arg(i + 1));
