@@ -10,7 +10,7 @@ constexpr std::string_view kBackground = "statcalc.bmp";
 
 void StatCalc::EquipmentPass() {
     // A background that cannot be loaded leaves the old picture, icons and all.
-    doll_.setBackground(pictures_.load(kBackground), std::string(kBackground));
+    doll_.setBackground(pictures_.load(kBackground, doll_.canvas()), std::string(kBackground));
     notify(Change::PaperDoll);
 
     for (const ItemTable* t : {&kArmorTable, &kPantsTable, &kBootsTable, &kHelmTable, &kNecklaceTable,

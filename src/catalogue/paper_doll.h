@@ -24,6 +24,8 @@ public:
 
     // Replaces the whole picture with a freshly loaded background.
     void setBackground(const QImage& background, const std::string& file);
+    // The picture itself, for a background to be decoded into in place.
+    QImage* canvas() { return &image_; }
     // The icon rule: centre the picture on the 34 x 34 cell at (cellX, cellY), truncating the
     // half-difference toward zero, and draw it with magenta left out. An empty picture draws nothing.
     void drawIcon(const QImage& icon, const std::string& file, int cellX, int cellY);

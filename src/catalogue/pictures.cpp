@@ -1,8 +1,14 @@
 #include "catalogue/pictures.h"
 
+#include "catalogue/bitmap_file.h"
+#include "catalogue/file_bytes.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <climits>
 
 namespace vsc {
 
@@ -18,9 +24,21 @@ PictureSource::PictureSource() {
     }
     folders_.push_back(installedFolder());
     folders_.push_back(buildTreeFolder());
+    encodeFolders();
 }
 
-PictureSource::PictureSource(const QString& onlyFolder) { folders_.push_back(onlyFolder); }
+PictureSource::PictureSource(const QString& onlyFolder) {
+    folders_.push_back(onlyFolder);
+    encodeFolders();
+}
+
+PictureSource::PictureSource(std::vector<QString> folders) : folders_(std::move(folders)) { encodeFolders(); }
+
+void PictureSource::encodeFolders() {
+    folderPrefixes_.clear();
+    for (const QString& folder : folders_)
+        folderPrefixes_.push_back(folder.isEmpty() ? std::string() : QFile::encodeName(folder).toStdString() + '/');
+}
 
 QString PictureSource::installedFolder() { return QStringLiteral(VSC_DATA_DIR); }
 
@@ -37,12 +55,28 @@ QString PictureSource::resolve(std::string_view tablePath) const {
     return {};
 }
 
-QImage PictureSource::load(std::string_view tablePath) const {
-    const QString file = resolve(tablePath);
-    QImage image;
-    if (file.isEmpty() || !image.load(file))
-        throw PictureError(std::string(tablePath));
-    return image;
+// Every pass reads a dozen pictures, so this stays close to the system: opening is the lookup,
+// the first folder where a regular file opens is the one the picture comes from, and its bytes
+// land in a buffer that is kept from one picture to the next.
+QImage PictureSource::load(std::string_view tablePath, QImage* reuse) const {
+    for (const std::string& prefix : folderPrefixes_) {
+        path_.assign(prefix);
+        for (char c : tablePath)
+            path_.push_back(c == '\\' ? '/' : c);
+        size_t length = 0;
+        switch (readRegularFile(path_.c_str(), bytes_, length)) {
+        case FileRead::Missing: continue;
+        case FileRead::Failed: throw PictureError(std::string(tablePath));
+        case FileRead::Read: break;
+        }
+        QImage image = decodePlainBitmap(bytes_.data(), length, reuse);
+        if (image.isNull()) // any other kind of picture Qt can read
+            image = QImage::fromData(bytes_.data(), static_cast<int>(std::min<size_t>(length, INT_MAX)));
+        if (image.isNull())
+            throw PictureError(std::string(tablePath));
+        return image;
+    }
+    throw PictureError(std::string(tablePath));
 }
 
 } // namespace vsc

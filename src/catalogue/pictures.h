@@ -22,9 +22,12 @@ public:
     PictureSource();
     // Only the given folder.
     explicit PictureSource(const QString& onlyFolder);
+    // These folders, in this order.
+    explicit PictureSource(std::vector<QString> folders);
 
-    // Loads a picture or throws PictureError.
-    QImage load(std::string_view tablePath) const;
+    // Loads a picture or throws PictureError. A plain bitmap of reuse's size is decoded into
+    // reuse, which is left as it was when the load fails.
+    QImage load(std::string_view tablePath, QImage* reuse = nullptr) const;
     // The file a table path resolves to, or an empty string when there is none.
     QString resolve(std::string_view tablePath) const;
 
@@ -35,7 +38,12 @@ public:
     static QString buildTreeFolder();
 
 private:
-    std::vector<QString> folders_; // an empty entry stands for the working directory
+    void encodeFolders();
+
+    std::vector<QString> folders_;           // an empty entry stands for the working directory
+    std::vector<std::string> folderPrefixes_; // the same as file-system bytes, ending in '/'
+    mutable std::vector<unsigned char> bytes_; // the last file read, kept to save reallocating
+    mutable std::string path_;
 };
 
 } // namespace vsc

@@ -76,6 +76,22 @@ TEST(Pictures, BackslashPathsResolveInTheGivenFolderOnly) {
     }
 }
 
+TEST(Pictures, TheFirstFolderHoldingTheFileIsTheOneItComesFrom) {
+    PictureCopy later;
+    QTemporaryDir first;
+    QDir(first.path()).mkpath("statcalc.bmp"); // a folder of that name is no picture file
+    const PictureSource source({first.path(), later.path()});
+    EXPECT_EQ(source.load("statcalc.bmp"), QImage(later.file("statcalc.bmp")).convertToFormat(QImage::Format_RGB32));
+
+    // A file that is there but is no picture is an error; the later folders are not asked.
+    QDir(first.path()).mkpath("images");
+    QFile junk(QDir(first.path()).filePath("images/cap001.bmp"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("BM but nothing else");
+    junk.close();
+    EXPECT_THROW(source.load("images\\cap001.bmp"), PictureError);
+}
+
 TEST(Pictures, AFileThatIsNoPictureFailsLikeAMissingOne) {
     PictureCopy pictures;
     QFile junk(pictures.file("statcalc.bmp"));

@@ -1,0 +1,122 @@
+#include "catalogue/bitmap_file.h"
+
+#include <QtEndian>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+#include <cstdint>
+#include <cstring>
+
+namespace vsc {
+
+namespace {
+uint32_t u16(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
+uint32_t u32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+constexpr size_t kFileHeader = 14;
+constexpr uint32_t kInfoHeader = 40;  // the smallest header that carries width, height and depth
+constexpr int64_t kLargest = 1 << 15; // no picture of ours comes near; larger ones go to Qt
+
+// Four bytes as the little-endian word they are in the file.
+uint32_t load32(const unsigned char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return qFromLittleEndian(v);
+}
+
+// Blue, green, red (and an unused byte) to opaque RGB32 pixels, a word at a time; a 24-bit row
+// goes four pixels to three words, and what is left at its end byte by byte, so nothing is read
+// past the row.
+#if defined(__x86_64__) || defined(__i386__)
+// The background alone is 72,765 pixels on every pass: with SSSE3 one shuffle turns twelve
+// bytes into four pixels. Each step reads sixteen bytes, so it stops while those are inside the
+// row. Returns how many pixels it did.
+__attribute__((target("ssse3"))) size_t copyRow24Shuffled(const unsigned char* in, QRgb* out, size_t width) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    size_t x = 0;
+    for (; x + 6 <= width; x += 4, in += 12) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_shuffle_epi8(bytes, spread), opaque));
+    }
+    return x;
+}
+
+const bool kHasShuffle = __builtin_cpu_supports("ssse3");
+#endif
+
+template <size_t Step>
+void copyRow(const unsigned char* in, QRgb* out, size_t width) {
+    size_t x = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    if constexpr (Step == 3) {
+        if (kHasShuffle) {
+            x = copyRow24Shuffled(in, out, width);
+            in += 3 * x;
+        }
+    }
+#endif
+    if constexpr (Step == 3) {
+        // Four pixels are twelve bytes, three whole words.
+        for (; x + 4 <= width; x += 4, in += 12) {
+            const uint32_t w0 = load32(in), w1 = load32(in + 4), w2 = load32(in + 8);
+            out[x] = 0xFF000000u | (w0 & 0xFFFFFFu);
+            out[x + 1] = 0xFF000000u | w0 >> 24 | (w1 & 0xFFFFu) << 8;
+            out[x + 2] = 0xFF000000u | w1 >> 16 | (w2 & 0xFFu) << 16;
+            out[x + 3] = 0xFF000000u | w2 >> 8;
+        }
+    } else {
+        for (; x < width; ++x, in += 4)
+            out[x] = 0xFF000000u | (load32(in) & 0xFFFFFFu);
+    }
+    for (; x < width; ++x, in += Step)
+        out[x] = 0xFF000000u | uint32_t(in[2]) << 16 | uint32_t(in[1]) << 8 | in[0];
+}
+} // namespace
+
+QImage decodePlainBitmap(const unsigned char* data, size_t size, QImage* reuse) {
+    if (size < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M')
+        return {};
+    const unsigned char* info = data + kFileHeader;
+    const uint32_t pixelsAt = u32(data + 10);
+    const uint32_t headerSize = u32(info);
+    const int64_t width = int32_t(u32(info + 4));
+    const int64_t signedHeight = int32_t(u32(info + 8));
+    const uint32_t planes = u16(info + 12);
+    const uint32_t depth = u16(info + 14);
+    const uint32_t compression = u32(info + 16);
+    if (headerSize < kInfoHeader || planes != 1 || compression != 0 || (depth != 24 && depth != 32))
+        return {};
+    const bool topDown = signedHeight < 0;
+    const int64_t height = topDown ? -signedHeight : signedHeight;
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest)
+        return {};
+    const size_t bytesPerPixel = depth / 8;
+    const size_t stride = (size_t(width) * depth + 31) / 32 * 4;
+    if (pixelsAt > size || (size - pixelsAt) / stride < size_t(height))
+        return {};
+
+    QImage fresh;
+    QImage* image = reuse;
+    if (!image || image->format() != QImage::Format_RGB32 || image->size() != QSize(int(width), int(height))) {
+        fresh = QImage(int(width), int(height), QImage::Format_RGB32);
+        if (fresh.isNull())
+            return {};
+        image = &fresh;
+    }
+    uchar* bits = image->bits();
+    const size_t outStride = size_t(image->bytesPerLine());
+    for (int64_t row = 0; row < height; ++row) {
+        const unsigned char* in = data + pixelsAt + size_t(topDown ? row : height - 1 - row) * stride;
+        auto* out = reinterpret_cast<QRgb*>(bits + size_t(row) * outStride);
+        if (bytesPerPixel == 3)
+            copyRow<3>(in, out, size_t(width));
+        else
+            copyRow<4>(in, out, size_t(width));
+    }
+    return *image;
+}
+
+} // namespace vsc
