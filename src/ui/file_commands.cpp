@@ -39,20 +39,28 @@ void report(const FileResult& result) {
 
 } // namespace
 
-void TForm1::buildFileDialogs() {
-    const auto setUp = [this](const char* name, QFileDialog::AcceptMode mode) {
-        auto* dialog = new QFileDialog(this);
-        dialog->setObjectName(QString::fromLatin1(name));
-        dialog->setAcceptMode(mode);
-        // Neither dialog insists that the typed name exists; reading reports a missing file.
-        dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->setNameFilters(nameFilters(kFileFilter));
-        dialog->setDefaultSuffix(latin1(kDefaultExtension));
-        dialog->setDirectory(latin1(kInitialFolder));
-        return dialog;
-    };
-    OpenDialog1 = setUp("OpenDialog1", QFileDialog::AcceptOpen);
-    SaveDialog1 = setUp("SaveDialog1", QFileDialog::AcceptSave); // asks before replacing a file
+QFileDialog* TForm1::buildFileDialog(const char* name, int acceptMode) {
+    auto* dialog = new QFileDialog(this);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
+    // Neither dialog insists that the typed name exists; reading reports a missing file.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(nameFilters(kFileFilter));
+    dialog->setDefaultSuffix(latin1(kDefaultExtension));
+    dialog->setDirectory(latin1(kInitialFolder));
+    return dialog;
+}
+
+QFileDialog& TForm1::openDialog() {
+    if (!OpenDialog1)
+        OpenDialog1 = buildFileDialog("OpenDialog1", QFileDialog::AcceptOpen);
+    return *OpenDialog1;
+}
+
+QFileDialog& TForm1::saveDialog() {
+    if (!SaveDialog1) // the save dialog asks before replacing a file
+        SaveDialog1 = buildFileDialog("SaveDialog1", QFileDialog::AcceptSave);
+    return *SaveDialog1;
 }
 
 QString TForm1::chooseFile(QFileDialog& dialog) {
@@ -64,13 +72,13 @@ QString TForm1::chooseFile(QFileDialog& dialog) {
 }
 
 void TForm1::Open1Click() {
-    const QString path = chooseFile(*OpenDialog1);
+    const QString path = chooseFile(openDialog());
     if (!path.isEmpty())
         report(openCharacterFile(*calc_, path));
 }
 
 void TForm1::Save1Click() {
-    const QString path = chooseFile(*SaveDialog1);
+    const QString path = chooseFile(saveDialog());
     if (!path.isEmpty())
         report(saveCharacterFile(*calc_, path));
 }

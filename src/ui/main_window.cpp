@@ -35,7 +35,6 @@ TForm1::TForm1(PictureSource pictures, QWidget* parent)
     buildCharacterPage(TabSheet1);
     buildChartPage(TabSheet2);
     buildPopupMenus();
-    buildFileDialogs();
     nameControls();
     orderTabs();
     wireCharacterPage();

@@ -49,6 +49,10 @@ public:
     // empty string when cancelled. Tests put their own chooser here.
     using FileChooser = std::function<QString(QFileDialog& dialog)>;
     void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+    // The two file dialogs, built the first time they are wanted: they cost start-up time and
+    // memory that most sessions never use.
+    QFileDialog& openDialog();
+    QFileDialog& saveDialog();
 
     // The handlers of the main menu.
     void Open1Click();
@@ -70,7 +74,7 @@ private:
     void buildCharacterPage(QWidget* page);
     void buildChartPage(QWidget* page);
     void buildPopupMenus();
-    void buildFileDialogs();
+    QFileDialog* buildFileDialog(const char* name, int acceptMode);
     void nameControls();
     void orderTabs();
     void wireCharacterPage();

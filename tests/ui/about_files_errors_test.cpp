@@ -126,7 +126,7 @@ private slots:
                 static_cast<QDialog*>(dialog)->accept();
             });
         };
-        control<QFileDialog>(*window, "SaveDialog1")->setOption(QFileDialog::DontUseNativeDialog);
+        window->saveDialog().setOption(QFileDialog::DontUseNativeDialog);
         answer(false);
         menuItem(*window, "Save1")->trigger();
         QVERIFY(QFile::exists(typed + ".vth"));

@@ -224,6 +224,9 @@ private slots:
     }
 
     void fileDialogsOfferCharacterFiles() {
+        QVERIFY(!window->findChild<QFileDialog*>()); // built when first wanted
+        window->openDialog();
+        window->saveDialog();
         for (const char* name : {"OpenDialog1", "SaveDialog1"}) {
             auto* dialog = control<QFileDialog>(*window, name);
             QCOMPARE(dialog->nameFilters(), (QStringList{"Vanthir Stat Calc (*.vth)", "All Files (*)"}));
