@@ -28,8 +28,9 @@ std::vector<unsigned char> bitmap(int width, int height, int depth, bool topDown
     b[26] = 1;
     b[28] = static_cast<unsigned char>(depth);
     put32(30, compression);
-    // Each pixel a colour of its own, so a swapped row or channel shows.
-    for (int r = 0; r < rows; ++r)
+    // Each pixel a colour of its own, so a swapped row or channel shows. Shallower kinds, which
+    // only need to be turned away, keep their zero bytes.
+    for (int r = 0; r < rows && depth >= 24; ++r)
         for (int x = 0; x < width; ++x) {
             unsigned char* p = &b[pixelsAt + size_t(r) * size_t(stride) + size_t(x * depth / 8)];
             p[0] = static_cast<unsigned char>(10 * x + 1); // blue
