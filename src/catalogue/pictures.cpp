@@ -44,11 +44,17 @@ QString PictureSource::installedFolder() { return QStringLiteral(VSC_DATA_DIR); 
 
 QString PictureSource::buildTreeFolder() { return QStringLiteral(VSC_PICTURE_DIR); }
 
+// A table path ("images\\cap001.bmp") inside one folder, with "\\" read as "/".
+const std::string& PictureSource::pathIn(const std::string& prefix, std::string_view tablePath) const {
+    path_.assign(prefix);
+    for (char c : tablePath)
+        path_.push_back(c == '\\' ? '/' : c);
+    return path_;
+}
+
 QString PictureSource::resolve(std::string_view tablePath) const {
-    QString relative = QString::fromLatin1(tablePath.data(), static_cast<qsizetype>(tablePath.size()));
-    relative.replace('\\', '/');
-    for (const QString& folder : folders_) {
-        const QString candidate = folder.isEmpty() ? relative : QDir(folder).filePath(relative);
+    for (const std::string& prefix : folderPrefixes_) {
+        const QString candidate = QFile::decodeName(QByteArray::fromStdString(pathIn(prefix, tablePath)));
         if (QFileInfo(candidate).isFile())
             return candidate;
     }
@@ -60,11 +66,8 @@ QString PictureSource::resolve(std::string_view tablePath) const {
 // land in a buffer that is kept from one picture to the next.
 QImage PictureSource::load(std::string_view tablePath, QImage* reuse) const {
     for (const std::string& prefix : folderPrefixes_) {
-        path_.assign(prefix);
-        for (char c : tablePath)
-            path_.push_back(c == '\\' ? '/' : c);
         size_t length = 0;
-        switch (readRegularFile(path_.c_str(), bytes_, length)) {
+        switch (readRegularFile(pathIn(prefix, tablePath).c_str(), bytes_, length)) {
         case FileRead::Missing: continue;
         case FileRead::Failed: throw PictureError(std::string(tablePath));
         case FileRead::Read: break;

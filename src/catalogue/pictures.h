@@ -39,6 +39,7 @@ public:
 
 private:
     void encodeFolders();
+    const std::string& pathIn(const std::string& prefix, std::string_view tablePath) const;
 
     std::vector<QString> folders_;           // an empty entry stands for the working directory
     std::vector<std::string> folderPrefixes_; // the same as file-system bytes, ending in '/'
