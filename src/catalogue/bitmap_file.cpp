@@ -44,7 +44,13 @@ __attribute__((target("ssse3"))) size_t copyRow24Shuffled(const unsigned char* i
     return x;
 }
 
-const bool kHasShuffle = __builtin_cpu_supports("ssse3");
+bool hasShuffle() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return has;
+}
 #endif
 
 template <size_t Step>
@@ -52,7 +58,7 @@ void copyRow(const unsigned char* in, QRgb* out, size_t width) {
     size_t x = 0;
 #if defined(__x86_64__) || defined(__i386__)
     if constexpr (Step == 3) {
-        if (kHasShuffle) {
+        if (hasShuffle()) {
             x = copyRow24Shuffled(in, out, width);
             in += 3 * x;
         }
