@@ -8,8 +8,8 @@
 
 namespace vsc {
 
-struct sItem {
-    std::string Name;
+// The eight figures of an item, as a table row names them and as the record holds them.
+struct Figures {
     int32_t Weight = 0;
     int32_t Defence = 0;
     int32_t Str = 0;
@@ -19,6 +19,39 @@ struct sItem {
     int32_t Attack = 0;
     int32_t MagicAttack = 0;
 
+    bool operator==(const Figures&) const = default;
+};
+
+// The figures by name, in the record's order: for every text or document that lists them.
+struct FigureInfo {
+    std::string_view name;      // "MagicAttack"
+    std::string_view label;     // "Magic Attack", for reading
+    std::string_view shortName; // "Att", as the paper doll's status panels write it
+    int32_t Figures::*member;
+};
+inline constexpr std::array<FigureInfo, 8> kFigures{{
+    {"Weight", "Weight", "", &Figures::Weight},
+    {"Defence", "Defence", "Def", &Figures::Defence},
+    {"Str", "Str", "Str", &Figures::Str},
+    {"Spr", "Spr", "Spr", &Figures::Spr},
+    {"Dex", "Dex", "Dex", &Figures::Dex},
+    {"Pow", "Pow", "Pow", &Figures::Pow},
+    {"Attack", "Attack", "Att", &Figures::Attack},
+    {"MagicAttack", "Magic Attack", "Att", &Figures::MagicAttack},
+}};
+constexpr const FigureInfo& figureInfo(int32_t Figures::*member) {
+    for (const FigureInfo& f : kFigures)
+        if (f.member == member)
+            return f;
+    return kFigures[0];
+}
+
+// The item chosen for one position: a name and its figures.
+struct sItem : Figures {
+    std::string Name;
+
+    Figures& figures() { return *this; }
+    const Figures& figures() const { return *this; }
     void clear() { *this = sItem{}; }
     bool operator==(const sItem&) const = default;
 };

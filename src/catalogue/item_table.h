@@ -1,7 +1,7 @@
 #pragma once
 // An item table: an ordered first-match list of rows, each a condition on the level, the
 // character and the option in force, and the item it gives. Every table is walked by the one
-// routine StatCalc::runTable.
+// shared routine.
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -69,30 +69,6 @@ struct FormulaInputs {
 };
 using Formula = void (*)(const FormulaInputs&, sItem&);
 
-// The figures a row names; the rest stay 0.
-struct Figures {
-    int32_t Weight = 0;
-    int32_t Defence = 0;
-    int32_t Str = 0;
-    int32_t Spr = 0;
-    int32_t Dex = 0;
-    int32_t Pow = 0;
-    int32_t Attack = 0;
-    int32_t MagicAttack = 0;
-};
-
-// Copies a row's figures into a record; the name is left alone.
-constexpr void setFigures(sItem& item, const Figures& f) {
-    item.Weight = f.Weight;
-    item.Defence = f.Defence;
-    item.Str = f.Str;
-    item.Spr = f.Spr;
-    item.Dex = f.Dex;
-    item.Pow = f.Pow;
-    item.Attack = f.Attack;
-    item.MagicAttack = f.MagicAttack;
-}
-
 struct ItemRow {
     When when;
     // A weapon band publishes its number of variants when the row is taken (0: leave the count).
@@ -101,7 +77,7 @@ struct ItemRow {
     int32_t variants = 0;
     std::string_view name; // empty: the row takes nothing
     std::string_view icon;
-    Figures figures{};
+    Figures figures{}; // the figures the row names; the rest stay 0
     Formula formula = nullptr; // computes figures from the sheet after the fixed ones are set
 };
 

@@ -1,7 +1,7 @@
 #include <cstdint>
 
 #include "catalogue/tables.h"
-#include "engine/wrap.h"
+#include "rules/wrap.h"
 
 namespace vsc {
 

@@ -1,6 +1,6 @@
 #include "catalogue/weapon_formulas.h"
 
-#include "engine/wrap.h"
+#include "rules/wrap.h"
 
 namespace vsc {
 

@@ -15,6 +15,8 @@ struct ChartBar {
     int32_t maximum = 0;      // the monster's hit points
     int32_t position = 0;     // always within 0..maximum
     std::string hint;         // "position/maximum", empty before the first computation
+
+    bool operator==(const ChartBar&) const = default;
 };
 
 struct HitChartState {
@@ -27,6 +29,8 @@ struct HitChartState {
     std::array<ChartBar, kMonsterCount> bars{};
     std::string status;   // StatusBar2, panel 0
     bool entered = false; // the page was entered at least once
+
+    bool operator==(const HitChartState&) const = default;
 };
 
 // Captions and visibility of the skill buttons for a character; the checked button stays.

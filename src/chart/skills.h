@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/characters.h"
+#include "rules/characters.h"
 
 namespace vsc {
 

@@ -1,7 +1,7 @@
-#include "engine/characters.h"
+#include "rules/characters.h"
 #include "engine/doll_clicks.h"
 #include "engine/stat_calc.h"
-#include "engine/wrap.h"
+#include "rules/wrap.h"
 
 namespace vsc {
 
@@ -38,7 +38,7 @@ void StatCalc::Button8Click() { minusButton(Attr::Pow); }
 // A typed base becomes the fewest points that reach it: the ceiling of (v - 10) / growth.
 // The write raises the allocation's change (and a pass) only when the count differs.
 void StatCalc::baseExit(Attr a) {
-    const CharacterInfo* c = character(characterId_);
+    const CharacterInfo* c = character(state_.characterId);
     if (!c)
         return; // no character, no growth to divide by: the allocation stays
     const int32_t growth = c->growth[size_t(a)];
@@ -76,30 +76,21 @@ void StatCalc::clickRingButton(int button) {
 void StatCalc::setRingStat(int ring, int32_t stat) {
     if (ring < 1 || ring > 3)
         return;
-    ringStats_[static_cast<size_t>(ring - 1)] = stat;
+    state_.ringStats[static_cast<size_t>(ring - 1)] = stat;
     notify(Change::RingChoices);
 }
 
 void StatCalc::clickBooster(int box) {
     if (box < 1 || box > 4)
         return;
-    boosters_[static_cast<size_t>(box - 1)] = !boosters_[static_cast<size_t>(box - 1)];
+    state_.boosters[static_cast<size_t>(box - 1)] = !state_.boosters[static_cast<size_t>(box - 1)];
     notify(Change::Boosters);
     CheckBox1Click();
 }
 
-void StatCalc::setOption(OptionId o, int32_t value) {
-    options_[index(o)] = value;
-    notify(Change::Options);
-}
-
-void StatCalc::setWeaponType(int32_t type) {
-    weaponType_ = type;
-    notify(Change::Options);
-}
-
 void StatCalc::chooseOption(OptionId o, int32_t tag) {
-    setOption(o, tag);
+    state_.options[index(o)] = tag;
+    notify(Change::Options);
     Recalculate();
 }
 
@@ -116,34 +107,34 @@ void StatCalc::GlovesClick(int32_t tag) { chooseOption(OptionId::Gloves, tag); }
 void StatCalc::BeltClick(int32_t tag) { chooseOption(OptionId::Belt, tag); }
 
 void StatCalc::WeaponsClick(int32_t tag) {
-    weaponOption_ = tag;
+    state_.weaponOption = tag;
     notify(Change::Options);
     Recalculate();
 }
 
 void StatCalc::toggle(Worn w) {
-    worn_[index(w)] = !worn_[index(w)];
+    state_.worn[index(w)] = !state_.worn[index(w)];
     notify(Change::WornFlags);
 }
 
 // Off, then each of the character's weapon types in turn, then off again. Vuduz and Philar
 // fight bare-handed and their weapon cell takes no click.
 void StatCalc::weaponStep() {
-    if (characterId_ == kVuduz || characterId_ == kPhilar)
+    if (state_.characterId == kVuduz || state_.characterId == kPhilar)
         return;
-    bool& weaponWorn = worn_[index(Worn::Weapon)];
-    const std::span<const int32_t> cycle = weaponCycle(characterId_);
+    bool& weaponWorn = state_.worn[index(Worn::Weapon)];
+    const std::span<const int32_t> cycle = weaponCycle(state_.characterId);
     if (!weaponWorn) {
         weaponWorn = true;
-        weaponType_ = cycle.empty() ? WeaponNone : cycle.front();
+        state_.weaponType = cycle.empty() ? WeaponNone : cycle.front();
     } else {
-        if (characterId_ == 0)
+        if (state_.characterId == 0)
             return;
         size_t i = 0;
-        while (i < cycle.size() && cycle[i] != weaponType_)
+        while (i < cycle.size() && cycle[i] != state_.weaponType)
             ++i;
         if (i + 1 < cycle.size())
-            weaponType_ = cycle[i + 1];
+            state_.weaponType = cycle[i + 1];
         else
             weaponWorn = false; // the type stays; the next click starts the cycle again
     }

@@ -21,6 +21,8 @@ struct HintState {
     std::string menu; // the attached pop-up menu's name; empty for none
     std::array<std::string, 7> panels;
     std::vector<MenuItem> weaponMenu{{1, "Normal"}};
+
+    bool operator==(const HintState&) const = default;
 };
 
 } // namespace vsc

@@ -1,6 +1,6 @@
 #pragma once
 // What the core tells the view that drives it. A view repaints what changed and never computes.
-#include "engine/sheet_fields.h"
+#include "rules/sheet_fields.h"
 
 namespace vsc {
 

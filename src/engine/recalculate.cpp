@@ -1,6 +1,6 @@
-#include "engine/characters.h"
+#include "rules/characters.h"
 #include "engine/stat_calc.h"
-#include "engine/wrap.h"
+#include "rules/wrap.h"
 
 namespace vsc {
 
@@ -16,7 +16,7 @@ void StatCalc::Recalculate() {
     int32_t allocated = 0;
     for (Attr a : kAttrs)
         allocated = wrapAdd(allocated, number(allocField(a)));
-    allocatedTotal_ = allocated;
+    state_.allocatedTotal = allocated;
 
     const int32_t level = number(FieldId::Level);
     const int32_t pellets = number(FieldId::PowerPellets);
@@ -34,18 +34,18 @@ void StatCalc::Recalculate() {
 }
 
 void StatCalc::FormShow() {
-    worn_.fill(true);
+    state_.worn.fill(true);
     notify(Change::WornFlags);
     Recalculate();
 }
 
 void StatCalc::characterChange(bool keepWeaponType) {
-    characterId_ = characterIdFor(text(FieldId::Character));
+    state_.characterId = characterIdFor(text(FieldId::Character));
     if (!keepWeaponType) {
-        const CharacterInfo* c = character(characterId_);
-        weaponType_ = c ? c->firstWeapon : WeaponNone;
+        const CharacterInfo* c = character(state_.characterId);
+        state_.weaponType = c ? c->firstWeapon : WeaponNone;
     }
-    worn_.fill(true);
+    state_.worn.fill(true);
     notify(Change::Options);
     notify(Change::WornFlags);
     Recalculate();

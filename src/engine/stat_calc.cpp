@@ -1,18 +1,40 @@
 #include "engine/stat_calc.h"
 
-#include "engine/field_text.h"
+#include "rules/field_text.h"
 
 namespace vsc {
 
-StatCalc::StatCalc(PictureSource pictures) : pictures_(std::move(pictures)) {
+StatCalc::StatCalc(std::shared_ptr<const PictureSource> pictures) : pictures_(std::move(pictures)) {
+    if (!pictures_)
+        pictures_ = figuresOnly();
+}
+
+void StatCalc::setDrawingLog(bool on) {
+    drawingLog_ = on;
+    state_.doll.setLogging(on);
+}
+
+void StatCalc::restore(const SheetState& state) {
+    state_ = state;
+    state_.doll.setLogging(drawingLog_);
+    notifyAll();
+}
+
+void StatCalc::notifyAll() {
+    if (!observer_)
+        return;
     for (const FieldInfo& f : fieldTable())
-        fields_[index(f.id)] = std::string(f.initial);
+        observer_->fieldChanged(f.id);
+    for (Change c : {Change::PaperDoll, Change::BonusPointsRed, Change::RingPanels, Change::RingChoices,
+                     Change::Boosters, Change::WornFlags, Change::Options, Change::Hint, Change::WeaponMenu,
+                     Change::Chart})
+        observer_->changed(c);
 }
 
 int32_t StatCalc::number(FieldId id) const { return readNumber(text(id)); }
 
 void StatCalc::writeText(FieldId id, std::string_view newText) {
-    std::string& current = fields_[index(id)];
+    std::string& current = state_.fields[index(id)];
     if (current == newText)
         return;
     current.assign(newText);
@@ -49,14 +71,14 @@ void StatCalc::notify(Change c) {
 }
 
 void StatCalc::setBonusPointsRed(bool red) {
-    if (bonusPointsRed_ == red)
+    if (state_.bonusPointsRed == red)
         return;
-    bonusPointsRed_ = red;
+    state_.bonusPointsRed = red;
     notify(Change::BonusPointsRed);
 }
 
 void StatCalc::setRingPanel(int panel, bool enabled) {
-    bool& state = ringPanels_[static_cast<size_t>(panel - 1)];
+    bool& state = state_.ringPanels[static_cast<size_t>(panel - 1)];
     if (state == enabled)
         return;
     state = enabled;

@@ -1,7 +1,7 @@
 #include "catalogue/tables.h"
-#include "engine/characters.h"
+#include "rules/characters.h"
 #include "engine/stat_calc.h"
-#include "engine/wrap.h"
+#include "rules/wrap.h"
 
 namespace vsc {
 
@@ -29,7 +29,7 @@ struct RingSums {
 } // namespace
 
 void StatCalc::ComputeBaseAttributes() {
-    const CharacterInfo* c = character(characterId_);
+    const CharacterInfo* c = character(state_.characterId);
     if (!c)
         return;
     for (Attr a : kAttrs)
@@ -45,9 +45,9 @@ void StatCalc::ShowNecklaceAttributes() {
 void StatCalc::ComputeTotals() {
     const int32_t level = number(FieldId::Level);
     RingSums rings;
-    const int32_t worn = ringsWorn(characterId_);
+    const int32_t worn = ringsWorn(state_.characterId);
     for (int ring = 1; ring <= 3; ++ring) {
-        if (!worn_[index(ringWorn(ring))] || ring > worn)
+        if (!state_.worn[index(ringWorn(ring))] || ring > worn)
             continue; // the panel keeps whatever state it had
         RingTable(ring);
         const sItem& r = item(SlotId::Ring);
@@ -76,7 +76,7 @@ void StatCalc::ComputeTotals() {
         total = wrapAdd(total, rings.attr[size_t(a)]);
         total = wrapAdd(total, attrOf(item(SlotId::Shield), a));
         total = wrapAdd(total, attrOf(item(SlotId::Weapon), a));
-        if (boosters_[size_t(a)])
+        if (state_.boosters[size_t(a)])
             total = wrapAdd(total, number(allocField(a)));
         writeNumber(totalField(a), total);
     }

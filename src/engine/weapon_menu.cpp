@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/characters.h"
+#include "rules/characters.h"
 
 namespace vsc {
 
@@ -45,7 +45,7 @@ constexpr std::array<MenuBand, 24> kWeaponMenu{{
     {WeaponBow, 550, 599, {{1, "Half Moon Bow"}, {2, "Full Moon Bow"}, {3, "New Moon Bow"}}},
     {WeaponBow, 600, kAndUp, {{1, "Sun Bow"}, {2, "Solar Bow"}, {3, "Nova Bow"},
                                {10, "Prismatic Bow"}, {11, "Typhinic Bow"}}},
-    {WeaponGun, 500, 549, {{1, "Atomic Gun"}, {2, "Atmoic Ray"}}},
+    {WeaponGun, 500, 549, {{1, "Atomic Gun"}, {2, "Atmoic Ray"}}}, // "Atmoic": the menu's own spelling
     {WeaponGun, 550, 599, {{1, "Ionic Gun"}, {2, "Ionic Ray"}}},
     {WeaponGun, 600, kAndUp, {{1, "Plasma Gun"}, {2, "Plasma beam"}, {10, "Azoth"}, {11, "Calabolg"}}},
     {WeaponSpear, 450, 499, {{1, "Crystal Spear"}, {2, "Hyperion"}, {3, "Langrisse Spear"}}},

@@ -1,26 +1,40 @@
 #include "headless/command_line.h"
 
+#include <QString>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
 
+#include "engine/wiring.h"
+#include "headless/messages.h"
 #include "storage/character_file.h"
 
 namespace vsc::sheet {
 
 namespace {
 
-constexpr std::string_view kTypeForms =
-    "--type NAME=TEXT, NAME a field of the sheet (Character, Level, PowerPellets, AllocStr..AllocPow, "
-    "BaseStr..BasePow, NecklaceStr..NecklacePow, BonusPointsLeft, TotalStr..TotalPow, Attack, Defence, HP, "
-    "MP, Weight, MagicAttack) or the control that holds it (ComboBox1, or its EditN such as Edit30 for "
-    "Level)";
-constexpr std::string_view kClickForms =
-    "--click Button1..Button8, Image2, RadioButton1..RadioButton16 or CheckBox1..CheckBox4";
-constexpr std::string_view kMenuForms =
-    "--menu MENU=TAG, MENU one of PopupNecks, PopupRing1, PopupRing2, PopupRing3, PopupHelm, PopupPants, "
-    "PopupArmor, PopupBoots, PopupShield, PopupGloves, PopupBelt, PopupWeapon, TAG a whole number";
+// The accepted names, from the controls the calculator has.
+template <typename Range, typename Name> std::string joined(const Range& range, Name name) {
+    std::string out;
+    for (const auto& element : range)
+        out += (out.empty() ? "" : ", ") + std::string(name(element));
+    return out;
+}
+
+std::string typeForms() {
+    return "--type NAME=TEXT, NAME a field of the sheet (" +
+           joined(fieldTable(), [](const FieldInfo& f) { return f.name; }) +
+           ") or the control that holds it (" + joined(fieldTable(), [](const FieldInfo& f) { return f.control; }) +
+           ")";
+}
+std::string clickForms() {
+    return "--click " + joined(kClickControls, [](const ClickControl& c) { return c.name; });
+}
+std::string menuForms() {
+    return "--menu MENU=TAG, MENU one of " + joined(kMenus, [](const MenuControl& m) { return m.name; }) +
+           ", TAG a whole number";
+}
 constexpr std::string_view kOptionForms =
     "--type NAME=TEXT, --click NAME, --doll X,Y, --doll-right X,Y, --hover X,Y, --menu MENU=TAG, --chart, "
     "--recalc, --open FILE, --save FILE, --json, --paper-doll FILE.png, --pictures DIR, --help, or one FILE";
@@ -60,67 +74,12 @@ std::optional<Point> point(std::string_view text) {
     return Point{*x, *y};
 }
 
-struct NamedStep {
-    std::string name;
-    Step step;
-};
-
-// Every control that --click accepts, with the event a click on it raises.
-std::vector<NamedStep> clickTargets() {
-    using Handler = void (StatCalc::*)();
-    constexpr std::array<Handler, 8> buttons{
-        &StatCalc::Button1Click, &StatCalc::Button2Click, &StatCalc::Button3Click, &StatCalc::Button4Click,
-        &StatCalc::Button5Click, &StatCalc::Button6Click, &StatCalc::Button7Click, &StatCalc::Button8Click};
-    std::vector<NamedStep> targets;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        targets.push_back({"Button" + std::to_string(i + 1), [h = buttons[i]](StatCalc& c) { (c.*h)(); }});
-    targets.push_back({"Image2", [](StatCalc& c) { c.Image2Click(); }});
-    for (int i = 1; i <= 12; ++i)
-        targets.push_back({"RadioButton" + std::to_string(i), [i](StatCalc& c) { c.clickRingButton(i); }});
-    for (int i = 13; i <= 16; ++i)
-        targets.push_back({"RadioButton" + std::to_string(i), [i](StatCalc& c) { c.clickSkillButton(i); }});
-    for (int i = 1; i <= 4; ++i)
-        targets.push_back({"CheckBox" + std::to_string(i), [i](StatCalc& c) { c.clickBooster(i); }});
-    return targets;
-}
-
-struct MenuTarget {
-    std::string_view name;
-    void (StatCalc::*handler)(int32_t);
-};
-
-constexpr std::array<MenuTarget, 12> kMenus{{
-    {"PopupNecks", &StatCalc::NecklaceClick},
-    {"PopupRing1", &StatCalc::Ring1Click},
-    {"PopupRing2", &StatCalc::Ring2Click},
-    {"PopupRing3", &StatCalc::Ring3Click},
-    {"PopupHelm", &StatCalc::HelmClick},
-    {"PopupPants", &StatCalc::PantsClick},
-    {"PopupArmor", &StatCalc::ArmorClick},
-    {"PopupBoots", &StatCalc::BootsClick},
-    {"PopupShield", &StatCalc::ShieldClick},
-    {"PopupGloves", &StatCalc::GlovesClick},
-    {"PopupBelt", &StatCalc::BeltClick},
-    {"PopupWeapon", &StatCalc::WeaponsClick},
-}};
-
-// Leaving a base field turns the typed base into an allocation.
-void (StatCalc::*exitHandler(FieldId id))() {
-    switch (id) {
-    case FieldId::BaseStr: return &StatCalc::Edit5Exit;
-    case FieldId::BaseSpr: return &StatCalc::Edit6Exit;
-    case FieldId::BaseDex: return &StatCalc::Edit7Exit;
-    case FieldId::BasePow: return &StatCalc::Edit8Exit;
-    default: return nullptr;
-    }
-}
-
 Step typeStep(std::string_view value) {
     const size_t equals = value.find('=');
     const std::optional<FieldId> field =
         equals == std::string_view::npos ? std::nullopt : findField(value.substr(0, equals));
     if (!field)
-        bad("--type", value, kTypeForms);
+        bad("--type", value, typeForms());
     const std::string text = fieldTextFromArgument(std::string(value.substr(equals + 1)));
     const auto leave = exitHandler(*field);
     return [id = *field, text, leave](StatCalc& c) {
@@ -131,10 +90,9 @@ Step typeStep(std::string_view value) {
 }
 
 Step clickStep(std::string_view value) {
-    for (NamedStep& target : clickTargets())
-        if (target.name == value)
-            return std::move(target.step);
-    bad("--click", value, kClickForms);
+    if (const ClickControl* control = findClickControl(value))
+        return [control](StatCalc& c) { click(c, *control); };
+    bad("--click", value, clickForms());
 }
 
 Step dollStep(std::string_view option, std::string_view value) {
@@ -152,24 +110,25 @@ Step menuStep(std::string_view value) {
     if (equals != std::string_view::npos) {
         const std::string_view name = value.substr(0, equals);
         const std::optional<int32_t> tag = wholeNumber(value.substr(equals + 1));
-        for (const MenuTarget& menu : kMenus)
-            if (menu.name == name && tag)
-                return [h = menu.handler, t = *tag](StatCalc& c) { (c.*h)(t); };
+        const MenuControl* menu = findMenu(name);
+        if (menu && tag)
+            return [h = menu->handler, t = *tag](StatCalc& c) { (c.*h)(t); };
     }
-    bad("--menu", value, kMenuForms);
+    bad("--menu", value, menuForms());
 }
 
-QString pathArgument(const std::string& value) { return QString::fromLocal8Bit(value); }
-
 // A file that could not be read or written is shown as the window shows it: a message box.
-void showFailure(const FileResult& result) {
-    if (!result.ok)
-        throw std::runtime_error(result.message);
+void showFailure(FileStatus status) {
+    switch (status) {
+    case FileStatus::Done: return;
+    case FileStatus::ReadFailed: throw std::runtime_error(std::string(kReadError));
+    case FileStatus::WriteFailed: throw std::runtime_error(std::string(kWriteError));
+    }
 }
 
 } // namespace
 
-Step openFileStep(const QString& path) {
+Step openFileStep(const std::string& path) {
     return [path](StatCalc& c) { showFailure(openCharacterFile(c, path)); };
 }
 
@@ -189,28 +148,28 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
             return arguments[++i];
         };
         if (option == "--type") {
-            run.actions.push_back(typeStep(value(kTypeForms)));
+            run.actions.push_back(typeStep(value(typeForms())));
         } else if (option == "--click") {
-            run.actions.push_back(clickStep(value(kClickForms)));
+            run.actions.push_back(clickStep(value(clickForms())));
         } else if (option == "--doll" || option == "--doll-right" || option == "--hover") {
             run.actions.push_back(dollStep(option, value(option + " X,Y")));
         } else if (option == "--menu") {
-            run.actions.push_back(menuStep(value(kMenuForms)));
+            run.actions.push_back(menuStep(value(menuForms())));
         } else if (option == "--chart") {
             run.actions.push_back([](StatCalc& c) { c.TabSheet2Enter(); });
         } else if (option == "--recalc") {
             run.actions.push_back([](StatCalc& c) { c.Recalculate(); });
         } else if (option == "--open") {
-            run.actions.push_back(openFileStep(pathArgument(value("--open FILE"))));
+            run.actions.push_back(openFileStep(value("--open FILE")));
         } else if (option == "--save") {
-            const QString path = pathArgument(value("--save FILE"));
+            const std::string path = value("--save FILE");
             run.actions.push_back([path](StatCalc& c) { showFailure(saveCharacterFile(c, path)); });
         } else if (option == "--json") {
             run.json = true;
         } else if (option == "--paper-doll") {
-            run.paperDoll = pathArgument(value("--paper-doll FILE.png"));
+            run.paperDoll = value("--paper-doll FILE.png");
         } else if (option == "--pictures") {
-            run.pictures = pathArgument(value("--pictures DIR"));
+            run.pictures = value("--pictures DIR");
         } else if (option == "--help" || option == "-h") {
             run.help = true;
         } else if (option.size() > 1 && option.front() == '-') {
@@ -219,7 +178,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
             throw UsageError("unexpected argument '" + option +
                              "' (expected one FILE to open at start; use --open FILE for more)");
         } else {
-            run.file = pathArgument(option);
+            run.file = option;
         }
     }
     return run;

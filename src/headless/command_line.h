@@ -1,7 +1,6 @@
 #pragma once
 // The command line of vanthir-sheet: every action stands for one event of the window and is
 // checked before anything runs, so a bad argument runs nothing at all.
-#include <QString>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -16,11 +15,11 @@ namespace vsc::sheet {
 using Step = std::function<void(StatCalc&)>;
 
 struct Invocation {
-    std::optional<QString> file; // opened as File > Open does, before the actions
+    std::optional<std::string> file; // opened as File > Open does, before the actions
     std::vector<Step> actions;   // in command-line order
     bool json = false;
-    std::optional<QString> paperDoll; // PNG to write after the last action
-    std::optional<QString> pictures;  // the only folder to look pictures up in
+    std::optional<std::string> paperDoll; // PNG to write after the last action
+    std::optional<std::string> pictures;  // the only folder to look pictures up in
     bool help = false;
 };
 
@@ -30,11 +29,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The arguments after the program's name, as the system passed them.
+// The arguments after the program's name, as the system passed them (paths stay the bytes given).
 Invocation parseCommandLine(const std::vector<std::string>& arguments);
 
 // File > Open, its dialog answered with `path`.
-Step openFileStep(const QString& path);
+Step openFileStep(const std::string& path);
 
 // The summary printed by --help.
 std::string usageText();

@@ -1,6 +1,7 @@
 // vanthir-sheet: the calculator without a window. It runs the window's handlers in the window's
 // order, one per command-line action, and prints the sheet as text or JSON.
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <cstdio>
 #include <exception>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "headless/command_line.h"
+#include "qtbridge/qt_pictures.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
 
@@ -62,16 +64,20 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    StatCalc calc(invocation.pictures ? PictureSource(*invocation.pictures) : PictureSource());
+    const std::vector<std::string> folders =
+        invocation.pictures ? std::vector<std::string>{*invocation.pictures}
+                            : DiskPictures::defaultFolders(QFile::encodeName(app.applicationDirPath()).toStdString());
+    StatCalc calc(std::make_shared<DiskPictures>(folders, qtPictureDecoder));
     Messages messages;
     messages.run([&] { calc.FormShow(); });
     if (invocation.file)
-        messages.run([&] { openFileStep (*invocation.file)(calc); });
+        messages.run([&] { openFileStep(*invocation.file)(calc); });
     for (const Step& action : invocation.actions)
         messages.run([&] { action(calc); });
 
-    if (invocation.paperDoll && !calc.paperDoll().image().save(*invocation.paperDoll, "PNG"))
-        messages.show("Cannot write picture " + invocation.paperDoll->toLatin1().toStdString());
+    if (invocation.paperDoll && !dollImage(calc.paperDoll()).save(QFile::decodeName(invocation.paperDoll->c_str()), "PNG"))
+        messages.show("Cannot write picture " +
+                      QFile::decodeName(invocation.paperDoll->c_str()).toLatin1().toStdString());
 
     const std::string report =
         invocation.json ? sheetJson(calc, messages.shown()).dump() : forTerminal(textReport(calc));

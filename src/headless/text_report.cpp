@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/characters.h"
+#include "engine/wiring.h"
+#include "rules/characters.h"
 
 namespace vsc::sheet {
 
@@ -35,18 +36,10 @@ std::string weaponTypeName(int32_t type) {
 
 // "Weight 3, Defence 12, Str 4": the figures that are not 0, in the record's order.
 std::string figures(const sItem& item) {
-    const std::array<std::pair<std::string_view, int32_t>, 8> all{{{"Weight", item.Weight},
-                                                                   {"Defence", item.Defence},
-                                                                   {"Str", item.Str},
-                                                                   {"Spr", item.Spr},
-                                                                   {"Dex", item.Dex},
-                                                                   {"Pow", item.Pow},
-                                                                   {"Attack", item.Attack},
-                                                                   {"Magic Attack", item.MagicAttack}}};
     std::string out;
-    for (const auto& [label, value] : all)
-        if (value != 0)
-            out += (out.empty() ? "" : ", ") + std::string(label) + " " + std::to_string(value);
+    for (const FigureInfo& f : kFigures)
+        if (item.*f.member != 0)
+            out += (out.empty() ? "" : ", ") + std::string(f.label) + " " + std::to_string(item.*f.member);
     return out;
 }
 
@@ -101,7 +94,7 @@ std::string optionNote(int32_t option) {
 }
 
 // One line per position, top of the paper doll first; positions taken off are marked.
-void equipment(std::string& out, StatCalc& calc) {
+void equipment(std::string& out, const StatCalc& calc) {
     struct Body {
         std::string_view label;
         Worn worn;
@@ -149,12 +142,7 @@ void equipment(std::string& out, StatCalc& calc) {
         else if (!calc.worn(ringWorn(ring)))
             what = "(taken off)";
         else {
-            try {
-                calc.RingTable(ring); // the Ring record is shared; fill it for this ring
-                what = itemText(calc.item(SlotId::Ring));
-            } catch (const std::exception& e) {
-                what = "(" + std::string(e.what()) + ")";
-            }
+            what = itemText(calc.ringItem(ring)); // the Ring record holds only the last ring
             const int32_t stat = calc.ringStat(ring);
             if (stat >= 1 && stat <= 4)
                 what += "  [" + std::string(kAttrNames[size_t(stat - 1)]) + " chosen]";
@@ -186,7 +174,7 @@ void chart(std::string& out, const HitChartState& chart) {
 
 } // namespace
 
-std::string textReport(StatCalc& calc) {
+std::string textReport(const StatCalc& calc) {
     std::string out;
     const CharacterInfo* who = character(calc.characterId());
     std::string title = calc.text(FieldId::Character);
@@ -202,10 +190,9 @@ std::string textReport(StatCalc& calc) {
     derivedFigures(out, calc);
 
     std::string boosters;
-    constexpr std::array<std::string_view, 4> kBoosters{"Mora", "Coura", "Dex", "Adren"};
     for (int b = 1; b <= 4; ++b)
         if (calc.booster(b))
-            boosters += (boosters.empty() ? "" : ", ") + std::string(kBoosters[size_t(b - 1)]);
+            boosters += (boosters.empty() ? "" : ", ") + std::string(boosterControl(b).caption);
     line(out, "Boosters: " + (boosters.empty() ? std::string("none") : boosters));
     line(out);
     equipment(out, calc);

@@ -7,8 +7,8 @@
 
 namespace vsc::sheet {
 
-// Latin-1 text, as the core holds it. The ring lines ask the ring routine for each ring in turn,
-// the way the hints do, so the shared Ring record ends up holding the last ring shown.
-std::string textReport(StatCalc& calc);
+// Latin-1 text, as the core holds it. Printing it changes nothing: each ring line reads what that
+// ring gives without running the ring routine.
+std::string textReport(const StatCalc& calc);
 
 } // namespace vsc::sheet

@@ -15,7 +15,10 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "engine/wiring.h"
+#include "rules/characters.h"
 #include "ui/error_display.h"
+#include "ui/latin1.h"
 #include "ui/main_window.h"
 #include "ui/paper_doll_view.h"
 #include "ui/reset_picture.h"
@@ -30,6 +33,7 @@ struct LabelAt {
     int x, y;
 };
 
+// "Neckace" is the page's own spelling.
 constexpr LabelAt kLabels[] = {
     {"Character", 8, 8},        {"LVL", 128, 16},      {"BP", 208, 16},         {"Power Pellets", 160, 40},
     {"Base Stats", 8, 136},     {"Neckace", 8, 184},   {"Ring 1", 8, 216},      {"Ring 2", 8, 248},
@@ -64,47 +68,17 @@ constexpr EditAt kEdits[] = {
     {FieldId::MagicAttack, 320, 367, 49},
 };
 
-struct ButtonAt {
-    const char* name;
-    const char* text;
-    int x, y;
-    void (StatCalc::*handler)();
-};
+// Button1..8 ("+" and "-" under each attribute), in their number order.
+constexpr QPoint kButtonPlaces[] = {{64, 104},  {88, 104},  {128, 104}, {152, 104},
+                                    {192, 104}, {216, 104}, {256, 104}, {280, 104}};
 
-constexpr ButtonAt kButtons[] = {
-    {"Button1", "+", 64, 104, &StatCalc::Button1Click},  {"Button2", "-", 88, 104, &StatCalc::Button2Click},
-    {"Button3", "+", 128, 104, &StatCalc::Button3Click}, {"Button4", "-", 152, 104, &StatCalc::Button4Click},
-    {"Button5", "+", 192, 104, &StatCalc::Button5Click}, {"Button6", "-", 216, 104, &StatCalc::Button6Click},
-    {"Button7", "+", 256, 104, &StatCalc::Button7Click}, {"Button8", "-", 280, 104, &StatCalc::Button8Click},
-};
-
-// Leaving a base field (or pressing Return in it) turns the typed base into an allocation.
-struct BaseExit {
-    FieldId field;
-    void (StatCalc::*handler)();
-};
-
-constexpr BaseExit kBaseExits[] = {
-    {FieldId::BaseStr, &StatCalc::Edit5Exit},
-    {FieldId::BaseSpr, &StatCalc::Edit6Exit},
-    {FieldId::BaseDex, &StatCalc::Edit7Exit},
-    {FieldId::BasePow, &StatCalc::Edit8Exit},
-};
-
-constexpr const char* kBoosters[] = {"Mora", "Coura", "Dex", "Adren"};
 constexpr int kBoosterX[] = {72, 128, 192, 256};
 constexpr int kRingPanelY[] = {208, 240, 272};
 constexpr int kRingButtonX[] = {16, 80, 144, 208};
 
-constexpr const char* kCharacters[] = {"Vuduz",  "Canon",    "Destino", "Jarexx", "Kitara",
-                                       "Lavita", "Lunarena", "Philar",  "Sadad"};
+using ui::latin1;
 
-QString latin1(const std::string& s) { return QString::fromLatin1(s); }
-
-QString controlName(FieldId id) {
-    const std::string_view c = fieldInfo(id).control;
-    return QString::fromLatin1(c.data(), static_cast<qsizetype>(c.size()));
-}
+QString controlName(FieldId id) { return latin1(fieldInfo(id).control); }
 
 MouseButton coreButton(Qt::MouseButton b) {
     switch (b) {
@@ -135,8 +109,8 @@ void TForm1::buildCharacterPage(QWidget* page) {
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setCompleter(nullptr); // typing a name's first letters must not complete it
-    for (const char* name : kCharacters)
-        ComboBox1->addItem(QString::fromLatin1(name));
+    for (const CharacterInfo& c : characterTable())
+        ComboBox1->addItem(latin1(c.name));
     ComboBox1->setGeometry(8, 24, 113, 21);
 
     for (const EditAt& e : kEdits) {
@@ -151,12 +125,13 @@ void TForm1::buildCharacterPage(QWidget* page) {
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(24, 72, 33, 41);
 
-    for (const ButtonAt& b : kButtons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.text), page);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(b.x, b.y, 25, 25);
-        connect(button, &QPushButton::clicked, this,
-                [this, h = b.handler] { ui::guarded([this, h] { ((*calc_).*h)(); }); });
+    for (const ClickControl& c : kClickControls) {
+        if (c.kind != ControlKind::Button || c.number < 1)
+            continue; // the reset picture is built above
+        auto* button = new QPushButton(latin1(c.caption), page);
+        button->setObjectName(latin1(c.name));
+        button->setGeometry(QRect(kButtonPlaces[c.number - 1], QSize(25, 25)));
+        connect(button, &QPushButton::clicked, this, [this, &c] { ui::guarded([this, &c] { click(*calc_, c); }); });
     }
 
     for (int p = 0; p < 3; ++p) {
@@ -174,13 +149,13 @@ void TForm1::buildCharacterPage(QWidget* page) {
     }
 
     for (int b = 0; b < 4; ++b) {
-        auto* box = new QCheckBox(QString::fromLatin1(kBoosters[b]), page);
+        auto* box = new QCheckBox(latin1(boosterControl(b + 1).caption), page);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(b + 1));
         box->setGeometry(kBoosterX[b], 304, b == 0 ? 55 : 60, 17);
         boosters_[static_cast<size_t>(b)] = box;
     }
 
-    Image1 = new ui::PaperDollView(&calc_->paperDoll().image(), page);
+    Image1 = new ui::PaperDollView(&calc_->paperDoll(), page);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(320, 8);
 
@@ -201,7 +176,7 @@ void TForm1::wireCharacterPage() {
         connect(edit, &QLineEdit::textChanged, this,
                 [this, id = e.field](const QString& text) { sendText(id, text); });
     }
-    for (const BaseExit& b : kBaseExits) {
+    for (const FieldExit& b : kFieldExits) {
         QLineEdit* edit = edits_[index(b.field)];
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBaseField(edit); });
@@ -226,7 +201,7 @@ void TForm1::wireCharacterPage() {
 }
 
 void TForm1::leaveBaseField(QObject* edit) {
-    for (const BaseExit& b : kBaseExits)
+    for (const FieldExit& b : kFieldExits)
         if (edits_[index(b.field)] == edit)
             ui::guarded([this, h = b.handler] { ((*calc_).*h)(); });
 }

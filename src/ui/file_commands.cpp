@@ -1,16 +1,28 @@
 // File > Open and File > Save: the two file dialogs and the character file.
+#include <QFile>
 #include <QFileDialog>
 #include <QStringList>
 
 #include "storage/character_file.h"
 #include "ui/error_display.h"
+#include "ui/latin1.h"
 #include "ui/main_window.h"
 
 namespace vsc {
 
 namespace {
 
-QString latin1(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+using ui::latin1;
+
+// What the open and save dialogs offer.
+constexpr std::string_view kFileFilter = "Vanthir Stat Calc (*.vth)|*.vth|All Files (*.*)|*.*";
+constexpr std::string_view kDefaultExtension = "vth";
+constexpr std::string_view kInitialFolder = ".";
+
+// A file that could not be read or written: its message in a box of its own caption.
+constexpr std::string_view kReadError = "Error reading from file";
+constexpr std::string_view kWriteError = "Error writing to file";
+constexpr std::string_view kFileErrorCaption = "File Error";
 
 // "Text (*.a)|*.a|All (*.*)|*.*" as Qt's name filters. "*.*" means every file, with or without
 // a dot, as it does on the desktop the filter was written for.
@@ -31,11 +43,15 @@ QStringList nameFilters(std::string_view filter) {
     return out;
 }
 
-void report(const FileResult& result) {
-    if (!result.ok)
-        ui::showFileError(QString::fromLocal8Bit(result.caption.c_str()),
-                          QString::fromLocal8Bit(result.message.c_str()));
+void report(FileStatus status) {
+    switch (status) {
+    case FileStatus::Done: return;
+    case FileStatus::ReadFailed: ui::showFileError(latin1(kFileErrorCaption), latin1(kReadError)); return;
+    case FileStatus::WriteFailed: ui::showFileError(latin1(kFileErrorCaption), latin1(kWriteError)); return;
+    }
 }
+
+std::string filePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 } // namespace
 
@@ -74,13 +90,13 @@ QString TForm1::chooseFile(QFileDialog& dialog) {
 void TForm1::Open1Click() {
     const QString path = chooseFile(openDialog());
     if (!path.isEmpty())
-        report(openCharacterFile(*calc_, path));
+        report(openCharacterFile(*calc_, filePath(path)));
 }
 
 void TForm1::Save1Click() {
     const QString path = chooseFile(saveDialog());
     if (!path.isEmpty())
-        report(saveCharacterFile(*calc_, path));
+        report(saveCharacterFile(*calc_, filePath(path)));
 }
 
 } // namespace vsc

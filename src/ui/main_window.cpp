@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -12,12 +14,23 @@
 #include "ui/about_window.h"
 #include "ui/error_display.h"
 #include "ui/form_font.h"
+#include "qtbridge/qt_pictures.h"
 #include "ui/paper_doll_view.h"
 
 namespace vsc {
 
-TForm1::TForm1(PictureSource pictures, QWidget* parent)
-    : QMainWindow(parent), calc_(std::make_unique<StatCalc>(std::move(pictures))) {
+namespace {
+// The working directory, beside the installed program, the installed data folder, the build tree;
+// pictures of a kind the core does not read itself go through Qt's reader.
+std::shared_ptr<const PictureSource> filesOnDisk() {
+    const std::string programDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    return std::make_shared<DiskPictures>(DiskPictures::defaultFolders(programDir), qtPictureDecoder);
+}
+} // namespace
+
+TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
+    : QMainWindow(parent), calc_(std::make_unique<StatCalc>(pictures ? std::move(pictures) : filesOnDisk())) {
+    calc_->setDrawingLog(false); // the window never lists the drawings
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ferro Vanthir 3.8e Calc"));
     setFont(ui::formFont());

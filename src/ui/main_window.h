@@ -32,7 +32,8 @@ class StatusPanels;
 class TForm1 : public QMainWindow, public CoreObserver {
     Q_OBJECT
 public:
-    explicit TForm1(PictureSource pictures = PictureSource(), QWidget* parent = nullptr);
+    // The pictures default to the files as the program finds them.
+    explicit TForm1(std::shared_ptr<const PictureSource> pictures = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     StatCalc& calc() { return *calc_; }

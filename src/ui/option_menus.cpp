@@ -4,50 +4,22 @@
 #include <QMenu>
 #include <array>
 
+#include "engine/wiring.h"
 #include "ui/error_display.h"
+#include "ui/latin1.h"
 #include "ui/main_window.h"
 
 namespace vsc {
 
-namespace {
-
-using Captions = std::array<const char*, 5>;
-constexpr Captions kNecklaces{"Venus Necklace", "Spirit Necklace", "Eternity Necklace",
-                              "Individuality Necklace", "Regen Necklace"};
-constexpr Captions kRings{"Venus Ring", "Spirit Ring", "Eternity Ring", "Individuality Ring", "Regen Ring"};
-constexpr Captions kBody{"Normal", "A-Vend", "C-Vend", "E-Vend", "Sigrium "};
-
-struct OptionMenu {
-    const char* name;
-    const Captions* captions; // Tags 0..4 in this order; the first is the default item
-    void (StatCalc::*handler)(int32_t tag);
-};
-
-constexpr std::array<OptionMenu, 11> kOptionMenus{{
-    {"PopupNecks", &kNecklaces, &StatCalc::NecklaceClick},
-    {"PopupRing1", &kRings, &StatCalc::Ring1Click},
-    {"PopupRing2", &kRings, &StatCalc::Ring2Click},
-    {"PopupRing3", &kRings, &StatCalc::Ring3Click},
-    {"PopupHelm", &kBody, &StatCalc::HelmClick},
-    {"PopupPants", &kBody, &StatCalc::PantsClick},
-    {"PopupArmor", &kBody, &StatCalc::ArmorClick},
-    {"PopupBoots", &kBody, &StatCalc::BootsClick},
-    {"PopupShield", &kBody, &StatCalc::ShieldClick},
-    {"PopupGloves", &kBody, &StatCalc::GlovesClick},
-    {"PopupBelt", &kBody, &StatCalc::BeltClick},
-}};
-
-constexpr size_t kWeaponMenu = 11;
-
-} // namespace
+using ui::latin1;
 
 void TForm1::buildPopupMenus() {
-    for (size_t m = 0; m < kOptionMenus.size(); ++m) {
-        const OptionMenu& entry = kOptionMenus[m];
+    for (size_t m = 0; m < kWeaponMenu; ++m) {
+        const MenuControl& entry = kMenus[m];
         auto* menu = new QMenu(this);
-        menu->setObjectName(QString::fromLatin1(entry.name));
+        menu->setObjectName(latin1(entry.name));
         for (int tag = 0; tag < 5; ++tag) {
-            QAction* item = menu->addAction(QString::fromLatin1((*entry.captions)[static_cast<size_t>(tag)]));
+            QAction* item = menu->addAction(latin1(entry.items[static_cast<size_t>(tag)]));
             item->setData(tag);
             connect(item, &QAction::triggered, this,
                     [this, h = entry.handler, tag] { ui::guarded([this, h, tag] { ((*calc_).*h)(tag); }); });
@@ -56,7 +28,7 @@ void TForm1::buildPopupMenus() {
         popups_[m] = menu;
     }
     auto* weapons = new QMenu(this);
-    weapons->setObjectName(QStringLiteral("PopupWeapon"));
+    weapons->setObjectName(latin1(kMenus[kWeaponMenu].name));
     popups_[kWeaponMenu] = weapons;
 }
 

@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qtbridge/qt_pictures.h"
+
 namespace vsc::ui {
 
-PaperDollView::PaperDollView(const QImage* picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+PaperDollView::PaperDollView(const PaperDoll* doll, QWidget* parent) : QWidget(parent), doll_(doll) {
     setMouseTracking(true); // moves without a button held show the hints
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(231, 315);
@@ -16,8 +18,8 @@ PaperDollView::PaperDollView(const QImage* picture, QWidget* parent) : QWidget(p
 void PaperDollView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    if (picture_)
-        p.drawImage(0, 0, *picture_);
+    if (doll_)
+        p.drawImage(0, 0, dollImage(*doll_));
 }
 
 void PaperDollView::mouseMoveEvent(QMouseEvent* event) {

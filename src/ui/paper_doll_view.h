@@ -1,19 +1,20 @@
 #pragma once
-// Image1: the 231 x 315 paper doll. It paints the calculator's picture at (0, 0), so widget
-// pixels are picture pixels, and reports the mouse in those coordinates. A right click opens
-// whichever pop-up menu the hint handler attached last, or nothing.
-#include <QImage>
+// Image1: the 231 x 315 paper doll. It paints the calculator's picture at (0, 0), straight from
+// the core's pixels, so widget pixels are picture pixels, and reports the mouse in those
+// coordinates. A right click opens whichever pop-up menu the hint handler attached last, or
+// nothing.
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
-#include <QMenu>
+#include "pictures/paper_doll.h"
 
 namespace vsc::ui {
 
 class PaperDollView : public QWidget {
     Q_OBJECT
 public:
-    explicit PaperDollView(const QImage* picture, QWidget* parent = nullptr);
+    explicit PaperDollView(const PaperDoll* doll, QWidget* parent = nullptr);
 
     void attachMenu(QMenu* menu) { menu_ = menu; }
     QMenu* attachedMenu() const { return menu_; }
@@ -29,7 +30,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    const QImage* picture_;
+    const PaperDoll* doll_;
     QPointer<QMenu> menu_;
 };
 

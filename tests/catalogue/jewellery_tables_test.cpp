@@ -212,14 +212,12 @@ TEST(JewelleryTables, FormulaRingsFollowLevelAndShownSpirit) {
         SCOPED_TRACE(std::string(c.level) + " x " + c.totalSpr);
         calc->writeText(FieldId::Level, c.level);
         calc->writeText(FieldId::TotalSpr, c.totalSpr);
-        calc->setOption(OptionId::Ring2, 3);
-        calc->RingTable(2);
-        EXPECT_EQ(calc->item(SlotId::Ring).Name, "Individuality Ring");
-        EXPECT_EQ(calc->item(SlotId::Ring).MagicAttack, c.individuality);
-        calc->setOption(OptionId::Ring2, 4);
-        calc->RingTable(2);
-        EXPECT_EQ(calc->item(SlotId::Ring).Name, "Regen Ring");
-        EXPECT_EQ(calc->item(SlotId::Ring).MagicAttack, c.regen);
+        setState(*calc, [](SheetState& s) { s.options[index(OptionId::Ring2)] = 3; });
+        EXPECT_EQ(calc->ringItem(2).Name, "Individuality Ring");
+        EXPECT_EQ(calc->ringItem(2).MagicAttack, c.individuality);
+        setState(*calc, [](SheetState& s) { s.options[index(OptionId::Ring2)] = 4; });
+        EXPECT_EQ(calc->ringItem(2).Name, "Regen Ring");
+        EXPECT_EQ(calc->ringItem(2).MagicAttack, c.regen);
     }
 }
 
@@ -240,16 +238,14 @@ TEST(JewelleryTables, FormulaRingFollowsSpiritOnePassLate) {
     EXPECT_EQ(calc->item(SlotId::Ring).MagicAttack, 600 * (spr + 30) / 60 / 2);
 }
 
-// A ring number other than 1 to 3 reads option 0 and draws nothing.
-TEST(JewelleryTables, RingNumberFourTakesOptionZeroAndDrawsNothing) {
+// A ring number other than 1 to 3 reads option 0.
+TEST(JewelleryTables, RingNumberFourTakesOptionZero) {
     auto calc = shownCalc();
     calc->writeText(FieldId::Level, "650");
     for (OptionId r : {OptionId::Ring1, OptionId::Ring2, OptionId::Ring3})
         calc->chooseOption(r, 2);
-    const size_t drawn = calc->paperDoll().drawings().size();
-    calc->RingTable(4);
-    EXPECT_EQ(calc->item(SlotId::Ring).Name, "Venus Ring");
-    EXPECT_EQ(calc->paperDoll().drawings().size(), drawn);
+    EXPECT_EQ(calc->ringItem(2).Name, "Eternity Ring");
+    EXPECT_EQ(calc->ringItem(4).Name, "Venus Ring");
 }
 
 // With a ring's flag off its routine still fills the record but draws nothing in its cell.
@@ -262,10 +258,7 @@ TEST(JewelleryTables, RingFlagOffFillsTheRecordButDrawsNothing) {
     EXPECT_EQ(anyDrawingAt(*calc, ring2), 0);
     EXPECT_EQ(drawingsAt(*calc, "images\\ring0050.bmp", 56, 36), 2);
     EXPECT_EQ(drawingsAt(*calc, "images\\ring0050.bmp", 14, 116), 2);
-    const size_t drawn = calc->paperDoll().drawings().size();
-    calc->RingTable(2);
-    EXPECT_EQ(calc->item(SlotId::Ring).Name, "Silver Ring");
-    EXPECT_EQ(calc->paperDoll().drawings().size(), drawn);
+    EXPECT_EQ(calc->ringItem(2).Name, "Silver Ring");
 }
 
 // The sheet shows what the necklace adds; the option necklaces give Str and no Defence.

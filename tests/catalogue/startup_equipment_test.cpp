@@ -8,9 +8,9 @@ TEST(StartupEquipment, PhilarAtLevelOneWearsShirtTrousersAndCap) {
     auto calc = shownCalc();
     ASSERT_EQ(calc->characterId(), kPhilar);
     ASSERT_EQ(calc->text(FieldId::Level), "1");
-    EXPECT_EQ(calc->item(SlotId::Armor), (sItem{.Name = "TShirt", .Weight = 1, .Defence = 5}));
-    EXPECT_EQ(calc->item(SlotId::Pants), (sItem{.Name = "Leather Pants", .Weight = 1, .Defence = 5}));
-    EXPECT_EQ(calc->item(SlotId::Helm), (sItem{.Name = "Sports Cap", .Weight = 1, .Defence = 5}));
+    EXPECT_EQ(calc->item(SlotId::Armor), (named("TShirt", {.Weight = 1, .Defence = 5})));
+    EXPECT_EQ(calc->item(SlotId::Pants), (named("Leather Pants", {.Weight = 1, .Defence = 5})));
+    EXPECT_EQ(calc->item(SlotId::Helm), (named("Sports Cap", {.Weight = 1, .Defence = 5})));
     for (SlotId s : {SlotId::Boots, SlotId::Necklace, SlotId::Belt, SlotId::Gloves, SlotId::Ring,
                      SlotId::Shield, SlotId::Weapon})
         EXPECT_EQ(calc->item(s), sItem{}) << kSlotNames[index(s)];

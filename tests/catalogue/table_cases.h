@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/item_table.h"
-#include "engine/characters.h"
+#include "rules/characters.h"
 #include "support/calc_fixture.h"
 
 namespace vsc {
@@ -66,7 +66,7 @@ inline sItem expectedRecord(std::span<const Item> items, std::string_view name, 
             continue;
         *found = &i;
         r.Name = std::string(i.name);
-        setFigures(r, i.figures);
+        r.figures() = i.figures;
         return r;
     }
     ADD_FAILURE() << "no item named " << name << " in the family's list";

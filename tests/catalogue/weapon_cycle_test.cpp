@@ -1,4 +1,4 @@
-#include "catalogue/pictures.h"
+#include "pictures/pictures.h"
 #include "catalogue/weapon_sheet.h"
 
 namespace vsc::test {
@@ -57,7 +57,7 @@ TEST(WeaponCycle, WeaponFlagOffEmptiesEveryKindWithCountOne) {
     for (int32_t type : {WeaponSword, WeaponBow, WeaponGun, WeaponSpear, WeaponWand, WeaponLauncher}) {
         for (int32_t option : {1, 4, 10, 12}) {
             SCOPED_TRACE("type " + std::to_string(type) + ", option " + std::to_string(option));
-            calc->setWeaponType(type);
+            setState(*calc, [&](SheetState& s) { s.weaponType = type; });
             calc->WeaponsClick(option);
             EXPECT_EQ(describe(calc->item(SlotId::Weapon)), describe(sItem{}));
             EXPECT_EQ(calc->weaponVariantCount(), 1);
@@ -72,7 +72,7 @@ TEST(WeaponCycle, MissingIconLeavesTheNameTheCountAndNoFigures) {
     PictureCopy pictures;
     pictures.remove("images/Chrysaor.bmp");
     auto calc = shownCalc(pictures.path());
-    calc->setWeaponType(WeaponSword);
+    setState(*calc, [&](SheetState& s) { s.weaponType = WeaponSword; });
     calc->writeText(FieldId::Level, "600");
     ASSERT_EQ(calc->item(SlotId::Weapon).Name, "Half Moon Blade");
     calc->writeText(FieldId::TotalStr, "500");

@@ -138,7 +138,7 @@ TEST(WeaponFormulas, DefenceOfAFormulaBladeSettlesOverSuccessivePasses) {
         SCOPED_TRACE("type " + std::to_string(c.weaponType) + ", option " + std::to_string(c.option));
         auto calc = bareDestino();
         calc->writeText(FieldId::AllocPow, "99"); // TotalPow 1000: everything else gives Defence 10000
-        calc->setWeaponType(c.weaponType);
+        setState(*calc, [&](SheetState& s) { s.weaponType = c.weaponType; });
         calc->WeaponsClick(12); // no formula weapon in hand yet
         ASSERT_EQ(calc->item(SlotId::Weapon).Name, "");
         ASSERT_EQ(calc->number(FieldId::Defence), 10000);
@@ -173,7 +173,7 @@ TEST(WeaponFormulas, FollowARaisedTotalOnePassLate) {
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.weaponType));
         auto calc = bareDestino();
-        calc->setWeaponType(c.weaponType);
+        setState(*calc, [&](SheetState& s) { s.weaponType = c.weaponType; });
         calc->WeaponsClick(c.option);
         calc->Recalculate(); // the totals no longer hold the weapon of the level before
         ASSERT_EQ(calc->item(SlotId::Weapon).*c.figure, c.before);

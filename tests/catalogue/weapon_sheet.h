@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/tables.h"
-#include "engine/characters.h"
+#include "rules/characters.h"
 #include "support/calc_fixture.h"
 
 namespace vsc::test {
@@ -39,7 +39,7 @@ struct TopOption {
 inline sItem itemOf(const char* name, const Figures& f) {
     sItem item;
     item.Name = name;
-    setFigures(item, f);
+    item.figures() = f;
     return item;
 }
 
@@ -72,7 +72,7 @@ inline std::vector<std::string> weaponIconsDrawn(const StatCalc& calc) {
 class WeaponSheet {
 public:
     explicit WeaponSheet(int32_t weaponType) : calc_(shownCalc()) {
-        calc_->setWeaponType(weaponType);
+        setState(*calc_, [&](SheetState& s) { s.weaponType = weaponType; });
         calc_->Recalculate();
     }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "chart/monsters.h"
-#include "engine/characters.h"
+#include "rules/characters.h"
 #include "support/calc_fixture.h"
 
 namespace vsc::test {

@@ -1,4 +1,4 @@
-#include "engine/characters.h"
+#include "rules/characters.h"
 #include "engine/doll_clicks.h"
 #include "support/calc_fixture.h"
 
@@ -102,7 +102,7 @@ TEST(WeaponStep, OffKeepsTheTypeAndATypeOutsideTheCycleTurnsItOff) {
     EXPECT_EQ(calc->weaponType(), WeaponSpear);
 
     calc->Image1MouseUp(MouseButton::Left, 70, 180);
-    calc->setWeaponType(WeaponWand); // as a loaded file can bring
+    setState(*calc, [&](SheetState& s) { s.weaponType = WeaponWand; }); // as a loaded file can bring
     calc->Image1MouseUp(MouseButton::Left, 70, 180);
     EXPECT_FALSE(calc->worn(Worn::Weapon));
     EXPECT_EQ(calc->weaponType(), WeaponWand);
@@ -113,7 +113,7 @@ TEST(WeaponStep, NoCharacterTurnsTheWeaponOnBareAndThenStays) {
     calc->writeText(FieldId::Character, "Nobody");
     calc->Image1MouseUp(MouseButton::Left, 70, 180); // on: nothing changes
     EXPECT_TRUE(calc->worn(Worn::Weapon));
-    calc->setWeaponType(WeaponBow);
+    setState(*calc, [&](SheetState& s) { s.weaponType = WeaponBow; });
     calc->Image1MouseUp(MouseButton::Left, 70, 180);
     EXPECT_TRUE(calc->worn(Worn::Weapon));
     EXPECT_EQ(calc->weaponType(), WeaponBow);

@@ -1,11 +1,12 @@
+#include <filesystem>
 #include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/characters.h"
-#include "engine/field_text.h"
+#include "rules/characters.h"
+#include "rules/field_text.h"
 #include "engine/weapon_menu.h"
 #include "support/calc_fixture.h"
 
@@ -130,10 +131,11 @@ sItem ringRecord(const char* who, const char* level, int ring, int32_t option, i
     auto twin = shownCalc();
     chooseCharacter(*twin, who);
     twin->typeText(FieldId::Level, level);
-    twin->setOption(ringOption(ring), option);
-    twin->setRingStat(ring, stat);
-    twin->RingTable(ring);
-    return twin->item(SlotId::Ring);
+    setState(*twin, [&](SheetState& s) {
+        s.options[index(ringOption(ring))] = option;
+        s.ringStats[static_cast<size_t>(ring - 1)] = stat;
+    });
+    return twin->ringItem(ring);
 }
 
 TEST(Hints, ARingIsRefilledAndShownByItsOption) {
@@ -161,9 +163,10 @@ TEST(Hints, ARingIsRefilledAndShownByItsOption) {
         calc->Ring1Click(c.ring == 1 ? c.option : 0);
         calc->Ring2Click(c.ring == 2 ? c.option : 0);
         calc->Ring3Click(c.ring == 3 ? c.option : 0);
-        calc->setRingStat(c.ring, c.stat);
+        setState(*calc, [&](SheetState& s) { s.ringStats[static_cast<size_t>(c.ring - 1)] = c.stat; });
         // Leave another ring in the shared record, then hover this one.
-        calc->RingTable(c.ring == 1 ? 2 : 1);
+        const int other = c.ring == 1 ? 2 : 1;
+        calc->Image1MouseMove(corners[other - 1][0], corners[other - 1][1]);
         calc->Image1MouseMove(corners[c.ring - 1][0], corners[c.ring - 1][1]);
 
         const sItem expected = ringRecord(c.who, c.level, c.ring, c.option, c.stat);
@@ -298,7 +301,7 @@ TEST(Hints, ABareHandedCharacterWithALoadedWeaponStillGetsTheMenu) {
     auto calc = shownCalc();
     calc->Image1MouseMove(120, 20);
     const HintState helm = calc->hint();
-    calc->setWeaponType(WeaponSword);
+    setState(*calc, [&](SheetState& s) { s.weaponType = WeaponSword; });
     calc->typeText(FieldId::Level, "40");
     ASSERT_EQ(calc->weaponVariantCount(), 2);
     calc->Image1MouseMove(54, 167);
@@ -339,7 +342,7 @@ TEST(Hints, APictureFailureOnARingPropagatesAndLeavesTheMenuAttached) {
     calc->typeText(FieldId::Level, "600");
     calc->Image1MouseMove(120, 20);
     const HintState before = calc->hint();
-    ASSERT_TRUE(QDir(pictures.file("images")).removeRecursively());
+    ASSERT_GT(std::filesystem::remove_all(pictures.file("images")), 0u);
     Recorder seen;
     calc->setObserver(&seen);
     if (calc->item(SlotId::Ring).Name.empty())

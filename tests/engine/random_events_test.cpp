@@ -3,24 +3,23 @@
 // each event the sheet's rules must hold (see sheet_invariants.h). A failure names its seed and
 // event number and lists the events that led to it; VSC_RANDOM_SEED=<seed> replays one seed and
 // VSC_RANDOM_EVENTS=<count> changes how many events each seed runs.
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/characters.h"
+#include "rules/characters.h"
 #include "engine/doll_clicks.h"
 #include "storage/character_file.h"
 #include "support/calc_fixture.h"
 #include "support/sheet_invariants.h"
+#include "support/temporary_folder.h"
 
 namespace vsc::test {
 namespace {
@@ -166,12 +165,12 @@ public:
     std::string fileBytes(const StatCalc& calc) {
         std::string bytes;
         if (chance(50)) {
-            bytes = encodeCharacterFile(captureCharacterFile(calc));
+            bytes = encodeCharacterFile(calc.inputs());
         } else {
-            CharacterFile f;
-            f.lines[0] = characterText();
-            for (size_t i = 1; i < f.lines.size(); ++i)
-                f.lines[i] = chance(70) ? std::to_string(between(-5, 700)) : wildText();
+            SheetInputs f;
+            f.texts[0] = characterText();
+            for (size_t i = 1; i < f.texts.size(); ++i)
+                f.texts[i] = chance(70) ? std::to_string(between(-5, 700)) : wildText();
             for (int32_t& r : f.ringStats)
                 r = between(-128, 127);
             f.weaponType = chance(70) ? between(0, 6) : between(-128, 127);
@@ -213,6 +212,10 @@ protected:
                 broken = chartViolation(*calc);
             if (broken.empty())
                 broken = fileProblem;
+            if (broken.empty())
+                broken = snapshots(src, n, history);
+            if (broken.empty() && n % 97 == 0)
+                broken = figuresOnlyAgrees();
             if (!broken.empty()) {
                 std::ostringstream log;
                 for (const std::string& h : history)
@@ -221,6 +224,46 @@ protected:
                        << log.str() << "replay with VSC_RANDOM_SEED=" << seed << " VSC_RANDOM_EVENTS=" << n;
             }
         }
+    }
+
+    // Now and then the sheet is kept; some events later it is put back, and must then be exactly
+    // what it was, its picture's pixels included, whatever the events in between drew.
+    std::string snapshots(EventSource& src, int n, std::deque<std::string>& history) {
+        if (!kept && src.chance(2)) {
+            kept = calc->snapshot();
+            keptPixels = calc->paperDoll().image();
+            keptTyped = typed;
+            keptAt = n;
+            restoreAt = n + src.between(1, 40);
+        } else if (kept && n == restoreAt) {
+            calc->restore(*kept);
+            typed = keptTyped;
+            history.push_back("restore the sheet kept " + std::to_string(n - keptAt) + " events back");
+            const bool same = calc->state() == *kept && calc->paperDoll().image() == keptPixels;
+            kept.reset();
+            if (!same)
+                return "a restored sheet differs from the one kept";
+            return sheetViolation(*calc, typed);
+        }
+        return {};
+    }
+
+    // A copy evaluated on the figures-only source gets the very figures and items that a copy on
+    // the real pictures gets, and neither copy changes the sheet.
+    std::string figuresOnlyAgrees() {
+        const SheetState now = calc->snapshot();
+        StatCalc full(picturesInMemory());
+        StatCalc bare(figuresOnly());
+        full.restore(now);
+        bare.restore(now);
+        full.Recalculate();
+        bare.Recalculate();
+        if (bare.state().fields != full.state().fields || bare.state().items != full.state().items ||
+            bare.weaponVariantCount() != full.weaponVariantCount())
+            return "a figures-only copy computes other figures than the sheet";
+        if (!(calc->state() == now))
+            return "evaluating copies changed the sheet";
+        return {};
     }
 
     // One random event; returns what it was.
@@ -373,28 +416,26 @@ protected:
     // Opening a file: what could be read goes into the sheet, what could not changes nothing.
     std::string load(EventSource& src) {
         const std::string bytes = src.fileBytes(*calc);
-        const std::optional<CharacterFile> file = decodeCharacterFile(bytes);
-        const CharacterFile before = captureCharacterFile(*calc);
+        const std::optional<SheetInputs> file = decodeCharacterFile(bytes);
+        const SheetInputs before = calc->inputs();
         const bool throughDisk = src.chance(10);
         if (throughDisk) {
-            const QString path = dir.filePath("random.vth");
-            QFile out(path);
-            if (!out.open(QIODevice::WriteOnly) ||
-                out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+            const std::string path = dir.file("random.vth");
+            if (!writeBytes(path, bytes))
                 fileProblem = "could not write the test file";
-            out.close();
-            const FileResult result = openCharacterFile(*calc, path);
-            if (result.ok != file.has_value())
-                fileProblem = "opening a file answered " + std::string(result.ok ? "ok" : result.message) +
-                              " where decoding " + (file ? "succeeded" : "failed");
+            const FileStatus result = openCharacterFile(*calc, path);
+            if ((result == FileStatus::Done) != file.has_value())
+                fileProblem = "opening a file answered " +
+                              std::string(result == FileStatus::Done ? "done" : "a failure") + " where decoding " +
+                              (file ? "succeeded" : "failed");
         } else if (file) {
-            applyCharacterFile(*calc, *file);
+            calc->applyInputs(*file);
         }
         const std::string what = std::string(throughDisk ? "open" : "apply") + " file " + printable(bytes) +
                                  (file ? "" : " (unreadable)");
         if (!fileProblem.empty())
             return what;
-        const CharacterFile after = captureCharacterFile(*calc);
+        const SheetInputs after = calc->inputs();
         if (!file) {
             if (encodeCharacterFile(after) != encodeCharacterFile(before))
                 fileProblem = "an unreadable file changed the sheet";
@@ -405,7 +446,7 @@ protected:
         if (bytes.compare(0, again.size(), again) != 0)
             fileProblem = "the fields read do not write back to the bytes they came from";
         // Saving now writes what was read, ring choices outside 1..4 aside (they are ignored).
-        CharacterFile expectedFile = *file;
+        SheetInputs expectedFile = *file;
         for (size_t r = 0; r < 3; ++r)
             if (file->ringStats[r] < 1 || file->ringStats[r] > 4)
                 expectedFile.ringStats[r] = before.ringStats[r];
@@ -418,22 +459,22 @@ protected:
     // Saving: the bytes on disk read back as the sheet's inputs. A text holding a line feed could
     // not be told from the end of its line, so such a sheet is not saved and the old file stays.
     std::string save() {
-        const CharacterFile now = captureCharacterFile(*calc);
+        const SheetInputs now = calc->inputs();
         const std::string bytes = encodeCharacterFile(now);
         bool lineFeed = false;
-        for (const std::string& line : now.lines)
+        for (const std::string& line : now.texts)
             lineFeed = lineFeed || line.find('\n') != std::string::npos;
-        const QString path = dir.filePath("saved.vth");
+        const std::string path = dir.file("saved.vth");
         const std::string old = readFile(path);
-        const FileResult result = saveCharacterFile(*calc, path);
+        const FileStatus result = saveCharacterFile(*calc, path);
         const std::string onDisk = readFile(path);
         if (lineFeed) {
-            if (result.ok || onDisk != old)
+            if (result == FileStatus::Done || onDisk != old)
                 fileProblem = "a sheet whose text holds a line feed was saved";
             return "save refused " + printable(bytes);
         }
-        if (!result.ok)
-            fileProblem = "saving failed: " + result.message;
+        if (result != FileStatus::Done)
+            fileProblem = "saving failed";
         else if (onDisk != bytes)
             fileProblem = "the saved file holds other bytes than the sheet's inputs";
         else if (const auto back = decodeCharacterFile(onDisk); !back || encodeCharacterFile(*back) != bytes)
@@ -441,16 +482,20 @@ protected:
         return "save " + printable(bytes);
     }
 
-    static std::string readFile(const QString& path) {
-        QFile in(path);
-        return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : std::string("(none)");
+    static std::string readFile(const std::string& path) {
+        return std::filesystem::exists(path) ? readBytes(path) : std::string("(none)");
     }
 
     TypedFields typed{};
     std::unique_ptr<StatCalc> calc = shownCalc();
     PassWatch watch{calc, typed};
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     std::string fileProblem;
+    std::optional<SheetState> kept;
+    Image keptPixels;
+    TypedFields keptTyped{};
+    int keptAt = 0;
+    int restoreAt = 0;
 };
 
 // The rules themselves: an output typed over is out of step until the next pass, and is only

@@ -1,4 +1,4 @@
-#include "engine/wrap.h"
+#include "rules/wrap.h"
 #include "support/calc_fixture.h"
 
 namespace vsc::test {

@@ -79,7 +79,7 @@ TEST(Pictures, AMissingIconIsShownAndTheRunGoesOn) {
     ASSERT_TRUE(pictures.remove("images/cap001.bmp"));
     SheetFolder folder;
     const SheetResult r = folder.run(
-        {"--pictures", pictures.path(), "--type", "Level=5", "--doll", "120,20", "--recalc", "--json"});
+        {"--pictures", QString::fromStdString(pictures.path()), "--type", "Level=5", "--doll", "120,20", "--recalc", "--json"});
     EXPECT_EQ(r.exitCode, 1);
     // At start and on the level change the helm fails; once it is taken off nothing is missing.
     const QString message = "Cannot open file images\\cap001.bmp";
@@ -102,7 +102,7 @@ TEST(Pictures, OnlyTheGivenFolderIsSearched) {
     EXPECT_EQ(r.json()["paperDoll"].toArray(), QJsonArray());
 
     // Pictures in the working folder are found first.
-    const SheetResult inFolder = folder.run({"--pictures", generatedPictures(), "--json"});
+    const SheetResult inFolder = folder.run({"--pictures", QString::fromStdString(generatedPictures()), "--json"});
     EXPECT_EQ(inFolder.exitCode, 0);
 }
 
@@ -117,7 +117,7 @@ TEST(Pictures, ThePaperDollIsWrittenAsItStandsAfterTheLastAction) {
     EXPECT_NE(all.pixel(120, 27), noHelm.pixel(120, 27)) << "the helm's cell";
     EXPECT_EQ(all.pixel(120, 130), noHelm.pixel(120, 130)) << "the armour's cell";
 
-    const QImage background(QDir(generatedPictures()).filePath("statcalc.bmp"));
+    const QImage background(QDir(QString::fromStdString(generatedPictures())).filePath("statcalc.bmp"));
     EXPECT_EQ(noHelm.pixel(120, 27), background.pixel(120, 27));
 
     const SheetResult r = folder.run({"--paper-doll", "no/such/folder/d.png", "--json"});

@@ -1,13 +1,12 @@
 #include "storage/character_file.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <filesystem>
 #include <vector>
 
-#include "catalogue/pictures.h"
-#include "engine/characters.h"
+#include "pictures/pictures.h"
+#include "rules/characters.h"
 #include "support/calc_fixture.h"
+#include "support/temporary_folder.h"
 
 namespace vsc::test {
 namespace {
@@ -46,20 +45,16 @@ public:
 
 class CharacterFiles : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
+    TemporaryFolder dir;
     std::unique_ptr<StatCalc> calc = shownCalc();
 
-    QString path(const QString& name = "sheet.vth") const { return dir.filePath(name); }
-    std::string readBytes(const QString& p) const {
-        QFile f(p);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << p.toStdString();
-        const QByteArray b = f.readAll();
-        return std::string(b.constData(), static_cast<size_t>(b.size()));
-    }
-    void writeBytes(const QString& p, const std::string& bytes) const {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+    std::string path(const std::string& name = "sheet.vth") const { return dir.file(name); }
+    // The names in the folder, hidden ones included.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
+        return names;
     }
     // A file of the start-up sheet with some lines and bytes replaced.
     static std::string fileWith(std::array<std::string, 7> lines, std::array<uint8_t, 15> bytes) {
@@ -70,21 +65,20 @@ protected:
             s += char(b);
         return s;
     }
-    FileResult load(const std::string& bytes) {
+    FileStatus load(const std::string& bytes) {
         writeBytes(path("in.vth"), bytes);
         return openCharacterFile(*calc, path("in.vth"));
     }
 };
 
 TEST_F(CharacterFiles, TheStartUpSheetIsThirtyFourBytes) {
-    const FileResult r = saveCharacterFile(*calc, path());
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.message, "");
+    const FileStatus r = saveCharacterFile(*calc, path());
+    EXPECT_EQ(r, FileStatus::Done);
     EXPECT_EQ(readBytes(path()), kStartFile);
 
     // Loading it back leaves the sheet as it was.
     const SheetSnapshot before = snapshot(*calc);
-    EXPECT_TRUE(openCharacterFile(*calc, path()).ok);
+    EXPECT_TRUE(openCharacterFile(*calc, path()) == FileStatus::Done);
     EXPECT_EQ(snapshot(*calc), before);
 }
 
@@ -97,19 +91,19 @@ TEST_F(CharacterFiles, AVariedSheetComesBackWithItsWeaponType) {
     calc->writeText(FieldId::AllocDex, "-2");
     calc->writeText(FieldId::AllocPow, "12x");
     calc->clickRingButton(3); // ring 1: Dex
-    calc->setRingStat(2, 2);  // rings 2 and 3 are disabled for Kitara; set as a loaded file would
-    calc->setRingStat(3, 1);
+    // Rings 2 and 3 are disabled for Kitara; set as a loaded file would.
+    setState(*calc, [](SheetState& s) { s.ringStats = {s.ringStats[0], 2, 1}; });
     calc->Image1MouseUp(MouseButton::Left, 60, 170); // sword -> gun
     ASSERT_EQ(calc->weaponType(), WeaponGun);
     for (size_t i = 0; i < kFileOptionOrder.size(); ++i)
         calc->chooseOption(kFileOptionOrder[i], int32_t(i % 5));
-    ASSERT_TRUE(saveCharacterFile(*calc, path()).ok);
+    ASSERT_TRUE(saveCharacterFile(*calc, path()) == FileStatus::Done);
     const std::string saved = readBytes(path());
     EXPECT_EQ(saved, "Kitara\n57\n3\n20\n7\n-2\n12x\n" + std::string("\x03\x02\x01\x03", 4) +
                          std::string("\x00\x01\x02\x03\x04\x00\x01\x02\x03\x04\x00", 11));
 
     auto other = shownCalc();
-    ASSERT_TRUE(openCharacterFile(*other, path()).ok);
+    ASSERT_TRUE(openCharacterFile(*other, path()) == FileStatus::Done);
     EXPECT_EQ(other->characterId(), kKitara);
     EXPECT_EQ(other->weaponType(), WeaponGun); // not Kitara's first weapon
     // Formula items may take a few passes to settle; settled, both sheets agree in every figure.
@@ -118,7 +112,7 @@ TEST_F(CharacterFiles, AVariedSheetComesBackWithItsWeaponType) {
         other->Recalculate();
     }
     EXPECT_EQ(snapshot(*other), snapshot(*calc));
-    ASSERT_TRUE(saveCharacterFile(*other, path("again.vth")).ok);
+    ASSERT_TRUE(saveCharacterFile(*other, path("again.vth")) == FileStatus::Done);
     EXPECT_EQ(readBytes(path("again.vth")), saved);
 }
 
@@ -190,10 +184,10 @@ TEST_F(CharacterFiles, LoadedTextsGoInAsWrittenAndBytesAsSignedValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         calc = shownCalc();
-        const FileResult r = load(c.bytes);
-        ASSERT_TRUE(r.ok);
-        for (size_t i = 0; i < kFileTextFields.size(); ++i)
-            EXPECT_EQ(calc->text(kFileTextFields[i]), c.texts[i]);
+        const FileStatus r = load(c.bytes);
+        ASSERT_EQ(r, FileStatus::Done);
+        for (size_t i = 0; i < kInputFields.size(); ++i)
+            EXPECT_EQ(calc->text(kInputFields[i]), c.texts[i]);
         EXPECT_EQ(calc->characterId(), c.characterId);
         EXPECT_EQ((std::array<int32_t, 3>{calc->ringStat(1), calc->ringStat(2), calc->ringStat(3)}), c.rings);
         EXPECT_EQ(calc->weaponType(), c.weaponType);
@@ -206,13 +200,12 @@ TEST_F(CharacterFiles, LoadedTextsGoInAsWrittenAndBytesAsSignedValues) {
 
 TEST_F(CharacterFiles, LoadedTextsCountAsTheirNumbers) {
     ASSERT_TRUE(load("Vuduz\r\n7\r\n1\r\n2\r\n0\r\n0\r\n0\r\n" + std::string("\x01\x04\x04\x00", 4) +
-                     std::string(11, '\0'))
-                    .ok);
+                     std::string(11, '\0')) == FileStatus::Done);
     EXPECT_EQ(calc->allocatedTotal(), 2);
     EXPECT_EQ(calc->text(FieldId::BonusPointsLeft), "14"); // 7 x 2 + 1 x 2 - 2
 
     ASSERT_TRUE(
-        load(fileWith({"Philar", "", "", "", "", "", ""}, {1, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})).ok);
+        load(fileWith({"Philar", "", "", "", "", "", ""}, {1, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) == FileStatus::Done);
     EXPECT_EQ(calc->text(FieldId::BonusPointsLeft), "0");
 }
 
@@ -226,24 +219,20 @@ TEST_F(CharacterFiles, AFileCutShortAnywhereChangesNothing) {
     calc->setObserver(&seen);
     const SheetSnapshot before = snapshot(*calc);
     for (size_t n = 0; n < valid.size(); ++n) {
-        const FileResult r = load(valid.substr(0, n));
-        EXPECT_FALSE(r.ok) << n;
-        EXPECT_EQ(r.message, "Error reading from file");
-        EXPECT_EQ(r.caption, "File Error");
+        const FileStatus r = load(valid.substr(0, n));
+        EXPECT_EQ(r, FileStatus::ReadFailed) << n;
         EXPECT_EQ(snapshot(*calc), before) << n;
         EXPECT_EQ(seen.count, 0) << n;
     }
-    EXPECT_TRUE(load(valid).ok);
+    EXPECT_TRUE(load(valid) == FileStatus::Done);
     EXPECT_EQ(calc->characterId(), kKitara);
 }
 
 TEST_F(CharacterFiles, AFileThatCannotBeReadChangesNothing) {
     const SheetSnapshot before = snapshot(*calc);
-    for (const QString& p : {path("missing.vth"), dir.path(), QString()}) {
-        const FileResult r = openCharacterFile(*calc, p);
-        EXPECT_FALSE(r.ok) << p.toStdString();
-        EXPECT_EQ(r.message, "Error reading from file");
-        EXPECT_EQ(r.caption, "File Error");
+    for (const std::string& p : {path("missing.vth"), dir.path(), std::string()}) {
+        const FileStatus r = openCharacterFile(*calc, p);
+        EXPECT_EQ(r, FileStatus::ReadFailed) << p;
     }
     EXPECT_EQ(snapshot(*calc), before);
 }
@@ -262,8 +251,7 @@ TEST_F(CharacterFiles, TheNamedCharacterTakesOverOnlyAtTheEnd) {
     } watch(*calc);
     calc->setObserver(&watch);
     ASSERT_TRUE(load(fileWith({"Kitara", "12", "0", "0", "0", "0", "0"},
-                              {1, 4, 4, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
-                    .ok);
+                              {1, 4, 4, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) == FileStatus::Done);
     EXPECT_EQ(watch.idsWhenLevelArrived, std::vector<int32_t>{kPhilar});
     EXPECT_EQ(calc->characterId(), kKitara);
     EXPECT_EQ(calc->weaponType(), WeaponGun);
@@ -275,8 +263,7 @@ TEST_F(CharacterFiles, ALoadedRingChoiceIsTakenEvenOnADisabledPanel) {
     calc->Ring2Click(3); // a special ring 2 at level 600 disables its panel
     ASSERT_FALSE(calc->ringPanelEnabled(2));
     ASSERT_TRUE(load(fileWith({"Philar", "600", "0", "0", "0", "0", "0"},
-                              {2, 3, 1, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}))
-                    .ok);
+                              {2, 3, 1, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0})) == FileStatus::Done);
     EXPECT_FALSE(calc->ringPanelEnabled(2));
     EXPECT_EQ(calc->ringStat(1), 2);
     EXPECT_EQ(calc->ringStat(2), 3);
@@ -288,55 +275,52 @@ TEST_F(CharacterFiles, LongTextsAreWrittenAndReadWhole) {
     const std::string longName = "Philar" + std::string(300, ' ');
     calc->writeText(FieldId::Level, longLevel);
     calc->writeText(FieldId::Character, longName);
-    ASSERT_TRUE(saveCharacterFile(*calc, path()).ok);
+    ASSERT_TRUE(saveCharacterFile(*calc, path()) == FileStatus::Done);
     const std::string bytes = readBytes(path());
     EXPECT_EQ(bytes.size(), longName.size() + longLevel.size() + 5 + 7 + 15); // five lines "0"
     EXPECT_EQ(bytes.substr(0, longName.size() + 1), longName + "\n");
 
     auto other = shownCalc();
-    ASSERT_TRUE(openCharacterFile(*other, path()).ok);
+    ASSERT_TRUE(openCharacterFile(*other, path()) == FileStatus::Done);
     EXPECT_EQ(other->text(FieldId::Level), longLevel);
     EXPECT_EQ(other->text(FieldId::Character), longName);
 }
 
 TEST_F(CharacterFiles, OptionsAndWeaponTypeAreStoredAsTheirLowByte) {
-    calc->setWeaponType(6);
+    setState(*calc, [&](SheetState& s) { s.weaponType = 6; });
     calc->chooseOption(OptionId::Shield, 300); // 0x12C
     calc->chooseOption(OptionId::Necklace, -1);
-    ASSERT_TRUE(saveCharacterFile(*calc, path()).ok);
+    ASSERT_TRUE(saveCharacterFile(*calc, path()) == FileStatus::Done);
     const std::string bytes = readBytes(path());
     ASSERT_EQ(bytes.size(), 34u);
     EXPECT_EQ(uint8_t(bytes[22]), 6);
     EXPECT_EQ(uint8_t(bytes[23]), 0xFF);
     EXPECT_EQ(uint8_t(bytes[33]), 0x2C);
     auto other = shownCalc();
-    ASSERT_TRUE(openCharacterFile(*other, path()).ok);
+    ASSERT_TRUE(openCharacterFile(*other, path()) == FileStatus::Done);
     EXPECT_EQ(other->option(OptionId::Shield), 44);
     EXPECT_EQ(other->option(OptionId::Necklace), -1);
 }
 
 TEST_F(CharacterFiles, ASaveReplacesTheWholeOldFile) {
     writeBytes(path(), std::string(500, 'x'));
-    ASSERT_TRUE(saveCharacterFile(*calc, path()).ok);
+    ASSERT_TRUE(saveCharacterFile(*calc, path()) == FileStatus::Done);
     EXPECT_EQ(readBytes(path()), kStartFile);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.vth"});
+    EXPECT_EQ(entries(), std::vector<std::string>{"sheet.vth"});
 }
 
 // Tests may run as root, where permission bits stop nothing: the failures are forced by a folder
 // that does not exist and by a name that is a folder.
 TEST_F(CharacterFiles, ASaveThatCannotBeCompletedSaysSoAndLeavesWhatWasThere) {
-    QDir(dir.path()).mkpath("taken.vth/inside");
+    std::filesystem::create_directories(path("taken.vth/inside"));
     writeBytes(path("taken.vth/inside/old.vth"), "old");
-    for (const QString& p : {path("no such folder/sheet.vth"), path("taken.vth"), QString()}) {
-        const FileResult r = saveCharacterFile(*calc, p);
-        EXPECT_FALSE(r.ok) << p.toStdString();
-        EXPECT_EQ(r.message, "Error writing to file");
-        EXPECT_EQ(r.caption, "File Error");
+    for (const std::string& p : {path("no such folder/sheet.vth"), path("taken.vth"), std::string()}) {
+        const FileStatus r = saveCharacterFile(*calc, p);
+        EXPECT_EQ(r, FileStatus::WriteFailed) << p;
     }
-    EXPECT_TRUE(QFileInfo(path("taken.vth")).isDir());
+    EXPECT_TRUE(std::filesystem::is_directory(path("taken.vth")));
     EXPECT_EQ(readBytes(path("taken.vth/inside/old.vth")), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"taken.vth"});
+    EXPECT_EQ(entries(), std::vector<std::string>{"taken.vth"});
 }
 
 // A text with a line feed in it (pasted into a field) cannot be told from the end of its line:
@@ -346,14 +330,12 @@ TEST_F(CharacterFiles, ATextWithALineFeedIsNotSaved) {
     for (FieldId id : {FieldId::Character, FieldId::Level, FieldId::AllocPow}) {
         auto sheet = shownCalc();
         sheet->writeText(id, id == FieldId::Character ? "Phil\nar" : "6\n00");
-        const FileResult r = saveCharacterFile(*sheet, path());
-        EXPECT_FALSE(r.ok) << fieldInfo(id).name;
-        EXPECT_EQ(r.message, "Error writing to file");
-        EXPECT_EQ(r.caption, "File Error");
+        const FileStatus r = saveCharacterFile(*sheet, path());
+        EXPECT_EQ(r, FileStatus::WriteFailed) << fieldInfo(id).name;
         EXPECT_EQ(readBytes(path()), kStartFile);
     }
     calc->writeText(FieldId::Level, "6\r00");
-    EXPECT_TRUE(saveCharacterFile(*calc, path()).ok); // any other byte is written as it stands
+    EXPECT_TRUE(saveCharacterFile(*calc, path()) == FileStatus::Done); // any other byte is written as it stands
 }
 
 TEST_F(CharacterFiles, APictureThatCannotBeLoadedStopsTheLoadWhereItIs) {

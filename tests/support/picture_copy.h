@@ -1,34 +1,51 @@
 #pragma once
-// A copy of the generated pictures that a test may change or take files away from.
-#include <QDir>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
+// The generated pictures for tests: a copy on disk that a test may change or take files away
+// from, and the whole set held in memory, read once.
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "pictures/pictures.h"
+#include "support/temporary_folder.h"
 
 namespace vsc::test {
 
-inline QString generatedPictures() { return QStringLiteral(VSC_TEST_PICTURE_DIR); }
+inline std::string generatedPictures() { return VSC_TEST_PICTURE_DIR; }
 
 class PictureCopy {
 public:
     PictureCopy() {
-        const QDir from(generatedPictures());
-        QDir().mkpath(dir_.filePath("images"));
-        QFile::copy(from.filePath("statcalc.bmp"), dir_.filePath("statcalc.bmp"));
-        const QDir images(from.filePath("images"));
-        for (const QString& f : images.entryList(QDir::Files))
-            QFile::copy(images.filePath(f), dir_.filePath("images/" + f));
+        namespace fs = std::filesystem;
+        fs::copy(generatedPictures(), dir_.path(), fs::copy_options::recursive);
+        fs::remove(dir_.file(".generated"));
     }
-    QString path() const { return dir_.path(); }
-    QString file(const QString& relative) const { return dir_.filePath(relative); }
+    std::string path() const { return dir_.path(); }
+    std::string file(const std::string& relative) const { return dir_.file(relative); }
     // Takes a picture away, named either way: "images/cap001.bmp" or as the tables write it.
-    bool remove(QString relative) const {
-        relative.replace('\\', '/');
-        return QFile::remove(dir_.filePath(relative));
-    }
+    bool remove(const std::string& relative) const { return std::filesystem::remove(file(slashPath(relative))); }
 
 private:
-    QTemporaryDir dir_;
+    TemporaryFolder dir_;
 };
+
+// Every generated picture, read from disk once and then served from memory.
+inline std::shared_ptr<const MemoryPictures> picturesInMemory() {
+    static const std::shared_ptr<const MemoryPictures> set = [] {
+        auto pictures = std::make_shared<MemoryPictures>();
+        const DiskPictures disk({generatedPictures()});
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(generatedPictures())) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".bmp")
+                continue;
+            const std::string relative = fs::relative(entry.path(), generatedPictures()).generic_string();
+            Image picture;
+            disk.load(relative, picture);
+            pictures->add(relative, std::move(picture));
+        }
+        return pictures;
+    }();
+    return set;
+}
 
 } // namespace vsc::test

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "catalogue/item.h"
-#include "engine/characters.h"
-#include "engine/field_text.h"
+#include "rules/characters.h"
+#include "rules/field_text.h"
 #include "engine/stat_calc.h"
-#include "engine/wrap.h"
+#include "rules/wrap.h"
 
 namespace vsc::test {
 
@@ -184,8 +184,8 @@ inline std::string sheetViolation(const StatCalc& c, const TypedFields& typed = 
             return broken;
     }
 
-    if (c.paperDoll().image().width() != PaperDoll::kWidth ||
-        c.paperDoll().image().height() != PaperDoll::kHeight)
+    if (c.paperDoll().image().width != PaperDoll::kWidth ||
+        c.paperDoll().image().height != PaperDoll::kHeight)
         return "the paper doll is no longer 231 x 315";
     return {};
 }

@@ -142,10 +142,10 @@ private slots:
 
     void aPictureThatCannotBeLoadedIsShownAndTheProgramGoesOn() {
         PictureCopy pictures;
-        const std::string firstIcon = window->calc().paperDoll().drawings().at(1).file;
-        pictures.remove(QString::fromStdString(firstIcon));
+        const std::string firstIcon = "images\\armor001.bmp"; // the start-up shirt, drawn first
+        pictures.remove(firstIcon);
         MessageRecorder messages;
-        TForm1 broken{PictureSource(pictures.path())};
+        TForm1 broken{std::make_shared<DiskPictures>(std::vector<std::string>{pictures.path()})};
         broken.show();
         QCOMPARE(messages.messages.size(), size_t(1));
         QCOMPARE(messages.messages[0].caption, QGuiApplication::applicationDisplayName());

@@ -53,13 +53,39 @@ private slots:
     }
 
     void clicksTakeAPositionOffAndOn() {
-        const size_t drawn = window->calc().paperDoll().drawings().size();
+        const QImage dressed = doll->grab().toImage();
         release(doll, 120, 130, Qt::LeftButton); // armour off
         QVERIFY(!window->calc().worn(Worn::Armor));
-        QCOMPARE(window->calc().paperDoll().drawings().size(), drawn - 1);
+        QVERIFY(doll->grab().toImage() != dressed); // the shirt is gone from the picture shown
         release(doll, 120, 130, Qt::MiddleButton); // any button but the right one
         QVERIFY(window->calc().worn(Worn::Armor));
+        QCOMPARE(doll->grab().toImage(), dressed);
         QVERIFY(widgetsShowCore(*window));
+    }
+
+    // Every move over a ring redraws it; the window keeps no list of those drawings.
+    void hoveringARingKeepsNoDrawings() {
+        retype(control<QLineEdit>(*window, "Edit30"), "100");
+        for (int i = 0; i < 500; ++i)
+            hover(doll, 60 + i % 2, 40);
+        QVERIFY(window->calc().paperDoll().drawings().empty());
+        QVERIFY(!window->calc().item(SlotId::Ring).Name.empty());
+    }
+
+    // The weapon menu is rebuilt when its items change, not on every move over the weapon.
+    void theWeaponMenuKeepsItsItemsWhileTheyStayTheSame() {
+        control<QComboBox>(*window, "ComboBox1")->setCurrentIndex(2); // Destino, a sword
+        retype(control<QLineEdit>(*window, "Edit30"), "40");
+        hover(doll, 60, 170);
+        QMenu* weapons = window->popupMenu("PopupWeapon");
+        const QList<QAction*> first = weapons->actions();
+        QCOMPARE(first.size(), 2);
+        hover(doll, 61, 171);
+        hover(doll, 60, 170);
+        QCOMPARE(weapons->actions(), first);
+        retype(control<QLineEdit>(*window, "Edit30"), "80"); // another band, other swords
+        hover(doll, 60, 170);
+        QVERIFY(weapons->actions() != first);
     }
 
     void weaponClicksStepThroughTheCharactersWeapons() {

@@ -46,7 +46,7 @@ struct Scenario {
 QJsonObject runSheet(const QStringList& actions) {
     QProcess sheet;
     sheet.start(QStringLiteral(VSC_SHEET_PROGRAM),
-                QStringList{"--json", "--pictures", generatedPictures()} + actions);
+                QStringList{"--json", "--pictures", QString::fromStdString(generatedPictures())} + actions);
     if (!sheet.waitForFinished(60000))
         qFatal("vanthir-sheet did not finish");
     return QJsonDocument::fromJson(sheet.readAllStandardOutput()).object();

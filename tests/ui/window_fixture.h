@@ -42,8 +42,8 @@ public:
 };
 
 // A shown main window on the given pictures (by default the generated ones only).
-inline std::unique_ptr<TForm1> shownWindow(const QString& pictures = generatedPictures()) {
-    auto window = std::make_unique<TForm1>(PictureSource(pictures));
+inline std::unique_ptr<TForm1> shownWindow(const std::string& pictures = generatedPictures()) {
+    auto window = std::make_unique<TForm1>(std::make_shared<DiskPictures>(std::vector<std::string>{pictures}));
     window->show();
     return window;
 }

@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(shown(*window, "Edit31"), QStringLiteral("2"));
         QCOMPARE(shown(*window, "Edit5"), QStringLiteral("10"));
         QVERIFY(window->calc().worn(Worn::Helm)); // the show event ran the first pass
-        QVERIFY(!window->calc().paperDoll().drawings().empty());
+        QCOMPARE(window->calc().item(SlotId::Armor).Name, std::string("TShirt"));
         QVERIFY(widgetsShowCore(*window));
         auto* status = control<ui::StatusPanels>(*window, "StatusBar1");
         QCOMPARE(status->panelCount(), 7);

@@ -1,4 +1,4 @@
-#include "engine/sheet_fields.h"
+#include "rules/sheet_fields.h"
 
 namespace vsc {
 

@@ -1,6 +1,7 @@
+#include "catalogue/item_choice.h"
 #include "catalogue/tables.h"
-#include "engine/characters.h"
 #include "engine/stat_calc.h"
+#include "rules/characters.h"
 
 namespace vsc {
 
@@ -10,24 +11,26 @@ constexpr std::string_view kBackground = "statcalc.bmp";
 
 void StatCalc::EquipmentPass() {
     // A background that cannot be loaded leaves the old picture, icons and all.
-    doll_.setBackground(pictures_.load(kBackground, doll_.canvas()), std::string(kBackground));
-    notify(Change::PaperDoll);
+    if (pictures_->drawsPictures()) {
+        state_.doll.loadBackground(*pictures_, kBackground);
+        notify(Change::PaperDoll);
+    }
 
     for (const ItemTable* t : {&kArmorTable, &kPantsTable, &kBootsTable, &kHelmTable, &kNecklaceTable,
                                &kBeltTable, &kGlovesTable})
         runTable(*t);
 
-    const int32_t rings = ringsWorn(characterId_);
+    const int32_t rings = ringsWorn(state_.characterId);
     if (rings == 0)
-        items_[index(SlotId::Ring)].clear();
+        state_.items[index(SlotId::Ring)].clear();
     for (int32_t ring = 1; ring <= rings; ++ring)
         RingTable(ring);
 
     runTable(kShieldTable);
 
-    weaponVariantCount_ = 1;
-    items_[index(SlotId::Weapon)].clear();
-    switch (weaponType_) {
+    state_.weaponVariantCount = 1;
+    state_.items[index(SlotId::Weapon)].clear();
+    switch (state_.weaponType) {
     case WeaponSword: runTable(kSwordTable); break;
     case WeaponBow: runTable(kBowTable); break;
     case WeaponGun: runTable(kGunTable); break;
@@ -42,7 +45,7 @@ void StatCalc::runTable(const ItemTable& table) {
     int32_t optionValue = 0;
     switch (table.optionSource) {
     case OptionSource::Position: optionValue = option(table.option); break;
-    case OptionSource::Weapon: optionValue = weaponOption_; break;
+    case OptionSource::Weapon: optionValue = state_.weaponOption; break;
     case OptionSource::Ring: optionValue = option(OptionId::Ring1); break;
     case OptionSource::None: break;
     }
@@ -57,41 +60,48 @@ void StatCalc::RingTable(int32_t ring) {
     walkTable(kRingTable, optionValue, drawn, true, cell);
 }
 
+FormulaInputs StatCalc::formulaInputs() const {
+    return {number(FieldId::Level), number(FieldId::TotalStr), number(FieldId::TotalSpr),
+            number(FieldId::TotalDex), number(FieldId::Defence)};
+}
+
 void StatCalc::walkTable(const ItemTable& table, int32_t optionValue, bool isWorn, bool fillWhenOff,
                          Cell cell) {
     const int32_t level = number(FieldId::Level);
-    sItem& record = items_[index(table.record)];
+    sItem& record = state_.items[index(table.record)];
     if (table.clearsRecord)
         record.clear();
-    if (!isWorn && !fillWhenOff)
+    if ((!isWorn && !fillWhenOff) || !reaches(table, level))
         return;
-    if (table.lowestLevel != kNoBound && level < table.lowestLevel)
+    const ItemRow* row = firstRow(table, level, state_.characterId, optionValue);
+    if (!row)
         return;
-
-    QImage picture;
-    std::string_view icon;
-    for (const ItemRow& row : table.rows) {
-        if (!row.when.holds(level, characterId_, optionValue))
-            continue;
-        if (row.variants != 0)
-            weaponVariantCount_ = row.variants;
-        if (!row.name.empty()) {
-            record.Name.assign(row.name);
-            picture = pictures_.load(row.icon); // a failure leaves the new name with zero figures
-            icon = row.icon;
-            setFigures(record, row.figures);
-            if (row.formula) {
-                const FormulaInputs in{level, number(FieldId::TotalStr), number(FieldId::TotalSpr),
-                                       number(FieldId::TotalDex), number(FieldId::Defence)};
-                row.formula(in, record);
-            }
-        }
-        break;
+    if (row->variants != 0)
+        state_.weaponVariantCount = row->variants;
+    if (row->name.empty())
+        return;
+    const bool drawing = pictures_->drawsPictures();
+    if (drawing) {
+        record.Name.assign(row->name);
+        pictures_->load(row->icon, icon_); // a failure leaves the new name with zero figures
     }
-    if (isWorn && !picture.isNull()) {
-        doll_.drawIcon(picture, std::string(icon), cell.x, cell.y);
+    fillItem(record, *row, formulaInputs());
+    if (isWorn && drawing) {
+        state_.doll.drawIcon(icon_, row->icon, cell.x, cell.y);
         notify(Change::PaperDoll);
     }
+}
+
+sItem StatCalc::ringItem(int ring) const {
+    sItem record;
+    const int32_t level = number(FieldId::Level);
+    if (!reaches(kRingTable, level))
+        return record;
+    const int32_t optionValue = ring >= 1 && ring <= 3 ? option(ringOption(ring)) : 0;
+    const ItemRow* row = firstRow(kRingTable, level, state_.characterId, optionValue);
+    if (row && !row->name.empty())
+        fillItem(record, *row, formulaInputs());
+    return record;
 }
 
 } // namespace vsc

@@ -1,4 +1,4 @@
-#include "engine/characters.h"
+#include "rules/characters.h"
 #include "support/calc_fixture.h"
 
 namespace vsc::test {

@@ -13,8 +13,8 @@ bool isSkillButton(int button) {
 } // namespace
 
 void StatCalc::computeChart(int button) {
-    const std::string& caption = chart_.captions[static_cast<size_t>(button - kFirstSkillButton)];
-    fillBars(chart_, SkillDamage(button, caption, number(FieldId::Attack), number(FieldId::MagicAttack)));
+    const std::string& caption = state_.chart.captions[static_cast<size_t>(button - kFirstSkillButton)];
+    fillBars(state_.chart, SkillDamage(button, caption, number(FieldId::Attack), number(FieldId::MagicAttack)));
     notify(Change::Chart);
 }
 
@@ -25,15 +25,15 @@ void StatCalc::RadioButton16Click() { computeChart(16); }
 
 // The checked button stays checked even when the new character hides it.
 void StatCalc::TabSheet2Enter() {
-    relabelSkills(chart_, characterId_);
-    chart_.entered = true;
-    computeChart(chart_.checked);
+    relabelSkills(state_.chart, state_.characterId);
+    state_.chart.entered = true;
+    computeChart(state_.chart.checked);
 }
 
 void StatCalc::clickSkillButton(int button) {
-    if (!isSkillButton(button) || chart_.checked == button)
+    if (!isSkillButton(button) || state_.chart.checked == button)
         return;
-    chart_.checked = button;
+    state_.chart.checked = button;
     notify(Change::Chart);
     computeChart(button);
 }
@@ -41,10 +41,10 @@ void StatCalc::clickSkillButton(int button) {
 void StatCalc::ProgressBar1MouseMove(int bar) {
     if (bar < 1 || bar > static_cast<int>(kMonsterCount))
         return;
-    const std::string& hint = chart_.bars[static_cast<size_t>(bar - 1)].hint;
-    if (chart_.status == hint)
+    const std::string& hint = state_.chart.bars[static_cast<size_t>(bar - 1)].hint;
+    if (state_.chart.status == hint)
         return;
-    chart_.status = hint;
+    state_.chart.status = hint;
     notify(Change::Chart);
 }
 

@@ -1,6 +1,6 @@
-#include "engine/field_text.h"
+#include "rules/field_text.h"
 
-#include "engine/wrap.h"
+#include "rules/wrap.h"
 
 namespace vsc {
 

@@ -1,9 +1,7 @@
-#include <QBuffer>
-#include <QImage>
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "catalogue/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 
 namespace vsc::test {
 namespace {
@@ -40,9 +38,21 @@ std::vector<unsigned char> bitmap(int width, int height, int depth, bool topDown
     return b;
 }
 
-QImage decode(const std::vector<unsigned char>& b) { return decodePlainBitmap(b.data(), b.size()); }
+Image decode(const std::vector<unsigned char>& b) {
+    Image image;
+    if (!decodePlainBitmap(b.data(), b.size(), image))
+        return {};
+    return image;
+}
 
-TEST(PlainBitmaps, DecodeLikeQtsOwnReader) {
+// The colour bitmap() gives the pixel at (x, row) counted from the top of the picture.
+Pixel expectedPixel(int x, int fromTop, int height, bool topDown) {
+    const int r = topDown ? fromTop : height - 1 - fromTop; // the row's place in the file
+    const auto byte = [](int v) { return static_cast<Pixel>(static_cast<unsigned char>(v)); };
+    return 0xFF000000u | byte(x + r + 3) << 16 | byte(20 * r + 2) << 8 | byte(10 * x + 1);
+}
+
+TEST(PlainBitmaps, DecodeEveryPixelInPlace) {
     struct Case {
         int width, height, depth;
         bool topDown;
@@ -51,26 +61,32 @@ TEST(PlainBitmaps, DecodeLikeQtsOwnReader) {
                           {1, 1, 24, false}, {231, 315, 24, false}, {35, 36, 24, true},
                           {5, 3, 24, false}, {6, 3, 24, false}, {7, 2, 24, true}, {10, 1, 24, false}};
     for (const Case& c : cases) {
-        const auto bytes = bitmap(c.width, c.height, c.depth, c.topDown);
-        const QImage ours = decode(bytes);
-        const QImage qts = QImage::fromData(bytes.data(), int(bytes.size())).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(qts.isNull());
-        ASSERT_EQ(ours.size(), QSize(c.width, c.height)) << c.width << "x" << c.height;
-        EXPECT_EQ(ours, qts) << c.width << "x" << c.height << " depth " << c.depth << (c.topDown ? " top-down" : "");
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " depth " +
+                     std::to_string(c.depth) + (c.topDown ? " top-down" : ""));
+        const Image ours = decode(bitmap(c.width, c.height, c.depth, c.topDown));
+        ASSERT_EQ(ours.width, c.width);
+        ASSERT_EQ(ours.height, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(ours.pixel(x, y), expectedPixel(x, y, c.height, c.topDown)) << x << "," << y;
     }
 }
 
-TEST(PlainBitmaps, ReadsWhatQtWrites) {
-    QImage original(34, 33, QImage::Format_RGB32);
-    for (int y = 0; y < original.height(); ++y)
-        for (int x = 0; x < original.width(); ++x)
-            original.setPixel(x, y, qRgb(x * 7, y * 5, (x ^ y) * 3));
-    QByteArray file;
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(original.save(&buffer, "BMP"));
-    const QImage ours = decodePlainBitmap(reinterpret_cast<const unsigned char*>(file.constData()), size_t(file.size()));
-    EXPECT_EQ(ours, original);
+// A picture of the same size goes into the pixels already there; a failed decode leaves them.
+TEST(PlainBitmaps, ReuseThePixelStoreAndLeaveItOnFailure) {
+    Image into;
+    const auto first = bitmap(4, 3, 24, false);
+    ASSERT_TRUE(decodePlainBitmap(first.data(), first.size(), into));
+    const Pixel* store = into.pixels.data();
+    const auto other = bitmap(4, 3, 24, true);
+    ASSERT_TRUE(decodePlainBitmap(other.data(), other.size(), into));
+    EXPECT_EQ(into.pixels.data(), store);
+    EXPECT_EQ(into.pixel(0, 0), expectedPixel(0, 0, 3, true));
+    const Image before = into;
+    auto truncated = bitmap(4, 3, 24, false);
+    truncated.pop_back();
+    EXPECT_FALSE(decodePlainBitmap(truncated.data(), truncated.size(), into));
+    EXPECT_EQ(into, before);
 }
 
 TEST(PlainBitmaps, LeaveEverythingElseToTheGeneralReader) {

@@ -1,4 +1,4 @@
-#include "catalogue/file_bytes.h"
+#include "pictures/file_bytes.h"
 
 #include <cerrno>
 #include <fcntl.h>

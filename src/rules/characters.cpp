@@ -1,4 +1,4 @@
-#include "engine/characters.h"
+#include "rules/characters.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/field_text.h"
+#include "rules/field_text.h"
 #include "support/calc_fixture.h"
 
 namespace vsc::test {

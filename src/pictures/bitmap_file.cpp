@@ -1,9 +1,9 @@
-#include "catalogue/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 
-#include <QtEndian>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -17,13 +17,15 @@ uint32_t u32(const unsigned char* p) {
 
 constexpr size_t kFileHeader = 14;
 constexpr uint32_t kInfoHeader = 40;  // the smallest header that carries width, height and depth
-constexpr int64_t kLargest = 1 << 15; // no picture of ours comes near; larger ones go to Qt
+constexpr int64_t kLargest = 1 << 15; // no picture of ours comes near; larger ones go to the general reader
 
 // Four bytes as the little-endian word they are in the file.
 uint32_t load32(const unsigned char* p) {
     uint32_t v;
     std::memcpy(&v, p, sizeof v);
-    return qFromLittleEndian(v);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap32(v);
+    return v;
 }
 
 // Blue, green, red (and an unused byte) to opaque RGB32 pixels, a word at a time; a 24-bit row
@@ -33,7 +35,7 @@ uint32_t load32(const unsigned char* p) {
 // The background alone is 72,765 pixels on every pass: with SSSE3 one shuffle turns twelve
 // bytes into four pixels. Each step reads sixteen bytes, so it stops while those are inside the
 // row. Returns how many pixels it did.
-__attribute__((target("ssse3"))) size_t copyRow24Shuffled(const unsigned char* in, QRgb* out, size_t width) {
+__attribute__((target("ssse3"))) size_t copyRow24Shuffled(const unsigned char* in, Pixel* out, size_t width) {
     const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     size_t x = 0;
@@ -54,7 +56,7 @@ bool hasShuffle() {
 #endif
 
 template <size_t Step>
-void copyRow(const unsigned char* in, QRgb* out, size_t width) {
+void copyRow(const unsigned char* in, Pixel* out, size_t width) {
     size_t x = 0;
 #if defined(__x86_64__) || defined(__i386__)
     if constexpr (Step == 3) {
@@ -82,9 +84,9 @@ void copyRow(const unsigned char* in, QRgb* out, size_t width) {
 }
 } // namespace
 
-QImage decodePlainBitmap(const unsigned char* data, size_t size, QImage* reuse) {
+bool decodePlainBitmap(const unsigned char* data, size_t size, Image& into) {
     if (size < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M')
-        return {};
+        return false;
     const unsigned char* info = data + kFileHeader;
     const uint32_t pixelsAt = u32(data + 10);
     const uint32_t headerSize = u32(info);
@@ -94,35 +96,26 @@ QImage decodePlainBitmap(const unsigned char* data, size_t size, QImage* reuse) 
     const uint32_t depth = u16(info + 14);
     const uint32_t compression = u32(info + 16);
     if (headerSize < kInfoHeader || planes != 1 || compression != 0 || (depth != 24 && depth != 32))
-        return {};
+        return false;
     const bool topDown = signedHeight < 0;
     const int64_t height = topDown ? -signedHeight : signedHeight;
     if (width <= 0 || height <= 0 || width > kLargest || height > kLargest)
-        return {};
+        return false;
     const size_t bytesPerPixel = depth / 8;
     const size_t stride = (size_t(width) * depth + 31) / 32 * 4;
     if (pixelsAt > size || (size - pixelsAt) / stride < size_t(height))
-        return {};
+        return false;
 
-    QImage fresh;
-    QImage* image = reuse;
-    if (!image || image->format() != QImage::Format_RGB32 || image->size() != QSize(int(width), int(height))) {
-        fresh = QImage(int(width), int(height), QImage::Format_RGB32);
-        if (fresh.isNull())
-            return {};
-        image = &fresh;
-    }
-    uchar* bits = image->bits();
-    const size_t outStride = size_t(image->bytesPerLine());
+    into.resize(int(width), int(height));
     for (int64_t row = 0; row < height; ++row) {
         const unsigned char* in = data + pixelsAt + size_t(topDown ? row : height - 1 - row) * stride;
-        auto* out = reinterpret_cast<QRgb*>(bits + size_t(row) * outStride);
+        Pixel* out = into.row(int(row));
         if (bytesPerPixel == 3)
             copyRow<3>(in, out, size_t(width));
         else
             copyRow<4>(in, out, size_t(width));
     }
-    return *image;
+    return true;
 }
 
 } // namespace vsc

@@ -1,0 +1,92 @@
+#include "pictures/pictures.h"
+
+#include <filesystem>
+
+#include "pictures/bitmap_file.h"
+#include "pictures/file_bytes.h"
+
+namespace vsc {
+
+PictureError::PictureError(std::string_view tablePath)
+    : std::runtime_error("Cannot open file " + std::string(tablePath)) {}
+
+std::string slashPath(std::string_view tablePath) {
+    std::string path(tablePath);
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    return path;
+}
+
+DiskPictures::DiskPictures(std::vector<std::string> folders, PictureDecoder otherKinds)
+    : folders_(std::move(folders)), otherKinds_(std::move(otherKinds)) {
+    for (const std::string& folder : folders_)
+        prefixes_.push_back(folder.empty() || folder.back() == '/' ? folder : folder + '/');
+}
+
+std::vector<std::string> DiskPictures::defaultFolders(const std::string& programDir) {
+    std::vector<std::string> folders{std::string()};
+    if (!programDir.empty())
+        folders.push_back(programDir + "/../share/vanthir-stat-calc");
+    folders.push_back(installedFolder());
+    folders.push_back(buildTreeFolder());
+    return folders;
+}
+
+std::string DiskPictures::installedFolder() { return VSC_DATA_DIR; }
+
+std::string DiskPictures::buildTreeFolder() { return VSC_PICTURE_DIR; }
+
+std::string DiskPictures::resolve(std::string_view tablePath) const {
+    for (const std::string& prefix : prefixes_) {
+        const std::string path = prefix + slashPath(tablePath);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path.empty() ? "." : path, error))
+            return path;
+    }
+    return {};
+}
+
+// Every pass reads a dozen pictures: opening is the lookup, and the bytes land in a buffer that
+// each thread keeps from one picture to the next.
+void DiskPictures::load(std::string_view tablePath, Image& into) const {
+    thread_local std::vector<unsigned char> bytes;
+    thread_local std::string path;
+    for (const std::string& prefix : prefixes_) {
+        path.assign(prefix);
+        for (char c : tablePath)
+            path.push_back(c == '\\' ? '/' : c);
+        size_t length = 0;
+        switch (readRegularFile(path.c_str(), bytes, length)) {
+        case FileRead::Missing: continue;
+        case FileRead::Failed: throw PictureError(tablePath);
+        case FileRead::Read: break;
+        }
+        if (decodePlainBitmap(bytes.data(), length, into))
+            return;
+        if (otherKinds_ && otherKinds_(bytes.data(), length, into))
+            return;
+        throw PictureError(tablePath);
+    }
+    throw PictureError(tablePath);
+}
+
+void MemoryPictures::add(std::string_view tablePath, Image picture) {
+    pictures_[slashPath(tablePath)] = std::move(picture);
+}
+
+void MemoryPictures::remove(std::string_view tablePath) { pictures_.erase(slashPath(tablePath)); }
+
+void MemoryPictures::load(std::string_view tablePath, Image& into) const {
+    const auto found = pictures_.find(slashPath(tablePath));
+    if (found == pictures_.end() || found->second.isNull())
+        throw PictureError(tablePath);
+    into = found->second;
+}
+
+std::shared_ptr<const PictureSource> figuresOnly() {
+    static const auto source = std::make_shared<const FiguresOnlyPictures>();
+    return source;
+}
+
+} // namespace vsc
