@@ -19,7 +19,7 @@ namespace vsc {
 TForm1::TForm1(PictureSource pictures, QWidget* parent)
     : QMainWindow(parent), calc_(std::make_unique<StatCalc>(std::move(pictures))) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Ferro Vanthir 3.8e Calc"));
+    setWindowTitle(QString::fromLatin1(ui::kProgramTitle));
     setFont(ui::formFont());
 
     buildMainMenu();

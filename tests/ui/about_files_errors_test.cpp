@@ -148,7 +148,7 @@ private slots:
         TForm1 broken{PictureSource(pictures.path())};
         broken.show();
         QCOMPARE(messages.messages.size(), size_t(1));
-        QCOMPARE(messages.messages[0].caption, QGuiApplication::applicationDisplayName());
+        QCOMPARE(messages.messages[0].caption, QStringLiteral("Ferro Vanthir 3.8e Calc"));
         QCOMPARE(messages.messages[0].text, QString::fromStdString("Cannot open file " + firstIcon));
         // The next event runs again: the points are counted before the pictures are drawn.
         click(broken, "Button1");
