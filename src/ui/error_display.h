@@ -26,7 +26,7 @@ template <class F> void guarded(F&& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& e) {
-        showError(QString::fromLocal8Bit(e.what()));
+        showError(QString::fromLatin1(e.what())); // the core's texts are Latin-1
     } catch (...) {
         showError(QString()); // a thrown object that is not an exception has no text
     }

@@ -33,8 +33,7 @@ QStringList nameFilters(std::string_view filter) {
 
 void report(const FileResult& result) {
     if (!result.ok)
-        ui::showFileError(QString::fromLocal8Bit(result.caption.c_str()),
-                          QString::fromLocal8Bit(result.message.c_str()));
+        ui::showFileError(latin1(result.caption), latin1(result.message));
 }
 
 } // namespace
