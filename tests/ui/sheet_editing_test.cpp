@@ -197,6 +197,49 @@ private slots:
         QVERIFY(widgetsShowCore(*window));
     }
 
+    // A click on the picture leaves the focus where it was: the base being typed is turned into
+    // points only when the focus really leaves its field.
+    void clickingTheResetPictureLeavesTheFocusInTheField() {
+        auto* base = control<QLineEdit>(*window, "Edit5");
+        base->setFocus();
+        QVERIFY(base->hasFocus());
+        retype(base, "50");
+        QTest::mouseClick(control(*window, "Image2"), Qt::LeftButton);
+        QVERIFY(base->hasFocus());
+        for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4"})
+            QCOMPARE(shown(*window, edit), QStringLiteral("0"));
+        QCOMPARE(base->text(), QStringLiteral("50"));
+        control(*window, "Edit6")->setFocus();
+        QCOMPARE(shown(*window, "Edit1"), QStringLiteral("5"));   // (50 - 10) / 8 for Philar
+        QCOMPARE(base->text(), QStringLiteral("50"));             // 10 + 5 * 8
+        QCOMPARE(shown(*window, "Edit31"), QStringLiteral("-3")); // 2 - 5
+
+        // Points given already: the click takes them back while the field keeps the focus, and
+        // the pass shows the base they leave.
+        base->setFocus();
+        retype(base, "90");
+        QTest::mouseClick(control(*window, "Image2"), Qt::LeftButton);
+        QVERIFY(base->hasFocus());
+        QCOMPARE(shown(*window, "Edit1"), QStringLiteral("0"));
+        QCOMPARE(base->text(), QStringLiteral("10"));
+        QCOMPARE(shown(*window, "Edit31"), QStringLiteral("2"));
+        control(*window, "Edit6")->setFocus();
+        QCOMPARE(shown(*window, "Edit1"), QStringLiteral("0"));
+        QVERIFY(widgetsShowCore(*window));
+    }
+
+    // Tab still reaches the picture, and Space there resets.
+    void theResetPictureIsReachedWithTab() {
+        retype(control<QLineEdit>(*window, "Edit3"), "2");
+        auto* pellets = control<QLineEdit>(*window, "Edit17");
+        pellets->setFocus();
+        QTest::keyClick(pellets, Qt::Key_Tab);
+        QWidget* picture = control(*window, "Image2");
+        QVERIFY(picture->hasFocus());
+        QTest::keyClick(picture, Qt::Key_Space);
+        QCOMPARE(shown(*window, "Edit3"), QStringLiteral("0"));
+    }
+
 private:
     std::unique_ptr<TForm1> window;
 };
