@@ -1,6 +1,7 @@
 // Editing the character page through its widgets: typing, the point buttons, leaving a base
 // field, the reset picture, ring choices and panels, boosters, and the red bonus-point count.
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPalette>
 #include <QRadioButton>
@@ -10,6 +11,11 @@
 
 using namespace vsc;
 using namespace vsc::test;
+
+namespace {
+// How a name comes into the character box.
+enum class NameFrom { Start, Typing, File, Calculator };
+} // namespace
 
 class SheetEditingTest : public QObject {
     Q_OBJECT
@@ -238,6 +244,75 @@ private slots:
         QVERIFY(picture->hasFocus());
         QTest::keyClick(picture, Qt::Key_Space);
         QCOMPARE(shown(*window, "Edit3"), QStringLiteral("0"));
+    }
+
+    // The list's current item is the character the box names, however the name got there, so
+    // that the list opens on it and Down goes on from it. The box keeps the text as it is.
+    void theListFollowsTheNamedCharacter_data() {
+        QTest::addColumn<NameFrom>("from");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("below");
+        QTest::newRow("at start") << NameFrom::Start << "Philar" << 7 << "Sadad";
+        QTest::newRow("typed in small letters") << NameFrom::Typing << "kitara" << 4 << "Lavita";
+        QTest::newRow("typed in capitals") << NameFrom::Typing << "VUDUZ" << 0 << "Canon";
+        QTest::newRow("typed, naming none") << NameFrom::Typing << "Zed" << 7 << "Sadad";
+        QTest::newRow("loaded from a file") << NameFrom::File << "lunarena" << 6 << "Philar";
+        QTest::newRow("written by the calculator") << NameFrom::Calculator << "cAnOn" << 1 << "Destino";
+    }
+
+    void theListFollowsTheNamedCharacter() {
+        QFETCH(NameFrom, from);
+        QFETCH(QString, name);
+        QFETCH(int, row);
+        QFETCH(QString, below);
+        auto* combo = control<QComboBox>(*window, "ComboBox1");
+        QTemporaryDir dir;
+        const int before = window->changesSent();
+        int typed = 0;
+        switch (from) {
+        case NameFrom::Start: break;
+        case NameFrom::Typing:
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), name);
+            typed = int(name.size());
+            QCOMPARE(combo->lineEdit()->cursorPosition(), typed);
+            break;
+        case NameFrom::File: {
+            const QString path = dir.filePath("sheet.vth");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name.toLatin1() + QByteArray("\n1\n0\n0\n0\n0\n0\n\x01\x04\x04", 16) +
+                       QByteArray(12, '\0'));
+            file.close();
+            window->setFileChooser([&](QFileDialog&) { return path; });
+            window->Open1Click();
+            break;
+        }
+        case NameFrom::Calculator: window->calc().writeText(FieldId::Character, name.toStdString()); break;
+        }
+        QCOMPARE(combo->currentText(), name);
+        QCOMPARE(combo->currentIndex(), row);
+        QCOMPARE(window->changesSent(), before + typed); // one change a keystroke, no more
+        QVERIFY(widgetsShowCore(*window));
+
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), below);
+        QCOMPARE(QString::fromStdString(window->calc().text(FieldId::Character)), below);
+        QCOMPARE(window->changesSent(), before + typed + 1);
+    }
+
+    // Mending a name inside the box leaves the caret where the mending was.
+    void aNameMendedInsideKeepsTheCaret() {
+        auto* combo = control<QComboBox>(*window, "ComboBox1");
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), "cannon");
+        combo->lineEdit()->setCursorPosition(3);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(combo->currentText(), QStringLiteral("canon"));
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 2);
+        QCOMPARE(window->calc().characterId(), 2);
     }
 
 private:
