@@ -9,8 +9,8 @@
 namespace vsc::ui {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // No display name: Qt would add it after every caption but the main window's.
     setApplicationName(QStringLiteral("vanthir-calc"));
-    setApplicationDisplayName(QStringLiteral("Ferro Vanthir 3.8e Calc"));
     setDesktopFileName(QStringLiteral("vanthir-calc"));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})

@@ -1,5 +1,5 @@
 #pragma once
-// The window program's application object: its title, its icon, and the last line of defence
+// The window program's application object: its name, its icon, and the last line of defence
 // that keeps an exception from crossing Qt's event loop (every handler is guarded already).
 #include <QApplication>
 

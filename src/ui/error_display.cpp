@@ -23,9 +23,7 @@ void messageBox(const QString& caption, const QString& text, QMessageBox::Standa
 
 void setMessageSink(MessageSink s) { sink() = std::move(s); }
 
-void showError(const QString& text) {
-    messageBox(QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
-}
+void showError(const QString& text) { messageBox(QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok); }
 
 void showFileError(const QString& caption, const QString& text) {
     messageBox(caption, text, QMessageBox::Ok | QMessageBox::Cancel);

@@ -9,6 +9,9 @@
 
 namespace vsc::ui {
 
+// The program's title: the main window's caption, and the caption of an error box.
+inline constexpr char kProgramTitle[] = "Ferro Vanthir 3.8e Calc";
+
 // Where messages go. The default opens a modal message box; tests put a recorder here.
 using MessageSink = std::function<void(const QString& caption, const QString& text)>;
 void setMessageSink(MessageSink sink);
@@ -23,7 +26,7 @@ template <class F> void guarded(F&& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& e) {
-        showError(QString::fromLocal8Bit(e.what()));
+        showError(QString::fromLatin1(e.what())); // the core's texts are Latin-1
     } catch (...) {
         showError(QString()); // a thrown object that is not an exception has no text
     }

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "rules/characters.h"
 #include "ui/about_window.h"
 #include "ui/error_display.h"
 #include "ui/form_font.h"
@@ -32,7 +33,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     : QMainWindow(parent), calc_(std::make_unique<StatCalc>(pictures ? std::move(pictures) : filesOnDisk())) {
     calc_->setDrawingLog(false); // the window never lists the drawings
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Ferro Vanthir 3.8e Calc"));
+    setWindowTitle(QString::fromLatin1(ui::kProgramTitle));
     setFont(ui::formFont());
 
     buildMainMenu();
@@ -144,11 +145,25 @@ void TForm1::showAll() {
 
 // The calculator's write shows in the widget without coming back as the user's change.
 void TForm1::showField(FieldId id) {
-    const QString text = QString::fromLatin1(calc_->text(id));
+    const std::string& held = calc_->text(id);
+    const QString text = QString::fromLatin1(held);
     if (id == FieldId::Character) {
-        if (ComboBox1->currentText() != text) {
-            const QSignalBlocker block(ComboBox1);
+        const QSignalBlocker block(ComboBox1);
+        if (ComboBox1->currentText() != text)
             ComboBox1->setEditText(text);
+        // The list's current item is the character the text names (in any letter case), so that
+        // the list opens on it and Down goes on from it. Choosing the item puts the item's own
+        // text into the box: the text goes back to what the calculator holds, and the caret to
+        // where it was. A text that names no one leaves the list where it was.
+        const int row = characterIdFor(held) - 1;
+        if (row >= 0 && ComboBox1->currentIndex() != row) {
+            QLineEdit* line = ComboBox1->lineEdit();
+            const int caret = line->cursorPosition();
+            ComboBox1->setCurrentIndex(row);
+            if (ComboBox1->currentText() != text) {
+                ComboBox1->setEditText(text);
+                line->setCursorPosition(caret);
+            }
         }
         return;
     }

@@ -8,7 +8,9 @@
 namespace vsc::ui {
 
 ResetPicture::ResetPicture(QWidget* parent) : QAbstractButton(parent), picture_(art::drawResetPicture()) {
-    setFocusPolicy(Qt::StrongFocus);
+    // A click leaves the focus where it is, so that a base being typed is not left (and turned
+    // into points) by the click; Tab still reaches the picture.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Image2: the small picture beside the allocation fields that puts every allocation back to 0.
-// It takes a click like a button, and the keyboard too (Space), so it can be reached with Tab.
+// It takes a click like a button without taking the focus, and the keyboard too (Space) once
+// reached with Tab.
 #include <QAbstractButton>
 #include <QImage>
 

@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <clocale>
+#include <stdexcept>
+#include <string>
 
 #include "ui/about_window.h"
 #include "window_fixture.h"
@@ -148,7 +151,7 @@ private slots:
         TForm1 broken{std::make_shared<DiskPictures>(std::vector<std::string>{pictures.path()})};
         broken.show();
         QCOMPARE(messages.messages.size(), size_t(1));
-        QCOMPARE(messages.messages[0].caption, QGuiApplication::applicationDisplayName());
+        QCOMPARE(messages.messages[0].caption, QStringLiteral("Ferro Vanthir 3.8e Calc"));
         QCOMPARE(messages.messages[0].text, QString::fromStdString("Cannot open file " + firstIcon));
         // The next event runs again: the points are counted before the pictures are drawn.
         click(broken, "Button1");
@@ -158,6 +161,25 @@ private slots:
         // Taking the position off avoids the picture, and the pass completes.
         control<QComboBox>(broken, "ComboBox1")->setCurrentIndex(1);
         QVERIFY(widgetsShowCore(broken));
+    }
+
+    // The core's texts are 8-bit Latin-1, whatever the locale says.
+    void anErrorsTextIsReadAsLatin1_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("C") << QByteArray("C");
+        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8");
+    }
+
+    void anErrorsTextIsReadAsLatin1() {
+        QFETCH(QByteArray, locale);
+        const std::string previous = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, locale.constData()))
+            QSKIP("this locale is not installed");
+        MessageRecorder messages;
+        ui::guarded([] { throw std::runtime_error("caf\xe9 \xa9 \xff"); });
+        std::setlocale(LC_ALL, previous.c_str());
+        QCOMPARE(messages.messages.size(), size_t(1));
+        QCOMPARE(messages.messages[0].text, QStringLiteral("caf\u00e9 \u00a9 \u00ff"));
     }
 
 private:

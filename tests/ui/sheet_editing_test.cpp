@@ -1,6 +1,7 @@
 // Editing the character page through its widgets: typing, the point buttons, leaving a base
 // field, the reset picture, ring choices and panels, boosters, and the red bonus-point count.
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPalette>
 #include <QRadioButton>
@@ -10,6 +11,11 @@
 
 using namespace vsc;
 using namespace vsc::test;
+
+namespace {
+// How a name comes into the character box.
+enum class NameFrom { Start, Typing, File, Calculator };
+} // namespace
 
 class SheetEditingTest : public QObject {
     Q_OBJECT
@@ -195,6 +201,118 @@ private slots:
         QCOMPARE(window->calc().characterId(), 9);
         QCOMPARE(window->calc().weaponType(), 1);
         QVERIFY(widgetsShowCore(*window));
+    }
+
+    // A click on the picture leaves the focus where it was: the base being typed is turned into
+    // points only when the focus really leaves its field.
+    void clickingTheResetPictureLeavesTheFocusInTheField() {
+        auto* base = control<QLineEdit>(*window, "Edit5");
+        base->setFocus();
+        QVERIFY(base->hasFocus());
+        retype(base, "50");
+        QTest::mouseClick(control(*window, "Image2"), Qt::LeftButton);
+        QVERIFY(base->hasFocus());
+        for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4"})
+            QCOMPARE(shown(*window, edit), QStringLiteral("0"));
+        QCOMPARE(base->text(), QStringLiteral("50"));
+        control(*window, "Edit6")->setFocus();
+        QCOMPARE(shown(*window, "Edit1"), QStringLiteral("5"));   // (50 - 10) / 8 for Philar
+        QCOMPARE(base->text(), QStringLiteral("50"));             // 10 + 5 * 8
+        QCOMPARE(shown(*window, "Edit31"), QStringLiteral("-3")); // 2 - 5
+
+        // Points given already: the click takes them back while the field keeps the focus, and
+        // the pass shows the base they leave.
+        base->setFocus();
+        retype(base, "90");
+        QTest::mouseClick(control(*window, "Image2"), Qt::LeftButton);
+        QVERIFY(base->hasFocus());
+        QCOMPARE(shown(*window, "Edit1"), QStringLiteral("0"));
+        QCOMPARE(base->text(), QStringLiteral("10"));
+        QCOMPARE(shown(*window, "Edit31"), QStringLiteral("2"));
+        control(*window, "Edit6")->setFocus();
+        QCOMPARE(shown(*window, "Edit1"), QStringLiteral("0"));
+        QVERIFY(widgetsShowCore(*window));
+    }
+
+    // Tab still reaches the picture, and Space there resets.
+    void theResetPictureIsReachedWithTab() {
+        retype(control<QLineEdit>(*window, "Edit3"), "2");
+        auto* pellets = control<QLineEdit>(*window, "Edit17");
+        pellets->setFocus();
+        QTest::keyClick(pellets, Qt::Key_Tab);
+        QWidget* picture = control(*window, "Image2");
+        QVERIFY(picture->hasFocus());
+        QTest::keyClick(picture, Qt::Key_Space);
+        QCOMPARE(shown(*window, "Edit3"), QStringLiteral("0"));
+    }
+
+    // The list's current item is the character the box names, however the name got there, so
+    // that the list opens on it and Down goes on from it. The box keeps the text as it is.
+    void theListFollowsTheNamedCharacter_data() {
+        QTest::addColumn<NameFrom>("from");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("below");
+        QTest::newRow("at start") << NameFrom::Start << "Philar" << 7 << "Sadad";
+        QTest::newRow("typed in small letters") << NameFrom::Typing << "kitara" << 4 << "Lavita";
+        QTest::newRow("typed in capitals") << NameFrom::Typing << "VUDUZ" << 0 << "Canon";
+        QTest::newRow("typed, naming none") << NameFrom::Typing << "Zed" << 7 << "Sadad";
+        QTest::newRow("loaded from a file") << NameFrom::File << "lunarena" << 6 << "Philar";
+        QTest::newRow("written by the calculator") << NameFrom::Calculator << "cAnOn" << 1 << "Destino";
+    }
+
+    void theListFollowsTheNamedCharacter() {
+        QFETCH(NameFrom, from);
+        QFETCH(QString, name);
+        QFETCH(int, row);
+        QFETCH(QString, below);
+        auto* combo = control<QComboBox>(*window, "ComboBox1");
+        QTemporaryDir dir;
+        const int before = window->changesSent();
+        int typed = 0;
+        switch (from) {
+        case NameFrom::Start: break;
+        case NameFrom::Typing:
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), name);
+            typed = int(name.size());
+            QCOMPARE(combo->lineEdit()->cursorPosition(), typed);
+            break;
+        case NameFrom::File: {
+            const QString path = dir.filePath("sheet.vth");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name.toLatin1() + QByteArray("\n1\n0\n0\n0\n0\n0\n\x01\x04\x04", 16) +
+                       QByteArray(12, '\0'));
+            file.close();
+            window->setFileChooser([&](QFileDialog&) { return path; });
+            window->Open1Click();
+            break;
+        }
+        case NameFrom::Calculator: window->calc().writeText(FieldId::Character, name.toStdString()); break;
+        }
+        QCOMPARE(combo->currentText(), name);
+        QCOMPARE(combo->currentIndex(), row);
+        QCOMPARE(window->changesSent(), before + typed); // one change a keystroke, no more
+        QVERIFY(widgetsShowCore(*window));
+
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), below);
+        QCOMPARE(QString::fromStdString(window->calc().text(FieldId::Character)), below);
+        QCOMPARE(window->changesSent(), before + typed + 1);
+    }
+
+    // Mending a name inside the box leaves the caret where the mending was.
+    void aNameMendedInsideKeepsTheCaret() {
+        auto* combo = control<QComboBox>(*window, "ComboBox1");
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), "cannon");
+        combo->lineEdit()->setCursorPosition(3);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(combo->currentText(), QStringLiteral("canon"));
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 2);
+        QCOMPARE(window->calc().characterId(), 2);
     }
 
 private:
