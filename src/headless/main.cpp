@@ -73,8 +73,9 @@ int main(int argc, char** argv) {
     if (invocation.paperDoll && !calc.paperDoll().image().save(*invocation.paperDoll, "PNG"))
         messages.show("Cannot write picture " + invocation.paperDoll->toLatin1().toStdString());
 
+    // The JSON document is UTF-8 whatever the terminal's encoding, two blanks of indent a level.
     const std::string report =
-        invocation.json ? sheetJson(calc, messages.shown()).dump() : forTerminal(textReport(calc));
+        invocation.json ? sheetJson(calc, messages.shown()).dump(2) + '\n' : forTerminal(textReport(calc));
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     return messages.shown().empty() ? 0 : 1;
