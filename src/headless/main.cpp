@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
         messages.show("Cannot write picture " +
                       QFile::decodeName(invocation.paperDoll->c_str()).toLatin1().toStdString());
 
+    // The JSON document is UTF-8 whatever the terminal's encoding, two blanks of indent a level.
     const std::string report =
-        invocation.json ? sheetJson(calc, messages.shown()).dump() : forTerminal(textReport(calc));
+        invocation.json ? sheetJson(calc, messages.shown()).dump(2) + '\n' : forTerminal(textReport(calc));
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     return messages.shown().empty() ? 0 : 1;

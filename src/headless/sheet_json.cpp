@@ -1,53 +1,70 @@
 #include "headless/sheet_json.h"
 
+#include <string_view>
+
 namespace vsc::sheet {
 
 namespace {
 
-template <typename Range, typename Convert> Json arrayOf(const Range& range, Convert convert) {
+// The core holds its texts as 8-bit characters read as Latin-1: each one is the code point of
+// the same number, one byte of UTF-8 below 0x80 and two from there on.
+std::string latin1ToUtf8(std::string_view latin1) {
+    std::string utf8;
+    utf8.reserve(latin1.size() * 2);
+    for (const char ch : latin1) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// Every text of the core goes through here: the JSON library takes a std::string as UTF-8
+// already and refuses to write one that is not.
+Json text(std::string_view latin1) { return latin1ToUtf8(latin1); }
+
+template <typename Range> Json texts(const Range& range) {
     Json a = Json::array();
-    for (const auto& element : range)
-        a.push(convert(element));
+    for (const auto& t : range)
+        a.push_back(text(t));
     return a;
 }
 
 Json itemJson(const sItem& item) {
-    return Json::object()
-        .add("Name", Json::text(item.Name))
-        .add("Weight", item.Weight)
-        .add("Defence", item.Defence)
-        .add("Str", item.Str)
-        .add("Spr", item.Spr)
-        .add("Dex", item.Dex)
-        .add("Pow", item.Pow)
-        .add("Attack", item.Attack)
-        .add("MagicAttack", item.MagicAttack);
+    Json record = Json::object({{"Name", text(item.Name)}});
+    for (const FigureInfo& f : kFigures)
+        record[std::string(f.name)] = item.*f.member;
+    return record;
 }
 
 Json hintJson(const HintState& hint) {
-    return Json::object()
-        .add("showHint", hint.showHint)
-        .add("text", Json::text(hint.text))
-        .add("handCursor", hint.handCursor)
-        .add("menu", hint.menu.empty() ? Json() : Json::text(hint.menu))
-        .add("panels", arrayOf(hint.panels, [](const std::string& p) { return Json::text(p); }));
+    return Json::object({{"showHint", hint.showHint},
+                         {"text", text(hint.text)},
+                         {"handCursor", hint.handCursor},
+                         {"menu", hint.menu.empty() ? Json() : text(hint.menu)},
+                         {"panels", texts(hint.panels)}});
 }
 
 Json chartJson(const HitChartState& chart) {
     Json bars = Json::array();
     for (const ChartBar& bar : chart.bars)
-        bars.push(Json::object()
-                      .add("monster", Json::text(bar.monster))
-                      .add("max", bar.maximum)
-                      .add("position", bar.position)
-                      .add("hint", Json::text(bar.hint)));
-    return Json::object()
-        .add("captions", arrayOf(chart.captions, [](const std::string& c) { return Json::text(c); }))
-        .add("visible", arrayOf(chart.visible, [](bool v) { return Json(v); }))
-        .add("checked", int32_t(chart.checked))
-        .add("damage", chart.damage)
-        .add("bars", std::move(bars))
-        .add("status", Json::text(chart.status));
+        bars.push_back(Json::object({{"monster", text(bar.monster)},
+                                     {"max", bar.maximum},
+                                     {"position", bar.position},
+                                     {"hint", text(bar.hint)}}));
+    Json visible = Json::array();
+    for (const bool v : chart.visible)
+        visible.push_back(v);
+    return Json::object({{"captions", texts(chart.captions)},
+                         {"visible", std::move(visible)},
+                         {"checked", chart.checked},
+                         {"damage", chart.damage},
+                         {"bars", std::move(bars)},
+                         {"status", text(chart.status)}});
 }
 
 } // namespace
@@ -55,46 +72,46 @@ Json chartJson(const HitChartState& chart) {
 Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors) {
     Json fields = Json::object();
     for (const FieldInfo& f : fieldTable())
-        fields.add(f.name, Json::text(calc.text(f.id)));
+        fields[latin1ToUtf8(f.name)] = text(calc.text(f.id));
 
     Json worn = Json::object();
     for (size_t w = 0; w < kWornCount; ++w)
-        worn.add(kWornNames[w], calc.worn(Worn(w)));
+        worn[latin1ToUtf8(kWornNames[w])] = calc.worn(Worn(w));
     Json options = Json::object();
     for (size_t o = 0; o < kOptionCount; ++o)
-        options.add(kOptionNames[o], calc.option(OptionId(o)));
+        options[latin1ToUtf8(kOptionNames[o])] = calc.option(OptionId(o));
     Json items = Json::object();
     for (size_t s = 0; s < kSlotCount; ++s)
-        items.add(kSlotNames[s], itemJson(calc.item(SlotId(s))));
+        items[latin1ToUtf8(kSlotNames[s])] = itemJson(calc.item(SlotId(s)));
 
     Json doll = Json::array();
     for (const DollDrawing& d : calc.paperDoll().drawings())
-        doll.push(Json::object().add("file", Json::text(d.file)).add("x", d.x).add("y", d.y));
+        doll.push_back(Json::object({{"file", text(d.file)}, {"x", d.x}, {"y", d.y}}));
 
     Json weaponMenu = Json::array();
     for (const MenuItem& m : calc.hint().weaponMenu)
-        weaponMenu.push(Json::object().add("tag", m.tag).add("caption", Json::text(m.caption)));
+        weaponMenu.push_back(Json::object({{"tag", m.tag}, {"caption", text(m.caption)}}));
 
-    return Json::object()
-        .add("fields", std::move(fields))
-        .add("ringStats", arrayOf(std::array{1, 2, 3}, [&](int r) { return Json(calc.ringStat(r)); }))
-        .add("boosters", arrayOf(std::array{1, 2, 3, 4}, [&](int b) { return Json(calc.booster(b)); }))
-        .add("bonusPointsRed", calc.bonusPointsRed())
-        .add("ringPanelsEnabled",
-             arrayOf(std::array{1, 2, 3}, [&](int p) { return Json(calc.ringPanelEnabled(p)); }))
-        .add("characterId", calc.characterId())
-        .add("weaponType", calc.weaponType())
-        .add("allocatedTotal", calc.allocatedTotal())
-        .add("weaponOption", calc.weaponOption())
-        .add("weaponVariantCount", calc.weaponVariantCount())
-        .add("worn", std::move(worn))
-        .add("options", std::move(options))
-        .add("items", std::move(items))
-        .add("paperDoll", std::move(doll))
-        .add("hint", hintJson(calc.hint()))
-        .add("weaponMenu", std::move(weaponMenu))
-        .add("chart", chartJson(calc.chart()))
-        .add("errors", arrayOf(errors, [](const std::string& e) { return Json::text(e); }));
+    return Json::object(
+        {{"fields", std::move(fields)},
+         {"ringStats", Json::array({calc.ringStat(1), calc.ringStat(2), calc.ringStat(3)})},
+         {"boosters", Json::array({calc.booster(1), calc.booster(2), calc.booster(3), calc.booster(4)})},
+         {"bonusPointsRed", calc.bonusPointsRed()},
+         {"ringPanelsEnabled",
+          Json::array({calc.ringPanelEnabled(1), calc.ringPanelEnabled(2), calc.ringPanelEnabled(3)})},
+         {"characterId", calc.characterId()},
+         {"weaponType", calc.weaponType()},
+         {"allocatedTotal", calc.allocatedTotal()},
+         {"weaponOption", calc.weaponOption()},
+         {"weaponVariantCount", calc.weaponVariantCount()},
+         {"worn", std::move(worn)},
+         {"options", std::move(options)},
+         {"items", std::move(items)},
+         {"paperDoll", std::move(doll)},
+         {"hint", hintJson(calc.hint())},
+         {"weaponMenu", std::move(weaponMenu)},
+         {"chart", chartJson(calc.chart())},
+         {"errors", texts(errors)}});
 }
 
 } // namespace vsc::sheet

@@ -16,6 +16,7 @@
 
 #include "rules/characters.h"
 #include "engine/doll_clicks.h"
+#include "headless/sheet_json.h"
 #include "storage/character_file.h"
 #include "support/calc_fixture.h"
 #include "support/sheet_invariants.h"
@@ -232,6 +233,7 @@ protected:
         if (!kept && src.chance(2)) {
             kept = calc->snapshot();
             keptPixels = calc->paperDoll().image();
+            keptJson = sheet::sheetJson(*calc, {}).dump();
             keptTyped = typed;
             keptAt = n;
             restoreAt = n + src.between(1, 40);
@@ -239,7 +241,8 @@ protected:
             calc->restore(*kept);
             typed = keptTyped;
             history.push_back("restore the sheet kept " + std::to_string(n - keptAt) + " events back");
-            const bool same = calc->state() == *kept && calc->paperDoll().image() == keptPixels;
+            const bool same = calc->state() == *kept && calc->paperDoll().image() == keptPixels &&
+                              sheet::sheetJson(*calc, {}).dump() == keptJson;
             kept.reset();
             if (!same)
                 return "a restored sheet differs from the one kept";
@@ -493,6 +496,7 @@ protected:
     std::string fileProblem;
     std::optional<SheetState> kept;
     Image keptPixels;
+    std::string keptJson;
     TypedFields keptTyped{};
     int keptAt = 0;
     int restoreAt = 0;
