@@ -1,7 +1,6 @@
 #pragma once
 // The mid-game sheets the benchmarks run on: a level-600 Philar (three rings, no weapon) and a
 // level-600 Kitara with her sword, both with points spread and top-level options chosen.
-#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +47,16 @@ struct MidGameSheet {
 };
 inline const MidGameSheet kSheets[] = {{"Philar600", philar600}, {"KitaraSword600", kitaraSword600}};
 
+// The pictures as the program finds them on disk.
+inline const std::shared_ptr<const DiskPictures>& picturesOnDisk() {
+    static const auto disk = std::make_shared<const DiskPictures>(DiskPictures::defaultFolders());
+    return disk;
+}
+
 // A shown calculator on the pictures as the program finds them, holding one of the sheets.
-inline std::unique_ptr<StatCalc> shownSheet(const MidGameSheet& sheet) {
-    auto calc = std::make_unique<StatCalc>(PictureSource());
+inline std::unique_ptr<StatCalc>
+shownSheet(const MidGameSheet& sheet, std::shared_ptr<const PictureSource> pictures = picturesOnDisk()) {
+    auto calc = std::make_unique<StatCalc>(std::move(pictures));
     calc->FormShow();
     sheet.build(*calc);
     calc->Recalculate();
@@ -63,7 +69,7 @@ inline std::vector<std::string> filesOfOnePass(StatCalc& calc) {
     calc.Recalculate();
     std::vector<std::string> files;
     for (const DollDrawing& d : calc.paperDoll().drawings())
-        files.push_back(calc.pictures().resolve(d.file).toStdString());
+        files.push_back(picturesOnDisk()->resolve(d.file));
     return files;
 }
 

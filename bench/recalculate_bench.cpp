@@ -76,18 +76,12 @@ void RecalculateOverFloor(benchmark::State& state, const MidGameSheet& sheet) {
     state.SetLabel(ratio <= 3.0 ? "within 3x the picture reads" : "OVER 3x the picture reads");
 }
 
-// The steps of a pass after the equipment pass: bases, necklace fields, totals with the rings'
-// sums. The rings are taken off first, since the totals would otherwise run the ring routine,
-// which reads the ring's picture again; what is left reads no file at all.
-void ArithmeticOnly(benchmark::State& state, const MidGameSheet& sheet) {
-    auto calc = shownSheet(sheet);
-    for (const auto& [x, y] : {std::pair{60, 40}, std::pair{40, 80}, std::pair{20, 120}})
-        calc->Image1MouseUp(MouseButton::Left, x, y); // rings 1, 2 and 3 off
-    for (auto _ : state) {
-        calc->ComputeBaseAttributes();
-        calc->ShowNecklaceAttributes();
-        calc->ComputeTotals();
-    }
+// A whole pass that reads and draws no picture: the tables, the totals and the fields, as the
+// copies of the sheet that only need figures run it.
+void FiguresOnlyPass(benchmark::State& state, const MidGameSheet& sheet) {
+    auto calc = shownSheet(sheet, figuresOnly());
+    for (auto _ : state)
+        calc->Recalculate();
 }
 
 } // namespace
@@ -102,7 +96,7 @@ BENCHMARK_CAPTURE(RecalculateOverFloor, Philar600, kSheets[0])
 BENCHMARK_CAPTURE(RecalculateOverFloor, KitaraSword600, kSheets[1])
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ArithmeticOnly, Philar600, kSheets[0])->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ArithmeticOnly, KitaraSword600, kSheets[1])->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FiguresOnlyPass, Philar600, kSheets[0])->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FiguresOnlyPass, KitaraSword600, kSheets[1])->Unit(benchmark::kMicrosecond);
 
 } // namespace vsc::bench

@@ -1,10 +1,8 @@
 // Feeds any bytes to the character-file reader as File > Open does: a fresh sheet, shown, then
-// the file read from disk and applied (every pass reloads the pictures), then the chart page
+// the file read from disk and applied (every pass draws the pictures, held in memory), then the chart page
 // entered and each skill button clicked. Whatever the bytes, nothing may crash, the sheet's rules
 // must hold afterwards, a file that cannot be read must change nothing, and saving right after
 // loading must write back what was read.
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +12,9 @@
 
 #include "engine/stat_calc.h"
 #include "storage/character_file.h"
+#include "support/picture_copy.h"
 #include "support/sheet_invariants.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -23,11 +23,9 @@ namespace {
     std::abort();
 }
 
-QString scratchFile() {
-    static QTemporaryDir dir;
-    if (!dir.isValid())
-        fail("no temporary folder");
-    return dir.filePath("fuzz.vth");
+std::string scratchFile() {
+    static const vsc::test::TemporaryFolder dir;
+    return dir.file("fuzz.vth");
 }
 
 } // namespace
@@ -35,34 +33,31 @@ QString scratchFile() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vsc;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::optional<CharacterFile> file = decodeCharacterFile(bytes);
+    const std::optional<SheetInputs> file = decodeCharacterFile(bytes);
 
-    const QString path = scratchFile();
-    {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), qint64(size)) != qint64(size))
-            fail("cannot write the scratch file");
-    }
+    const std::string path = scratchFile();
+    if (!test::writeBytes(path, std::string(bytes)))
+        fail("cannot write the scratch file");
 
-    StatCalc calc{PictureSource(QStringLiteral(VSC_FUZZ_PICTURE_DIR))};
+    StatCalc calc(test::picturesInMemory());
     calc.FormShow();
-    const std::string before = encodeCharacterFile(captureCharacterFile(calc));
-    const FileResult result = openCharacterFile(calc, path);
-    if (result.ok != file.has_value())
+    const std::string before = encodeCharacterFile(calc.inputs());
+    const FileStatus result = openCharacterFile(calc, path);
+    if ((result == FileStatus::Done) != file.has_value())
         fail("the reader and the decoder disagree about the file");
-    const CharacterFile after = captureCharacterFile(calc);
+    const SheetInputs after = calc.inputs();
 
     if (!file) {
-        if (result.message != kReadError || result.caption != kFileErrorCaption)
-            fail("an unreadable file gave the message \"" + result.message + "\"");
+        if (result != FileStatus::ReadFailed)
+            fail("an unreadable file gave another failure than a read error");
         if (encodeCharacterFile(after) != before)
             fail("an unreadable file changed the sheet");
     } else {
         const std::string again = encodeCharacterFile(*file);
         if (bytes.substr(0, again.size()) != again)
             fail("the fields read do not write back to the bytes they came from");
-        CharacterFile expected = *file;
-        const std::optional<CharacterFile> old = decodeCharacterFile(before);
+        SheetInputs expected = *file;
+        const std::optional<SheetInputs> old = decodeCharacterFile(before);
         for (size_t r = 0; r < expected.ringStats.size(); ++r)
             if (expected.ringStats[r] < 1 || expected.ringStats[r] > 4)
                 expected.ringStats[r] = old->ringStats[r]; // a choice outside 1..4 is ignored

@@ -4,7 +4,9 @@
 # test of that build, the short fuzz run of the character-file reader included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/ensure-packages.sh clang libclang-rt-14-dev llvm
+scripts/ensure-packages.sh clang llvm
+# The sanitizer and fuzzer runtimes come in a package named after the installed clang's version.
+scripts/ensure-packages.sh "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize "$@"

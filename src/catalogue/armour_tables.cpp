@@ -12,6 +12,7 @@ constexpr ItemRow wear(When when, std::string_view name, std::string_view icon, 
 
 // Body armour. Vuduz, Kitara and Philar stay in "Blouse" and in
 // "Silver Samnite Armor" for longer, and keep "Mithril Haramaki" to 609 while the option is 0.
+// clang-format off
 constexpr ItemRow kArmorRows[] = {
     wear(below(10), "TShirt", "images\\armor001.bmp", 5, 1),
     wear(below(20), "Tank Top", "images\\armor002.bmp", 10, 1),
@@ -51,9 +52,11 @@ constexpr ItemRow kArmorRows[] = {
     wear(anyLevel().option(3), "E-Vend Armor", "images\\evendarmor.bmp", 60000, 60),
     wear(anyLevel().option(4), "Sigrium Armor", "images\\sigriumarmor.bmp", 68000, 60),
 };
+// clang-format on
 
 // Trousers. Vuduz, Kitara and Philar wear "Silk Pants" from 15 on, from 600 too while the
 // option is 0.
+// clang-format off
 constexpr ItemRow kPantsRows[] = {
     wear(below(15), "Leather Pants", "images\\pants001.bmp", 5, 1),
     wear(below(40), "Silk Pants", "images\\pants002.bmp", 15, 1),
@@ -69,8 +72,10 @@ constexpr ItemRow kPantsRows[] = {
     wear(anyLevel().option(3), "E-Vend Pants", "images\\evendpants.bmp", 11000, 5),
     wear(anyLevel().option(4), "Sigrium Pants", "images\\sigriumpants.bmp", 15000, 5),
 };
+// clang-format on
 
 // Helmets. Vuduz, Kitara and Philar keep "Silver Cap" to 159 and "Mithril Cap" to 449.
+// clang-format off
 constexpr ItemRow kHelmRows[] = {
     wear(below(30), "Sports Cap", "images\\cap001.bmp", 5, 1),
     wear(below(60), "Bronze Cap", "images\\cap002.bmp", 10, 1),
@@ -92,6 +97,7 @@ constexpr ItemRow kHelmRows[] = {
     wear(anyLevel().option(3), "E-Vend Helmet", "images\\evendhelmet.bmp", 18000, 10),
     wear(anyLevel().option(4), "Sigrium Helmet", "images\\sigriumhelmet.bmp", 22000, 10),
 };
+// clang-format on
 
 } // namespace
 

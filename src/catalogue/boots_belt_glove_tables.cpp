@@ -33,6 +33,7 @@ constexpr ItemRow gloves(When when, std::string_view name, std::string_view icon
 
 // Vuduz, Kitara and Philar keep "Bronze Boots", "Silver Boots", "Mithril Boots" and "Moon Boots"
 // for longer, "Moon Boots" from 600 on too while the option is 0.
+// clang-format off
 constexpr ItemRow kBootsRows[] = {
     boots(below(35), "Leather boots", "images\\boots001.bmp", 5, 10, 1),
     boots(below(65), "Bronze Boots", "images\\boots002.bmp", 25, 40, 1),
@@ -56,9 +57,11 @@ constexpr ItemRow kBootsRows[] = {
     boots(anyLevel().option(3), "E-Vend Boots", "images\\evendboots.bmp", 6000, 0, 10),
     boots(anyLevel().option(4), "Sigrium Boots", "images\\sigriumboots.bmp", 8000, 0, 10),
 };
+// clang-format on
 
 // Vuduz, Kitara and Philar go from "Bronze Belt" straight to "Silver Belt" and keep
 // "Silver Belt" and "Mithril Belt" for longer.
+// clang-format off
 constexpr ItemRow kBeltRows[] = {
     belt(below(50), "Leather Belt", "images\\belt001.bmp", 5, 50, 1),
     belt(below(95), "Bronze Belt", "images\\belt002.bmp", 15, 100, 1),
@@ -77,8 +80,10 @@ constexpr ItemRow kBeltRows[] = {
     belt(anyLevel().option(3), "E-Vend Belt", "images\\evendbelt.bmp", 6000, 0, 10),
     belt(anyLevel().option(4), "Sigrium Belt", "images\\sigriumbelt.bmp", 8000, 0, 10),
 };
+// clang-format on
 
 // Vuduz, Kitara and Philar keep "Bronze gloves", "Silver Gloves" and "Mithril Gloves" for longer.
+// clang-format off
 constexpr ItemRow kGlovesRows[] = {
     gloves(below(15), "Leather gloves", "images\\gloves001.bmp", 5, 0, 1),
     gloves(below(25), "Bronze gloves", "images\\gloves002.bmp", 10, 5, 1),
@@ -98,16 +103,18 @@ constexpr ItemRow kGlovesRows[] = {
     gloves(anyLevel().option(3), "E-Vend Gloves", "images\\evendgloves.bmp", 8000, 0, 5),
     gloves(anyLevel().option(4), "Sigrium Gloves", "images\\sigriumgloves.bmp", 11000, 0, 5),
 };
+// clang-format on
 
 } // namespace
 
-constexpr ItemTable kBootsTable{"BootsTable",    SlotId::Boots, Worn::Boots, OptionSource::Position,
-                                OptionId::Boots, 3,             true,        kBootsRows};
+constexpr ItemTable kBootsTable{
+    "BootsTable", SlotId::Boots, Worn::Boots, OptionSource::Position, OptionId::Boots, 3, true, kBootsRows};
 
 constexpr ItemTable kBeltTable{"BeltTable",    SlotId::Belt, Worn::Belt, OptionSource::Position,
                                OptionId::Belt, 25,           true,       kBeltRows};
 
-constexpr ItemTable kGlovesTable{"GlovesTable",    SlotId::Gloves, Worn::Gloves, OptionSource::Position,
-                                 OptionId::Gloves, 5,              true,         kGlovesRows};
+constexpr ItemTable kGlovesTable{
+    "GlovesTable", SlotId::Gloves, Worn::Gloves, OptionSource::Position, OptionId::Gloves, 5,
+    true,          kGlovesRows};
 
 } // namespace vsc

@@ -7,6 +7,7 @@ namespace vsc {
 namespace {
 
 // The top band offers five bows but counts three, whatever the option.
+// clang-format off
 constexpr ItemRow kBowRows[] = {
     {upTo(4), 0, "Short Bow", "images\\IT_W_033_I.bmp", {.Attack = 20}},
     {levels(5, 9), 0, "Composite Short Bow", "images\\IT_W_033_I.bmp", {.Attack = 100}},
@@ -54,8 +55,10 @@ constexpr ItemRow kBowRows[] = {
     {from(600).option(11), 3, "Typhinic Bow", "images\\TyphinicBow.bmp", {}, typhinicBowFigures},
     unlisted(from(600), 3),
 };
+// clang-format on
 
 // The top band offers four guns and counts four, whatever the option.
+// clang-format off
 constexpr ItemRow kGunRows[] = {
     {upTo(19), 0, "Sig P239", "images\\IT_W_052_I.bmp", {.Attack = 30}},
     {levels(20, 39), 0, "Bereta 92fs", "images\\IT_W_053_I.bmp", {.Attack = 220}},
@@ -92,13 +95,14 @@ constexpr ItemRow kGunRows[] = {
     {from(600).option(11), 4, "Calabolg", "images\\Calabolg.bmp", {}, calabolgFigures},
     unlisted(from(600), 4),
 };
+// clang-format on
 
 } // namespace
 
-constexpr ItemTable kBowTable{"BowTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon, OptionId::Armor,
-                              kNoBound, false, kBowRows};
+constexpr ItemTable kBowTable{"BowTable",      SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
+                              OptionId::Armor, kNoBound,       false,        kBowRows};
 
-constexpr ItemTable kGunTable{"GunTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon, OptionId::Armor,
-                              kNoBound, false, kGunRows};
+constexpr ItemTable kGunTable{"GunTable",      SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
+                              OptionId::Armor, kNoBound,       false,        kGunRows};
 
 } // namespace vsc

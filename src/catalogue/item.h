@@ -65,8 +65,9 @@ inline constexpr std::array<std::string_view, kSlotCount> kSlotNames{
 // The twelve on/off positions.
 enum class Worn { Armor, Pants, Boots, Helm, Necklace, Belt, Gloves, Ring1, Shield, Ring2, Ring3, Weapon };
 inline constexpr size_t kWornCount = 12;
-inline constexpr std::array<std::string_view, kWornCount> kWornNames{
-    "Armor", "Pants", "Boots", "Helm", "Necklace", "Belt", "Gloves", "Ring1", "Shield", "Ring2", "Ring3", "Weapon"};
+inline constexpr std::array<std::string_view, kWornCount> kWornNames{"Armor",    "Pants", "Boots",  "Helm",
+                                                                     "Necklace", "Belt",  "Gloves", "Ring1",
+                                                                     "Shield",   "Ring2", "Ring3",  "Weapon"};
 
 // The positions whose option menu stores a Tag (WeaponOption is kept apart).
 enum class OptionId { Armor, Pants, Boots, Helm, Necklace, Belt, Gloves, Ring1, Ring2, Ring3, Shield };

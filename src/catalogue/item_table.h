@@ -77,7 +77,7 @@ struct ItemRow {
     int32_t variants = 0;
     std::string_view name; // empty: the row takes nothing
     std::string_view icon;
-    Figures figures{}; // the figures the row names; the rest stay 0
+    Figures figures{};         // the figures the row names; the rest stay 0
     Formula formula = nullptr; // computes figures from the sheet after the fixed ones are set
 };
 
@@ -87,11 +87,11 @@ enum class OptionSource { None, Position, Weapon, Ring };
 struct ItemTable {
     std::string_view routine; // the routine's name, e.g. "ShieldTable"
     SlotId record;
-    Worn flag;             // the worn flag that governs it (ring 1's for the ring table)
+    Worn flag; // the worn flag that governs it (ring 1's for the ring table)
     OptionSource optionSource;
-    OptionId option;       // for OptionSource::Position
-    int32_t lowestLevel;   // kNoBound: every level gets an item
-    bool clearsRecord;     // the weapon tables leave clearing to the pass
+    OptionId option;     // for OptionSource::Position
+    int32_t lowestLevel; // kNoBound: every level gets an item
+    bool clearsRecord;   // the weapon tables leave clearing to the pass
     std::span<const ItemRow> rows;
 };
 

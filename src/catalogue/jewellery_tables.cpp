@@ -37,6 +37,7 @@ void individualityRingMagic(const FormulaInputs& in, sItem& item) {
 void regenRingMagic(const FormulaInputs& in, sItem& item) { item.MagicAttack = ringSpirit(in) / 2; }
 
 // From 600 the necklace option chooses among the five top necklaces.
+// clang-format off
 constexpr ItemRow kNecklaceRows[] = {
     necklace(below(75), "Silver Necklace", "images\\necklace0025.bmp", 50, 0, 25, 25, 10),
     necklace(below(100), "Gold Necklace", "images\\necklace0075.bmp", 100, 0, 50, 50, 50),
@@ -65,9 +66,11 @@ constexpr ItemRow kNecklaceRows[] = {
              1200, 2000, 1000),
     necklace(anyLevel().option(4), "Regen Necklace", "images\\regennecklace.bmp", 0, 1400, 1400, 2000, 1200),
 };
+// clang-format on
 
 // The k-th standard ring has Str = Dex = 45k, Spr = 95k and Pow = 55k; "Venus Ring" has k = 20.
 // From 600 the ring's own option chooses among the five top rings.
+// clang-format off
 constexpr ItemRow kRingRows[] = {
     ring(below(60), "Silver Ring", "images\\ring0050.bmp", 45, 95, 45, 55),
     ring(below(90), "Gold Ring", "images\\ring0100.bmp", 90, 190, 90, 110),
@@ -95,11 +98,13 @@ constexpr ItemRow kRingRows[] = {
          individualityRingMagic),
     ring(anyLevel().option(4), "Regen Ring", "images\\regenring.bmp", 0, 0, 0, 0, regenRingMagic),
 };
+// clang-format on
 
 } // namespace
 
-constexpr ItemTable kNecklaceTable{"NecklaceTable", SlotId::Necklace, Worn::Necklace,
-                                   OptionSource::Position, OptionId::Necklace, 25, true, kNecklaceRows};
+constexpr ItemTable kNecklaceTable{
+    "NecklaceTable", SlotId::Necklace, Worn::Necklace, OptionSource::Position, OptionId::Necklace, 25, true,
+    kNecklaceRows};
 
 constexpr ItemTable kRingTable{"RingTable",     SlotId::Ring, Worn::Ring1, OptionSource::Ring,
                                OptionId::Ring1, 30,           true,        kRingRows};

@@ -19,6 +19,7 @@ constexpr ItemRow noShield(When when) { return {.when = when, .name = "", .icon 
 // Vuduz and Philar carry no shield before 195, then "Silver Shield" to 364 and "Mithril Shield" to
 // 599. Every other character has a shield from 20. The option shields take over from 560 for the
 // others and from 600 for Vuduz and Philar; from 640 option 0 gives "Sun Shield".
+// clang-format off
 constexpr ItemRow kShieldRows[] = {
     noShield(levels(20, 194).only(kChars18)),
     shield(levels(20, 44).only(kNotChars18), "Leather Buckler", "images\\shield001.bmp", 20, 0, 5),
@@ -50,10 +51,12 @@ constexpr ItemRow kShieldRows[] = {
     shield(from(560).option(3), "E-Vend Shield", "images\\evendshield.bmp", 30000, 0, 30),
     shield(from(560).option(4), "Sigrium Shield", "images\\sigriumshield.bmp", 35000, 0, 30),
 };
+// clang-format on
 
 } // namespace
 
-constexpr ItemTable kShieldTable{"ShieldTable",    SlotId::Shield, Worn::Shield, OptionSource::Position,
-                                 OptionId::Shield, 20,             true,         kShieldRows};
+constexpr ItemTable kShieldTable{
+    "ShieldTable", SlotId::Shield, Worn::Shield, OptionSource::Position, OptionId::Shield, 20,
+    true,          kShieldRows};
 
 } // namespace vsc

@@ -8,6 +8,7 @@ namespace {
 
 // From 600 an option of 10 or more offers the two formula swords, one of 9 or less the three
 // ordinary blades of the level's band.
+// clang-format off
 constexpr ItemRow kSwordRows[] = {
     {upTo(4), 0, "Oak Sword", "images\\Sword1.bmp", {.Attack = 15}},
     {levels(5, 9), 0, "Teak Sword", "images\\Sword1.bmp", {.Attack = 50}},
@@ -83,8 +84,10 @@ constexpr ItemRow kSwordRows[] = {
      {.Defence = 5000, .Dex = 2000, .Pow = 400, .Attack = 108000}},
     unlisted(from(600).options(kLowestOption, 9), 3),
 };
+// clang-format on
 
 // The top band offers five spears and always counts five.
+// clang-format off
 constexpr ItemRow kSpearRows[] = {
     {upTo(9), 0, "Willow Spear", "images\\spear1.bmp", {.Attack = 10}},
     {levels(10, 24), 0, "Ash Spear", "images\\spear1.bmp", {.Attack = 120}},
@@ -129,13 +132,14 @@ constexpr ItemRow kSpearRows[] = {
     {from(600).option(11), 5, "Ransieur", "images\\Ransieur.bmp", {}, ransieurFigures},
     unlisted(from(600), 5),
 };
+// clang-format on
 
 } // namespace
 
-constexpr ItemTable kSwordTable{"SwordTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
-                                OptionId::Armor, kNoBound, false, kSwordRows};
+constexpr ItemTable kSwordTable{"SwordTable",    SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
+                                OptionId::Armor, kNoBound,       false,        kSwordRows};
 
-constexpr ItemTable kSpearTable{"SpearTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
-                                OptionId::Armor, kNoBound, false, kSpearRows};
+constexpr ItemTable kSpearTable{"SpearTable",    SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
+                                OptionId::Armor, kNoBound,       false,        kSpearRows};
 
 } // namespace vsc

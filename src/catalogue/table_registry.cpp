@@ -6,9 +6,9 @@ namespace vsc {
 
 std::span<const ItemTable* const> allTables() {
     static const std::array<const ItemTable*, 15> kAll{
-        &kArmorTable, &kPantsTable,  &kHelmTable,  &kBootsTable,  &kBeltTable,
+        &kArmorTable,  &kPantsTable,    &kHelmTable, &kBootsTable,  &kBeltTable,
         &kGlovesTable, &kNecklaceTable, &kRingTable, &kShieldTable, &kSwordTable,
-        &kSpearTable, &kBowTable,    &kGunTable,   &kWandTable,   &kLauncherTable};
+        &kSpearTable,  &kBowTable,      &kGunTable,  &kWandTable,   &kLauncherTable};
     return kAll;
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 // No wand below 25. Every wand but the two formula ones has an Attack of 500. From 570 an
 // option of 10 or more offers the two formula wands, one of 9 or less the four ordinary ones.
+// clang-format off
 constexpr ItemRow kWandRows[] = {
     {levels(25, 49), 0, "Bronze Wand", "images\\wand1.bmp", {.Spr = 100, .Attack = 500}},
     {levels(50, 79), 0, "Silver Wand", "images\\wand2.bmp", {.Spr = 200, .Attack = 500}},
@@ -46,8 +47,10 @@ constexpr ItemRow kWandRows[] = {
      {.Defence = 3000, .Str = 500, .Spr = 3500, .Pow = 1000, .Attack = 500}},
     unlisted(from(570).options(kLowestOption, 9), 4),
 };
+// clang-format on
 
 // No variants: the count stays 1 and the option is never read. The bazooka has no Attack.
+// clang-format off
 constexpr ItemRow kLauncherRows[] = {
     {upTo(24), 0, "Bazooka", "images\\IT_W_066_I.bmp", {}},
     {levels(25, 99), 0, "Mils Grenade", "images\\IT_W_072_I.bmp", {.Attack = 10000}},
@@ -55,13 +58,14 @@ constexpr ItemRow kLauncherRows[] = {
     {levels(200, 299), 0, "Fragmentation Grenade", "images\\IT_W_072_I.bmp", {.Attack = 200000}},
     {from(300), 0, "Incendiary Grenade", "images\\IT_W_072_I.bmp", {.Attack = 400000}},
 };
+// clang-format on
 
 } // namespace
 
-constexpr ItemTable kWandTable{"WandTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon,
-                               OptionId::Armor, 25, false, kWandRows};
+constexpr ItemTable kWandTable{
+    "WandTable", SlotId::Weapon, Worn::Weapon, OptionSource::Weapon, OptionId::Armor, 25, false, kWandRows};
 
 constexpr ItemTable kLauncherTable{"LauncherTable", SlotId::Weapon, Worn::Weapon, OptionSource::None,
-                                   OptionId::Armor, kNoBound, false, kLauncherRows};
+                                   OptionId::Armor, kNoBound,       false,        kLauncherRows};
 
 } // namespace vsc

@@ -43,9 +43,7 @@ void typhinicBowFigures(const FormulaInputs& in, sItem& item) {
     item.Attack = wrapSub(scaled(in.level, in.totalDex, 50), scaled(in.level, in.totalDex, 85));
 }
 
-void azothFigures(const FormulaInputs& in, sItem& item) {
-    item.Attack = scaled(in.level, in.totalStr, 55);
-}
+void azothFigures(const FormulaInputs& in, sItem& item) { item.Attack = scaled(in.level, in.totalStr, 55); }
 
 void calabolgFigures(const FormulaInputs& in, sItem& item) {
     item.Attack = scaled(in.level, in.totalStr, 50);

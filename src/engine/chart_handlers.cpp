@@ -14,7 +14,8 @@ bool isSkillButton(int button) {
 
 void StatCalc::computeChart(int button) {
     const std::string& caption = state_.chart.captions[static_cast<size_t>(button - kFirstSkillButton)];
-    fillBars(state_.chart, SkillDamage(button, caption, number(FieldId::Attack), number(FieldId::MagicAttack)));
+    fillBars(state_.chart,
+             SkillDamage(button, caption, number(FieldId::Attack), number(FieldId::MagicAttack)));
     notify(Change::Chart);
 }
 

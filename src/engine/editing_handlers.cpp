@@ -1,6 +1,6 @@
-#include "rules/characters.h"
 #include "engine/doll_clicks.h"
 #include "engine/stat_calc.h"
+#include "rules/characters.h"
 #include "rules/wrap.h"
 
 namespace vsc {

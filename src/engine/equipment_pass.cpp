@@ -16,8 +16,8 @@ void StatCalc::EquipmentPass() {
         notify(Change::PaperDoll);
     }
 
-    for (const ItemTable* t : {&kArmorTable, &kPantsTable, &kBootsTable, &kHelmTable, &kNecklaceTable,
-                               &kBeltTable, &kGlovesTable})
+    for (const ItemTable* t :
+         {&kArmorTable, &kPantsTable, &kBootsTable, &kHelmTable, &kNecklaceTable, &kBeltTable, &kGlovesTable})
         runTable(*t);
 
     const int32_t rings = ringsWorn(state_.characterId);

@@ -2,12 +2,12 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/characters.h"
 #include "engine/doll_clicks.h"
-#include "rules/field_text.h"
 #include "engine/stat_calc.h"
 #include "engine/weapon_menu.h"
 #include "engine/wiring.h"
+#include "rules/characters.h"
+#include "rules/field_text.h"
 
 namespace vsc {
 

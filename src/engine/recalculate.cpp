@@ -1,5 +1,5 @@
-#include "rules/characters.h"
 #include "engine/stat_calc.h"
+#include "rules/characters.h"
 #include "rules/wrap.h"
 
 namespace vsc {

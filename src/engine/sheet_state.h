@@ -39,9 +39,9 @@ struct SheetState {
 };
 
 // What a character file keeps of a sheet: the inputs the player chose, never what a pass derives.
-inline constexpr std::array<FieldId, 7> kInputFields{FieldId::Character, FieldId::Level,    FieldId::PowerPellets,
-                                                     FieldId::AllocStr,  FieldId::AllocSpr, FieldId::AllocDex,
-                                                     FieldId::AllocPow};
+inline constexpr std::array<FieldId, 7> kInputFields{
+    FieldId::Character, FieldId::Level,    FieldId::PowerPellets, FieldId::AllocStr,
+    FieldId::AllocSpr,  FieldId::AllocDex, FieldId::AllocPow};
 
 struct SheetInputs {
     std::array<std::string, 7> texts;   // of kInputFields, as the controls hold them

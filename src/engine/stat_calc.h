@@ -87,25 +87,25 @@ public:
     void FormShow();
 
     // --- Editing handlers of the character page ---
-    void Edit30Change();    // Edit30 (Level) or Edit17 (PowerPellets) changed
-    void Edit1Change();     // Edit1 (AllocStr) changed
-    void Edit2Change();     // Edit2 (AllocSpr) changed
-    void Edit3Change();     // Edit3 (AllocDex) changed
-    void Edit4Change();     // Edit4 (AllocPow) changed
-    void ComboBox1Change(); // ComboBox1 (Character) changed: the character change
-    void Button1Click();    // "+" under Strength (AllocStr)
-    void Button2Click();    // "-" under Strength
-    void Button3Click();    // "+" under Spirit (AllocSpr)
-    void Button4Click();    // "-" under Spirit
-    void Button5Click();    // "+" under Dex (AllocDex)
-    void Button6Click();    // "-" under Dex
-    void Button7Click();    // "+" under Power (AllocPow)
-    void Button8Click();    // "-" under Power
-    void Edit5Exit();       // the focus left Edit5 (BaseStr): the base becomes an allocation
-    void Edit6Exit();       // Edit6 (BaseSpr) left
-    void Edit7Exit();       // Edit7 (BaseDex) left
-    void Edit8Exit();       // Edit8 (BasePow) left
-    void Image2Click();     // Image2, the reset picture: every allocation back to 0
+    void Edit30Change();      // Edit30 (Level) or Edit17 (PowerPellets) changed
+    void Edit1Change();       // Edit1 (AllocStr) changed
+    void Edit2Change();       // Edit2 (AllocSpr) changed
+    void Edit3Change();       // Edit3 (AllocDex) changed
+    void Edit4Change();       // Edit4 (AllocPow) changed
+    void ComboBox1Change();   // ComboBox1 (Character) changed: the character change
+    void Button1Click();      // "+" under Strength (AllocStr)
+    void Button2Click();      // "-" under Strength
+    void Button3Click();      // "+" under Spirit (AllocSpr)
+    void Button4Click();      // "-" under Spirit
+    void Button5Click();      // "+" under Dex (AllocDex)
+    void Button6Click();      // "-" under Dex
+    void Button7Click();      // "+" under Power (AllocPow)
+    void Button8Click();      // "-" under Power
+    void Edit5Exit();         // the focus left Edit5 (BaseStr): the base becomes an allocation
+    void Edit6Exit();         // Edit6 (BaseSpr) left
+    void Edit7Exit();         // Edit7 (BaseDex) left
+    void Edit8Exit();         // Edit8 (BasePow) left
+    void Image2Click();       // Image2, the reset picture: every allocation back to 0
     void RadioButton1Click(); // any ring attribute button RadioButton1..12 (Ring1..3 Stat)
     void CheckBox1Click();    // any booster CheckBox1..4 (Mora, Coura, Dex, Adren)
     // A click on RadioButton1..12: the button becomes checked and its handler runs if it was

@@ -1,13 +1,13 @@
 #include "catalogue/tables.h"
-#include "rules/characters.h"
 #include "engine/stat_calc.h"
+#include "rules/characters.h"
 #include "rules/wrap.h"
 
 namespace vsc {
 
 namespace {
-constexpr std::array<SlotId, 7> kBodySlots{SlotId::Armor, SlotId::Pants, SlotId::Boots, SlotId::Helm,
-                                           SlotId::Necklace, SlotId::Belt, SlotId::Gloves};
+constexpr std::array<SlotId, 7> kBodySlots{SlotId::Armor,    SlotId::Pants, SlotId::Boots, SlotId::Helm,
+                                           SlotId::Necklace, SlotId::Belt,  SlotId::Gloves};
 
 int32_t attrOf(const sItem& item, Attr a) {
     switch (a) {

@@ -28,7 +28,7 @@ struct ClickControl {
     std::string_view name;    // the control's object name
     std::string_view caption; // its text on the page
     ControlKind kind;
-    int number;                   // RadioButton / CheckBox number
+    int number;                  // RadioButton / CheckBox number
     void (StatCalc::*handler)(); // for ControlKind::Button
 };
 
@@ -89,7 +89,7 @@ void (StatCalc::*exitHandler(FieldId field))();
 // The twelve pop-up menus of the paper doll.
 struct MenuControl {
     std::string_view name;
-    Worn position;                        // the position whose hint attaches it
+    Worn position;                         // the position whose hint attaches it
     std::array<std::string_view, 5> items; // captions of Tags 0..4, the first the default; none for
                                            // the weapon menu, which the hints rebuild
     void (StatCalc::*handler)(int32_t tag);
@@ -100,7 +100,8 @@ inline constexpr std::array<std::string_view, 5> kNecklaceItems{
 inline constexpr std::array<std::string_view, 5> kRingItems{"Venus Ring", "Spirit Ring", "Eternity Ring",
                                                             "Individuality Ring", "Regen Ring"};
 // "Sigrium " ends in a blank: the menu's own caption.
-inline constexpr std::array<std::string_view, 5> kBodyItems{"Normal", "A-Vend", "C-Vend", "E-Vend", "Sigrium "};
+inline constexpr std::array<std::string_view, 5> kBodyItems{"Normal", "A-Vend", "C-Vend", "E-Vend",
+                                                            "Sigrium "};
 
 // In the order of the option menus, PopupWeapon last.
 inline constexpr std::array<MenuControl, 12> kMenus{{

@@ -25,8 +25,8 @@ template <typename Range, typename Name> std::string joined(const Range& range, 
 std::string typeForms() {
     return "--type NAME=TEXT, NAME a field of the sheet (" +
            joined(fieldTable(), [](const FieldInfo& f) { return f.name; }) +
-           ") or the control that holds it (" + joined(fieldTable(), [](const FieldInfo& f) { return f.control; }) +
-           ")";
+           ") or the control that holds it (" +
+           joined(fieldTable(), [](const FieldInfo& f) { return f.control; }) + ")";
 }
 std::string clickForms() {
     return "--click " + joined(kClickControls, [](const ClickControl& c) { return c.name; });

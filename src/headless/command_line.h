@@ -16,7 +16,7 @@ using Step = std::function<void(StatCalc&)>;
 
 struct Invocation {
     std::optional<std::string> file; // opened as File > Open does, before the actions
-    std::vector<Step> actions;   // in command-line order
+    std::vector<Step> actions;       // in command-line order
     bool json = false;
     std::optional<std::string> paperDoll; // PNG to write after the last action
     std::optional<std::string> pictures;  // the only folder to look pictures up in

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "headless/command_line.h"
-#include "qtbridge/qt_pictures.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
+#include "qtbridge/qt_pictures.h"
 
 namespace {
 
@@ -65,17 +65,19 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<std::string> folders =
-        invocation.pictures ? std::vector<std::string>{*invocation.pictures}
-                            : DiskPictures::defaultFolders(QFile::encodeName(app.applicationDirPath()).toStdString());
+        invocation.pictures
+            ? std::vector<std::string>{*invocation.pictures}
+            : DiskPictures::defaultFolders(QFile::encodeName(app.applicationDirPath()).toStdString());
     StatCalc calc(std::make_shared<DiskPictures>(folders, qtPictureDecoder));
     Messages messages;
     messages.run([&] { calc.FormShow(); });
     if (invocation.file)
-        messages.run([&] { openFileStep(*invocation.file)(calc); });
+        messages.run([&] { openFileStep (*invocation.file)(calc); });
     for (const Step& action : invocation.actions)
         messages.run([&] { action(calc); });
 
-    if (invocation.paperDoll && !dollImage(calc.paperDoll()).save(QFile::decodeName(invocation.paperDoll->c_str()), "PNG"))
+    if (invocation.paperDoll &&
+        !dollImage(calc.paperDoll()).save(QFile::decodeName(invocation.paperDoll->c_str()), "PNG"))
         messages.show("Cannot write picture " +
                       QFile::decodeName(invocation.paperDoll->c_str()).toLatin1().toStdString());
 

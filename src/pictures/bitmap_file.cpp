@@ -41,7 +41,8 @@ __attribute__((target("ssse3"))) size_t copyRow24Shuffled(const unsigned char* i
     size_t x = 0;
     for (; x + 6 <= width; x += 4, in += 12) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_shuffle_epi8(bytes, spread), opaque));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_shuffle_epi8(bytes, spread), opaque));
     }
     return x;
 }
@@ -55,8 +56,7 @@ bool hasShuffle() {
 }
 #endif
 
-template <size_t Step>
-void copyRow(const unsigned char* in, Pixel* out, size_t width) {
+template <size_t Step> void copyRow(const unsigned char* in, Pixel* out, size_t width) {
     size_t x = 0;
 #if defined(__x86_64__) || defined(__i386__)
     if constexpr (Step == 3) {

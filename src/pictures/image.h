@@ -26,7 +26,9 @@ struct Image {
         pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     }
     Pixel* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
-    const Pixel* row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
+    const Pixel* row(int y) const {
+        return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    }
     Pixel pixel(int x, int y) const { return row(y)[x]; }
     size_t bytesPerLine() const { return static_cast<size_t>(width) * sizeof(Pixel); }
 

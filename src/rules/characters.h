@@ -20,12 +20,12 @@ enum WeaponType : int32_t {
 struct CharacterInfo {
     std::string_view name;
     int32_t firstWeapon;
-    int32_t ringsWorn;                 // 3: rings 1 to 3, 1: ring 1 only, 0: none
-    std::array<int32_t, 4> growth;     // Str, Spr, Dex, Pow
+    int32_t ringsWorn;             // 3: rings 1 to 3, 1: ring 1 only, 0: none
+    std::array<int32_t, 4> growth; // Str, Spr, Dex, Pow
 };
 
-inline constexpr int32_t kVuduz = 1, kCanon = 2, kDestino = 3, kJarexx = 4, kKitara = 5,
-                         kLavita = 6, kLunarena = 7, kPhilar = 8, kSadad = 9;
+inline constexpr int32_t kVuduz = 1, kCanon = 2, kDestino = 3, kJarexx = 4, kKitara = 5, kLavita = 6,
+                         kLunarena = 7, kPhilar = 8, kSadad = 9;
 
 // Characters 1 to 9 in the combo box's order.
 const std::array<CharacterInfo, 9>& characterTable();

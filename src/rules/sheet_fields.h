@@ -41,10 +41,10 @@ inline constexpr size_t kFieldCount = static_cast<size_t>(FieldId::MagicAttack) 
 
 struct FieldInfo {
     FieldId id;
-    std::string_view name;     // the sheet's name, e.g. "AllocStr"
-    std::string_view control;  // the control that holds it, e.g. "Edit1"
-    std::string_view initial;  // text when the window opens
-    bool displayOnly;          // shown disabled (the necklace fields)
+    std::string_view name;    // the sheet's name, e.g. "AllocStr"
+    std::string_view control; // the control that holds it, e.g. "Edit1"
+    std::string_view initial; // text when the window opens
+    bool displayOnly;         // shown disabled (the necklace fields)
 };
 
 const std::array<FieldInfo, kFieldCount>& fieldTable();

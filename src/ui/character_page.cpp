@@ -131,7 +131,8 @@ void TForm1::buildCharacterPage(QWidget* page) {
         auto* button = new QPushButton(latin1(c.caption), page);
         button->setObjectName(latin1(c.name));
         button->setGeometry(QRect(kButtonPlaces[c.number - 1], QSize(25, 25)));
-        connect(button, &QPushButton::clicked, this, [this, &c] { ui::guarded([this, &c] { click(*calc_, c); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, &c] { ui::guarded([this, &c] { click(*calc_, c); }); });
     }
 
     for (int p = 0; p < 3; ++p) {

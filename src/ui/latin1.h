@@ -6,7 +6,9 @@
 
 namespace vsc::ui {
 
-inline QString latin1(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+inline QString latin1(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 inline std::string toLatin1(const QString& s) { return s.toLatin1().toStdString(); }
 
 } // namespace vsc::ui

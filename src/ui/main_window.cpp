@@ -11,11 +11,11 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "qtbridge/qt_pictures.h"
 #include "rules/characters.h"
 #include "ui/about_window.h"
 #include "ui/error_display.h"
 #include "ui/form_font.h"
-#include "qtbridge/qt_pictures.h"
 #include "ui/paper_doll_view.h"
 
 namespace vsc {

@@ -10,6 +10,7 @@ constexpr int32_t kTop = 100000;
 
 Figures wear(int32_t defence, int32_t weight) { return {.Weight = weight, .Defence = defence}; }
 
+// clang-format off
 const Item kArmour[] = {
     {"TShirt", "images\\armor001.bmp", wear(5, 1)},
     {"Tank Top", "images\\armor002.bmp", wear(10, 1)},
@@ -46,7 +47,9 @@ const Item kArmour[] = {
     {"E-Vend Armor", "images\\evendarmor.bmp", wear(60000, 60)},
     {"Sigrium Armor", "images\\sigriumarmor.bmp", wear(68000, 60)},
 };
+// clang-format on
 
+// clang-format off
 const Band kArmourBands[] = {
     {kAll, -1000, -1, "TShirt"},
     {kAll, 0, 9, "TShirt"},
@@ -97,7 +100,9 @@ const Band kArmourBands[] = {
     {kAll, 580, kTop, "Sigrium Armor", opt(4)},
     {kAll, 580, kTop, "", opt(7)},
 };
+// clang-format on
 
+// clang-format off
 const Item kTrousers[] = {
     {"Leather Pants", "images\\pants001.bmp", wear(5, 1)},
     {"Silk Pants", "images\\pants002.bmp", wear(15, 1)},
@@ -111,7 +116,9 @@ const Item kTrousers[] = {
     {"E-Vend Pants", "images\\evendpants.bmp", wear(11000, 5)},
     {"Sigrium Pants", "images\\sigriumpants.bmp", wear(15000, 5)},
 };
+// clang-format on
 
+// clang-format off
 const Band kTrouserBands[] = {
     {kAll, -1000, -1, "Leather Pants"},
     {kAll, 0, 14, "Leather Pants"},
@@ -129,7 +136,9 @@ const Band kTrouserBands[] = {
     {kAll, 600, kTop, "Sigrium Pants", opt(4)},
     {kAll, 600, kTop, "", opt(7)},
 };
+// clang-format on
 
+// clang-format off
 const Item kHelmets[] = {
     {"Sports Cap", "images\\cap001.bmp", wear(5, 1)},
     {"Bronze Cap", "images\\cap002.bmp", wear(10, 1)},
@@ -149,7 +158,9 @@ const Item kHelmets[] = {
     {"E-Vend Helmet", "images\\evendhelmet.bmp", wear(18000, 10)},
     {"Sigrium Helmet", "images\\sigriumhelmet.bmp", wear(22000, 10)},
 };
+// clang-format on
 
+// clang-format off
 const Band kHelmetBands[] = {
     {kAll, -1000, -1, "Sports Cap"},
     {kAll, 0, 29, "Sports Cap"},
@@ -173,6 +184,7 @@ const Band kHelmetBands[] = {
     {kAll, 500, kTop, "Sigrium Helmet", opt(4)},
     {kAll, 500, kTop, "", opt(7)},
 };
+// clang-format on
 
 TEST(ArmourTables, BodyArmourBands) {
     expectBands(kArmourBands, kArmour, SlotId::Armor, OptionId::Armor, Worn::Armor);
@@ -188,6 +200,7 @@ TEST(ArmourTables, HelmetBands) {
 
 // Named characters at the levels where their groups part.
 TEST(ArmourTables, NamedCharactersAtTheirEdges) {
+    // clang-format off
     const Spot armour[] = {
         {kPhilar, 369, 0, "Blouse"},
         {kPhilar, 370, 0, "Silver Samnite Armor"},
@@ -199,7 +212,9 @@ TEST(ArmourTables, NamedCharactersAtTheirEdges) {
         {kVuduz, 609, 0, "Mithril Haramaki"},
         {kSadad, 609, 0, "Dragon O-Yoroi"},
     };
+    // clang-format on
     expectSpots(armour, kArmour, SlotId::Armor, OptionId::Armor, Worn::Armor);
+    // clang-format off
     const Spot trousers[] = {
         {kLavita, 600, 0, "Speed Pants"},
         {kVuduz, 600, 0, "Silk Pants"},
@@ -207,7 +222,9 @@ TEST(ArmourTables, NamedCharactersAtTheirEdges) {
         {kVuduz, 599, 2, "Silk Pants"},
         {kLavita, 599, 2, "Jupiter Pants"},
     };
+    // clang-format on
     expectSpots(trousers, kTrousers, SlotId::Pants, OptionId::Pants, Worn::Pants);
+    // clang-format off
     const Spot helmets[] = {
         {kSadad, 499, 4, "Moon Cap"},
         {kSadad, 500, 4, "Sigrium Helmet"},
@@ -216,6 +233,7 @@ TEST(ArmourTables, NamedCharactersAtTheirEdges) {
         {kKitara, 449, 0, "Mithril Cap"},
         {kJarexx, 449, 0, "Dragon Cap"},
     };
+    // clang-format on
     expectSpots(helmets, kHelmets, SlotId::Helm, OptionId::Helm, Worn::Helm);
 }
 

@@ -9,6 +9,7 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 TEST(BowTable, EveryBandFromItsFirstToItsLastLevel) {
+    // clang-format off
     expectBands(WeaponBow, kBowTable, {
         {kMin, 4, 1, 1, "Short Bow", "images\\IT_W_033_I.bmp", {.Attack = 20}},
         {5, 9, 1, 1, "Composite Short Bow", "images\\IT_W_033_I.bmp", {.Attack = 100}},
@@ -48,6 +49,7 @@ TEST(BowTable, EveryBandFromItsFirstToItsLastLevel) {
         {600, kMax, 10, 3, "Prismatic Bow", "images\\PrismaticBow.bmp", {}, kFormula},
         {600, kMax, 11, 3, "Typhinic Bow", "images\\TyphinicBow.bmp", {}, kFormula},
     });
+    // clang-format on
 }
 
 TEST(BowTable, AnOptionTheBandDoesNotListEmptiesTheBowButKeepsTheCount) {
@@ -60,13 +62,24 @@ TEST(BowTable, AnOptionTheBandDoesNotListEmptiesTheBowButKeepsTheCount) {
 }
 
 TEST(BowTable, TopBandCountsThreeWhateverTheOption) {
-    expectTopBand(WeaponBow, 600, {
-        {1, 3, "Sun Bow"}, {2, 3, "Solar Bow"}, {3, 3, "Nova Bow"}, {4, 3, ""}, {5, 3, ""}, {9, 3, ""},
-        {10, 3, "Prismatic Bow"}, {11, 3, "Typhinic Bow"}, {12, 3, ""}, {0, 3, ""}, {kMin, 3, ""},
-    });
+    expectTopBand(WeaponBow, 600,
+                  {
+                      {1, 3, "Sun Bow"},
+                      {2, 3, "Solar Bow"},
+                      {3, 3, "Nova Bow"},
+                      {4, 3, ""},
+                      {5, 3, ""},
+                      {9, 3, ""},
+                      {10, 3, "Prismatic Bow"},
+                      {11, 3, "Typhinic Bow"},
+                      {12, 3, ""},
+                      {0, 3, ""},
+                      {kMin, 3, ""},
+                  });
 }
 
 TEST(GunTable, EveryBandFromItsFirstToItsLastLevel) {
+    // clang-format off
     expectBands(WeaponGun, kGunTable, {
         {kMin, 19, 1, 1, "Sig P239", "images\\IT_W_052_I.bmp", {.Attack = 30}},
         {20, 39, 1, 1, "Bereta 92fs", "images\\IT_W_053_I.bmp", {.Attack = 220}},
@@ -97,13 +110,24 @@ TEST(GunTable, EveryBandFromItsFirstToItsLastLevel) {
         {600, kMax, 10, 4, "Azoth", "images\\Azoth.bmp", {}, kFormula},
         {600, kMax, 11, 4, "Calabolg", "images\\Calabolg.bmp", {}, kFormula},
     });
+    // clang-format on
 }
 
 TEST(GunTable, TopBandCountsFourWhateverTheOption) {
-    expectTopBand(WeaponGun, 600, {
-        {1, 4, "Plasma Gun"}, {2, 4, "Plasma beam"}, {3, 4, ""}, {4, 4, ""}, {5, 4, ""}, {9, 4, ""},
-        {10, 4, "Azoth"}, {11, 4, "Calabolg"}, {12, 4, ""}, {0, 4, ""}, {kMax, 4, ""},
-    });
+    expectTopBand(WeaponGun, 600,
+                  {
+                      {1, 4, "Plasma Gun"},
+                      {2, 4, "Plasma beam"},
+                      {3, 4, ""},
+                      {4, 4, ""},
+                      {5, 4, ""},
+                      {9, 4, ""},
+                      {10, 4, "Azoth"},
+                      {11, 4, "Calabolg"},
+                      {12, 4, ""},
+                      {0, 4, ""},
+                      {kMax, 4, ""},
+                  });
 }
 
 TEST(GunTable, ThirdOptionEmptiesTheTwoVariantBands) {

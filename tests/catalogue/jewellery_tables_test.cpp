@@ -13,6 +13,7 @@ Figures ring(int32_t str, int32_t spr, int32_t dex, int32_t pow) {
     return {.Weight = 1, .Str = str, .Spr = spr, .Dex = dex, .Pow = pow};
 }
 
+// clang-format off
 const Item kNecklaces[] = {
     {"Silver Necklace", "images\\necklace0025.bmp", necklace(50, 0, 25, 25, 10)},
     {"Gold Necklace", "images\\necklace0075.bmp", necklace(100, 0, 50, 50, 50)},
@@ -38,7 +39,9 @@ const Item kNecklaces[] = {
     {"Individuality Necklace", "images\\individualitynecklace.bmp", necklace(0, 1200, 1200, 2000, 1000)},
     {"Regen Necklace", "images\\regennecklace.bmp", necklace(0, 1400, 1400, 2000, 1200)},
 };
+// clang-format on
 
+// clang-format off
 const Band kNecklaceBands[] = {
     {kAll, -1000, 24, ""},
     {kAll, 25, 74, "Silver Necklace"},
@@ -67,7 +70,9 @@ const Band kNecklaceBands[] = {
     {kAll, 600, kTop, "Regen Necklace", opt(4)},
     {kAll, 600, kTop, "", opt(7)},
 };
+// clang-format on
 
+// clang-format off
 const Item kRings[] = {
     {"Silver Ring", "images\\ring0050.bmp", ring(45, 95, 45, 55)},
     {"Gold Ring", "images\\ring0100.bmp", ring(90, 190, 90, 110)},
@@ -93,7 +98,9 @@ const Item kRings[] = {
     {"Individuality Ring", "images\\individualityring.bmp", ring(0, 0, 0, 0), true},
     {"Regen Ring", "images\\regenring.bmp", ring(0, 0, 0, 0), true},
 };
+// clang-format on
 
+// clang-format off
 const Band kRingBands[] = {
     {kChars158, -1000, 29, ""},
     {kChars158, 30, 59, "Silver Ring"},
@@ -122,12 +129,14 @@ const Band kRingBands[] = {
     {kChars158, 600, kTop, "Regen Ring", opt(4)},
     {kChars158, 600, kTop, "", opt(7)},
 };
+// clang-format on
 
 TEST(JewelleryTables, NecklaceBands) {
     expectBands(kNecklaceBands, kNecklaces, SlotId::Necklace, OptionId::Necklace, Worn::Necklace);
 }
 
 TEST(JewelleryTables, NecklaceAtItsEdges) {
+    // clang-format off
     const Spot spots[] = {
         {kPhilar, 24, 0, ""},
         {kPhilar, 25, 0, "Silver Necklace"},
@@ -135,6 +144,7 @@ TEST(JewelleryTables, NecklaceAtItsEdges) {
         {kCanon, 600, 2, "Eternity Necklace"},
         {kCanon, 600, 7, ""},
     };
+    // clang-format on
     expectSpots(spots, kNecklaces, SlotId::Necklace, OptionId::Necklace, Worn::Necklace);
 }
 
@@ -198,6 +208,7 @@ TEST(JewelleryTables, FormulaRingsFollowLevelAndShownSpirit) {
         int32_t individuality;
         int32_t regen;
     };
+    // clang-format off
     const Case cases[] = {
         {"600", "2000", 8000, 10000},
         {"650", "7", 30, 37},
@@ -207,6 +218,7 @@ TEST(JewelleryTables, FormulaRingsFollowLevelAndShownSpirit) {
         {"1073741824", "3", -7158278, -8947848}, // wraps to -1073741824: n = -17895697
         {"600", "2147483647", -4, -5}, // wraps to -600: n = -10
     };
+    // clang-format on
     auto calc = shownCalc();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " x " + c.totalSpr);

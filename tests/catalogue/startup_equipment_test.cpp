@@ -45,7 +45,7 @@ TEST(StartupEquipment, ExtremeLevelsTakeTheOuterBands) {
 
     calc->writeText(FieldId::Level, "2147483647");
     const std::pair<SlotId, const char*> top[] = {
-        {SlotId::Armor, "Sun Armor"},   {SlotId::Pants, "Silk Pants"},         {SlotId::Boots, "Moon Boots"},
+        {SlotId::Armor, "Sun Armor"},   {SlotId::Pants, "Silk Pants"},        {SlotId::Boots, "Moon Boots"},
         {SlotId::Helm, "Sun Cap"},      {SlotId::Necklace, "Venus Necklace"}, {SlotId::Belt, "Sun Belt"},
         {SlotId::Gloves, "Sun Gloves"}, {SlotId::Ring, "Venus Ring"},         {SlotId::Shield, "Sun Shield"}};
     for (const auto& [slot, name] : top)

@@ -9,6 +9,7 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 TEST(SwordTable, EveryBandFromItsFirstToItsLastLevel) {
+    // clang-format off
     expectBands(WeaponSword, kSwordTable, {
         {kMin, 4, 1, 1, "Oak Sword", "images\\Sword1.bmp", {.Attack = 15}},
         {5, 9, 1, 1, "Teak Sword", "images\\Sword1.bmp", {.Attack = 50}},
@@ -76,6 +77,7 @@ TEST(SwordTable, EveryBandFromItsFirstToItsLastLevel) {
         {600, kMax, 10, 2, "Chrysaor", "images\\Chrysaor.bmp", {}, kFormula},
         {600, kMax, 11, 2, "Spadona", "images\\Spadona.bmp", {}, kFormula},
     });
+    // clang-format on
 }
 
 TEST(SwordTable, AnOptionTheBandDoesNotListEmptiesTheSwordButKeepsTheCount) {
@@ -100,15 +102,18 @@ TEST(SwordTable, TopBandCountsTwoForTheFormulaOptionsAndThreeBelowThem) {
         const char* first = level < 650 ? "Half Moon Blade" : "Eclipse Blade";
         const char* second = level < 650 ? "Full Moon Blade" : "Sun Blade";
         const char* third = level < 650 ? "New Moon Blade" : "Nova Blade";
+        // clang-format off
         expectTopBand(WeaponSword, level, {
             {1, 3, first}, {2, 3, second}, {3, 3, third}, {4, 3, ""}, {5, 3, ""}, {9, 3, ""},
             {10, 2, "Chrysaor"}, {11, 2, "Spadona"}, {12, 2, ""},
             {0, 3, ""}, {-1, 3, ""}, {kMin, 3, ""}, {kMax, 2, ""},
         });
+        // clang-format on
     }
 }
 
 TEST(SpearTable, EveryBandFromItsFirstToItsLastLevel) {
+    // clang-format off
     expectBands(WeaponSpear, kSpearTable, {
         {kMin, 9, 1, 1, "Willow Spear", "images\\spear1.bmp", {.Attack = 10}},
         {10, 24, 1, 1, "Ash Spear", "images\\spear1.bmp", {.Attack = 120}},
@@ -149,13 +154,25 @@ TEST(SpearTable, EveryBandFromItsFirstToItsLastLevel) {
         {600, kMax, 10, 5, "Impaler", "images\\Impaler.bmp", {}, kFormula},
         {600, kMax, 11, 5, "Ransieur", "images\\Ransieur.bmp", {}, kFormula},
     });
+    // clang-format on
 }
 
 TEST(SpearTable, TopBandCountsFiveWhateverTheOption) {
-    expectTopBand(WeaponSpear, 600, {
-        {1, 5, "Fang"}, {2, 5, "Sun Burst"}, {3, 5, "Nova Spear"}, {4, 5, ""}, {5, 5, ""}, {9, 5, ""},
-        {10, 5, "Impaler"}, {11, 5, "Ransieur"}, {12, 5, ""}, {0, 5, ""}, {kMin, 5, ""}, {kMax, 5, ""},
-    });
+    expectTopBand(WeaponSpear, 600,
+                  {
+                      {1, 5, "Fang"},
+                      {2, 5, "Sun Burst"},
+                      {3, 5, "Nova Spear"},
+                      {4, 5, ""},
+                      {5, 5, ""},
+                      {9, 5, ""},
+                      {10, 5, "Impaler"},
+                      {11, 5, "Ransieur"},
+                      {12, 5, ""},
+                      {0, 5, ""},
+                      {kMin, 5, ""},
+                      {kMax, 5, ""},
+                  });
 }
 
 TEST(SpearTable, AnOptionTheBandDoesNotListEmptiesTheSpear) {

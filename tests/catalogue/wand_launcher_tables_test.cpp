@@ -9,6 +9,7 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 TEST(WandTable, EveryBandFromItsFirstToItsLastLevel) {
+    // clang-format off
     expectBands(WeaponWand, kWandTable, {
         {25, 49, 1, 1, "Bronze Wand", "images\\wand1.bmp", {.Spr = 100, .Attack = 500}},
         {50, 79, 1, 1, "Silver Wand", "images\\wand2.bmp", {.Spr = 200, .Attack = 500}},
@@ -42,6 +43,7 @@ TEST(WandTable, EveryBandFromItsFirstToItsLastLevel) {
         {570, kMax, 10, 2, "Wand of Sacrifice", "images\\WOS.bmp", {}, kFormula},
         {570, kMax, 11, 2, "Randiour", "images\\Randiour.bmp", {}, kFormula},
     });
+    // clang-format on
 }
 
 TEST(WandTable, NoWandBelowLevelTwentyFive) {
@@ -64,11 +66,13 @@ TEST(WandTable, NoWandBelowLevelTwentyFive) {
 TEST(WandTable, TopBandCountsTwoForTheFormulaOptionsAndFourBelowThem) {
     for (int32_t level : {570, kMax}) {
         SCOPED_TRACE("level " + std::to_string(level));
+        // clang-format off
         expectTopBand(WeaponWand, level, {
             {1, 4, "Sun Wand"}, {2, 4, "Wand of Betelgeuse"}, {3, 4, "Wand of Sirius"}, {4, 4, "Nova Wand"},
             {5, 4, ""}, {9, 4, ""}, {10, 2, "Wand of Sacrifice"}, {11, 2, "Randiour"}, {12, 2, ""},
             {0, 4, ""}, {kMin, 4, ""}, {kMax, 2, ""},
         });
+        // clang-format on
     }
 }
 
@@ -81,6 +85,7 @@ TEST(WandTable, AnOptionTheBandDoesNotListEmptiesTheWandButKeepsTheCount) {
 }
 
 TEST(LauncherTable, EveryBandFromItsFirstToItsLastLevel) {
+    // clang-format off
     expectBands(WeaponLauncher, kLauncherTable, {
         {kMin, 24, 1, 1, "Bazooka", "images\\IT_W_066_I.bmp", {}},
         {25, 99, 1, 1, "Mils Grenade", "images\\IT_W_072_I.bmp", {.Attack = 10000}},
@@ -88,6 +93,7 @@ TEST(LauncherTable, EveryBandFromItsFirstToItsLastLevel) {
         {200, 299, 1, 1, "Fragmentation Grenade", "images\\IT_W_072_I.bmp", {.Attack = 200000}},
         {300, kMax, 1, 1, "Incendiary Grenade", "images\\IT_W_072_I.bmp", {.Attack = 400000}},
     });
+    // clang-format on
 }
 
 TEST(LauncherTable, NeverLooksAtTheOption) {

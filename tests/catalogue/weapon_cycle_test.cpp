@@ -1,5 +1,5 @@
-#include "pictures/pictures.h"
 #include "catalogue/weapon_sheet.h"
+#include "pictures/pictures.h"
 
 namespace vsc::test {
 namespace {
@@ -18,6 +18,7 @@ TEST(WeaponCycle, KitaraShowsEachTypesWeaponAtTheLevel) {
         int32_t option;
         Step steps[5]; // sword, gun, wand, off, sword again
     };
+    // clang-format off
     const Case cases[] = {
         {24, 1, {{"Dirk", 1}, {"Bereta 92fs", 1}, {"", 1}, {"", 1}, {"Dirk", 1}}},
         {100, 2, {{"Cutlas", 1}, {"Colt", 1}, {"Gold Wand", 1}, {"", 1}, {"Cutlas", 1}}},
@@ -26,6 +27,7 @@ TEST(WeaponCycle, KitaraShowsEachTypesWeaponAtTheLevel) {
         {600, 3, {{"New Moon Blade", 3}, {"", 4}, {"Wand of Sirius", 4}, {"", 1}, {"New Moon Blade", 3}}},
         {650, 10, {{"Chrysaor", 2}, {"Azoth", 4}, {"Wand of Sacrifice", 2}, {"", 1}, {"Chrysaor", 2}}},
     };
+    // clang-format on
     const int32_t types[] = {WeaponSword, WeaponGun, WeaponWand, WeaponWand, WeaponSword};
     const bool worn[] = {true, true, true, false, true};
     for (const Case& c : cases) {

@@ -19,6 +19,7 @@ struct FormulaCase {
 };
 
 TEST(WeaponFormulas, FiguresFromTheTotalsShown) {
+    // clang-format off
     const FormulaCase cases[] = {
         // The game's own figures.
         {"Chrysaor", chrysaorFigures, {.level = 600, .totalStr = 500, .defence = 10000}, 6000, 2000, 0},
@@ -48,6 +49,7 @@ TEST(WeaponFormulas, FiguresFromTheTotalsShown) {
         {"Wand of Sacrifice", wandOfSacrificeFigures, {.level = kMin, .totalSpr = 1}, 0, 0, -34359737},
         {"Randiour", randiourFigures, {.level = kMin, .totalSpr = 1}, 0, 0, -31236125},
     };
+    // clang-format on
     for (const FormulaCase& c : cases) {
         sItem item;
         c.formula(c.in, item);
@@ -62,8 +64,8 @@ TEST(WeaponFormulas, NoInputFaults) {
     // Every corner of the 32-bit range. Nothing to compare: the test build's sanitizer stops the
     // run on any signed overflow or out-of-range conversion.
     const int32_t corners[] = {kMin, kMin + 1, -1, 0, 1, 599, 600, kMax - 1, kMax};
-    const Formula formulas[] = {chrysaorFigures,     spadonaFigures, impalerFigures,  ransieurFigures,
-                                prismaticBowFigures, typhinicBowFigures, azothFigures, calabolgFigures,
+    const Formula formulas[] = {chrysaorFigures,        spadonaFigures,     impalerFigures, ransieurFigures,
+                                prismaticBowFigures,    typhinicBowFigures, azothFigures,   calabolgFigures,
                                 wandOfSacrificeFigures, randiourFigures};
     for (Formula f : formulas)
         for (int32_t level : corners)
@@ -86,6 +88,7 @@ TEST(WeaponFormulas, ReadTheirFieldWhenTheTableRuns) {
         const char* name;
         Figures figures;
     };
+    // clang-format off
     const Case cases[] = {
         {WeaponSword, 10, "500", "77", "77", "10000", "Chrysaor", {.Defence = 2000, .Attack = 6000}},
         {WeaponSword, 11, "500", "77", "77", "10000", "Spadona", {.Defence = 2000, .Attack = 5454}},
@@ -100,6 +103,7 @@ TEST(WeaponFormulas, ReadTheirFieldWhenTheTableRuns) {
         {WeaponSword, 10, "4000000", "77", "77", "-2147483648", "Chrysaor",
          {.Defence = -429496729, .Attack = -37899345}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WeaponSheet sheet(c.weaponType);
@@ -164,12 +168,14 @@ TEST(WeaponFormulas, FollowARaisedTotalOnePassLate) {
         int32_t before;
         int32_t after;
     };
+    // clang-format off
     const Case cases[] = {
         {WeaponSword, 10, FieldId::AllocStr, &sItem::Attack, 120, 288},      // 600 × 10 / 50, 600 × 24 / 50
         {WeaponGun, 10, FieldId::AllocStr, &sItem::Attack, 109, 261},        // / 55
         {WeaponBow, 10, FieldId::AllocDex, &sItem::Attack, 30, 71},          // 100 − 70, 240 − 169
         {WeaponWand, 10, FieldId::AllocSpr, &sItem::MagicAttack, 96, 192},   // 120 × 0.8, 240 × 0.8
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.weaponType));
         auto calc = bareDestino();

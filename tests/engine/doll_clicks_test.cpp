@@ -1,5 +1,5 @@
-#include "rules/characters.h"
 #include "engine/doll_clicks.h"
+#include "rules/characters.h"
 #include "support/calc_fixture.h"
 
 namespace vsc::test {

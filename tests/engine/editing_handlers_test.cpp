@@ -71,10 +71,14 @@ TEST_F(Editing, LeavingABaseFieldAllocatesTheFewestPointsThatReachIt) {
         const char* base;
     };
     const Case cases[] = {
-        {"Philar", Attr::Str, "100", "12", "106"}, {"Philar", Attr::Str, "0", "-1", "2"},
-        {"Philar", Attr::Str, "5", "0", "5"},     {"Sadad", Attr::Pow, "40", "3", "49"},
-        {"Philar", Attr::Spr, "30", "1", "30"},    {"Lavita", Attr::Dex, "abc", "0", "abc"},
-        {"Kitara", Attr::Spr, "-20", "-2", "-20"}, {"Jarexx", Attr::Str, "2147483647", "143165576", "-2147483646"},
+        {"Philar", Attr::Str, "100", "12", "106"},
+        {"Philar", Attr::Str, "0", "-1", "2"},
+        {"Philar", Attr::Str, "5", "0", "5"},
+        {"Sadad", Attr::Pow, "40", "3", "49"},
+        {"Philar", Attr::Spr, "30", "1", "30"},
+        {"Lavita", Attr::Dex, "abc", "0", "abc"},
+        {"Kitara", Attr::Spr, "-20", "-2", "-20"},
+        {"Jarexx", Attr::Str, "2147483647", "143165576", "-2147483646"},
     };
     for (const Case& c : cases) {
         auto fresh = shownCalc();

@@ -1,13 +1,13 @@
-#include <filesystem>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/weapon_menu.h"
 #include "rules/characters.h"
 #include "rules/field_text.h"
-#include "engine/weapon_menu.h"
 #include "support/calc_fixture.h"
 
 namespace vsc::test {

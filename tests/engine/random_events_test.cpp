@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/characters.h"
 #include "engine/doll_clicks.h"
 #include "headless/sheet_json.h"
+#include "rules/characters.h"
 #include "storage/character_file.h"
 #include "support/calc_fixture.h"
 #include "support/sheet_invariants.h"
@@ -429,8 +429,8 @@ protected:
             const FileStatus result = openCharacterFile(*calc, path);
             if ((result == FileStatus::Done) != file.has_value())
                 fileProblem = "opening a file answered " +
-                              std::string(result == FileStatus::Done ? "done" : "a failure") + " where decoding " +
-                              (file ? "succeeded" : "failed");
+                              std::string(result == FileStatus::Done ? "done" : "a failure") +
+                              " where decoding " + (file ? "succeeded" : "failed");
         } else if (file) {
             calc->applyInputs(*file);
         }

@@ -16,9 +16,8 @@ Sheet sheet(const StatCalc& c) {
 }
 
 Sheet minus(const Sheet& a, const Sheet& b) {
-    return {a.str - b.str,         a.spr - b.spr,
-            a.dex - b.dex,         a.pow - b.pow,
-            a.attack - b.attack,   a.magicAttack - b.magicAttack,
+    return {a.str - b.str,         a.spr - b.spr,       a.dex - b.dex,
+            a.pow - b.pow,         a.attack - b.attack, a.magicAttack - b.magicAttack,
             a.defence - b.defence, a.weight - b.weight};
 }
 

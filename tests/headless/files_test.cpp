@@ -78,8 +78,8 @@ TEST(Pictures, AMissingIconIsShownAndTheRunGoesOn) {
     PictureCopy pictures;
     ASSERT_TRUE(pictures.remove("images/cap001.bmp"));
     SheetFolder folder;
-    const SheetResult r = folder.run(
-        {"--pictures", QString::fromStdString(pictures.path()), "--type", "Level=5", "--doll", "120,20", "--recalc", "--json"});
+    const SheetResult r = folder.run({"--pictures", QString::fromStdString(pictures.path()), "--type",
+                                      "Level=5", "--doll", "120,20", "--recalc", "--json"});
     EXPECT_EQ(r.exitCode, 1);
     // At start and on the level change the helm fails; once it is taken off nothing is missing.
     const QString message = "Cannot open file images\\cap001.bmp";
@@ -102,7 +102,8 @@ TEST(Pictures, OnlyTheGivenFolderIsSearched) {
     EXPECT_EQ(r.json()["paperDoll"].toArray(), QJsonArray());
 
     // Pictures in the working folder are found first.
-    const SheetResult inFolder = folder.run({"--pictures", QString::fromStdString(generatedPictures()), "--json"});
+    const SheetResult inFolder =
+        folder.run({"--pictures", QString::fromStdString(generatedPictures()), "--json"});
     EXPECT_EQ(inFolder.exitCode, 0);
 }
 

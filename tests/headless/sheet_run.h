@@ -30,7 +30,6 @@ inline void PrintTo(const QJsonValue& v, std::ostream* os) {
 
 namespace vsc::test {
 
-
 struct SheetResult {
     int exitCode = -1;
     QByteArray out;
@@ -85,6 +84,5 @@ public:
 private:
     QTemporaryDir dir_;
 };
-
 
 } // namespace vsc::test

@@ -57,9 +57,9 @@ TEST(PlainBitmaps, DecodeEveryPixelInPlace) {
         int width, height, depth;
         bool topDown;
     };
-    const Case cases[] = {{3, 2, 24, false}, {3, 2, 24, true}, {32, 32, 24, false}, {5, 7, 32, false},
-                          {1, 1, 24, false}, {231, 315, 24, false}, {35, 36, 24, true},
-                          {5, 3, 24, false}, {6, 3, 24, false}, {7, 2, 24, true}, {10, 1, 24, false}};
+    const Case cases[] = {{3, 2, 24, false}, {3, 2, 24, true},      {32, 32, 24, false}, {5, 7, 32, false},
+                          {1, 1, 24, false}, {231, 315, 24, false}, {35, 36, 24, true},  {5, 3, 24, false},
+                          {6, 3, 24, false}, {7, 2, 24, true},      {10, 1, 24, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " depth " +
                      std::to_string(c.depth) + (c.topDown ? " top-down" : ""));
@@ -100,9 +100,17 @@ TEST(PlainBitmaps, LeaveEverythingElseToTheGeneralReader) {
     for (int i = 0; i < 4; ++i)
         lowestHeight[22 + size_t(i)] = i == 3 ? 0x80 : 0; // -2147483648
     const std::vector<unsigned char> cases[] = {
-        truncated, notBm, pixelsPastTheEnd, lowestHeight,
-        bitmap(4, 4, 8, false), bitmap(4, 4, 16, false), bitmap(4, 4, 32, false, 3),
-        bitmap(0, 4, 24, false), bitmap(4, 0, 24, false), {}, {'B', 'M'},
+        truncated,
+        notBm,
+        pixelsPastTheEnd,
+        lowestHeight,
+        bitmap(4, 4, 8, false),
+        bitmap(4, 4, 16, false),
+        bitmap(4, 4, 32, false, 3),
+        bitmap(0, 4, 24, false),
+        bitmap(4, 0, 24, false),
+        {},
+        {'B', 'M'},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(decode(c).isNull());

@@ -10,12 +10,14 @@ TEST(CharacterChange, MatchesNamesWhateverTheirCase) {
         int32_t id;
         int32_t weapon;
     };
+    // clang-format off
     const Case cases[] = {
         {"Vuduz", 1, WeaponNone},   {"canon", 2, WeaponGun},      {"DESTINO", 3, WeaponSword},
         {"Jarexx", 4, WeaponSpear}, {"kitara", 5, WeaponSword},   {"Lavita", 6, WeaponBow},
         {"Lunarena", 7, WeaponSword}, {"philar", 8, WeaponNone},  {"Sadad", 9, WeaponSword},
         {"Phil", 0, WeaponNone},    {"Philar ", 0, WeaponNone},   {"", 0, WeaponNone},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto calc = shownCalc();
         calc->writeText(FieldId::Character, "Canon"); // something else first, so every case changes
@@ -49,6 +51,7 @@ TEST(BaseAttributes, GrowByTheCharactersGrowth) {
         FieldId base;
         int32_t expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"Philar", FieldId::AllocSpr, "5", FieldId::BaseSpr, 110},
         {"Sadad", FieldId::AllocStr, "3", FieldId::BaseStr, 55},
@@ -57,6 +60,7 @@ TEST(BaseAttributes, GrowByTheCharactersGrowth) {
         {"Jarexx", FieldId::AllocPow, "4", FieldId::BasePow, 70},
         {"Vuduz", FieldId::AllocSpr, "2", FieldId::BaseSpr, 46},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto calc = shownCalc();
         calc->writeText(FieldId::Character, c.character);
@@ -106,8 +110,17 @@ TEST(Totals, NothingWornLeavesTheBarePlayer) {
     auto calc = shownCalc();
     calc->writeText(FieldId::Level, "700");
     calc->writeText(FieldId::Character, "Vuduz");
-    for (const auto& r : std::initializer_list<std::pair<int, int>>{{120, 20}, {120, 80}, {120, 130}, {120, 190}, {120, 280},
-                                  {200, 180}, {30, 180}, {160, 180}, {70, 50}, {50, 90}, {30, 130}})
+    for (const auto& r : std::initializer_list<std::pair<int, int>>{{120, 20},
+                                                                    {120, 80},
+                                                                    {120, 130},
+                                                                    {120, 190},
+                                                                    {120, 280},
+                                                                    {200, 180},
+                                                                    {30, 180},
+                                                                    {160, 180},
+                                                                    {70, 50},
+                                                                    {50, 90},
+                                                                    {30, 130}})
         calc->Image1MouseUp(MouseButton::Left, r.first, r.second);
     calc->writeText(FieldId::AllocStr, "3");
     EXPECT_EQ(calc->number(FieldId::TotalStr), calc->number(FieldId::BaseStr));

@@ -204,8 +204,8 @@ TEST_F(CharacterFiles, LoadedTextsCountAsTheirNumbers) {
     EXPECT_EQ(calc->allocatedTotal(), 2);
     EXPECT_EQ(calc->text(FieldId::BonusPointsLeft), "14"); // 7 x 2 + 1 x 2 - 2
 
-    ASSERT_TRUE(
-        load(fileWith({"Philar", "", "", "", "", "", ""}, {1, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) == FileStatus::Done);
+    ASSERT_TRUE(load(fileWith({"Philar", "", "", "", "", "", ""},
+                              {1, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) == FileStatus::Done);
     EXPECT_EQ(calc->text(FieldId::BonusPointsLeft), "0");
 }
 
@@ -335,7 +335,8 @@ TEST_F(CharacterFiles, ATextWithALineFeedIsNotSaved) {
         EXPECT_EQ(readBytes(path()), kStartFile);
     }
     calc->writeText(FieldId::Level, "6\r00");
-    EXPECT_TRUE(saveCharacterFile(*calc, path()) == FileStatus::Done); // any other byte is written as it stands
+    EXPECT_TRUE(saveCharacterFile(*calc, path()) ==
+                FileStatus::Done); // any other byte is written as it stands
 }
 
 TEST_F(CharacterFiles, APictureThatCannotBeLoadedStopsTheLoadWhereItIs) {

@@ -18,7 +18,8 @@ inline std::unique_ptr<StatCalc> shownCalc() {
 
 // On the pictures of one folder on disk.
 inline std::unique_ptr<StatCalc> shownCalc(const std::string& pictureFolder) {
-    auto calc = std::make_unique<StatCalc>(std::make_shared<DiskPictures>(std::vector<std::string>{pictureFolder}));
+    auto calc =
+        std::make_unique<StatCalc>(std::make_shared<DiskPictures>(std::vector<std::string>{pictureFolder}));
     calc->FormShow();
     return calc;
 }

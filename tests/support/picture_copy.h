@@ -23,7 +23,9 @@ public:
     std::string path() const { return dir_.path(); }
     std::string file(const std::string& relative) const { return dir_.file(relative); }
     // Takes a picture away, named either way: "images/cap001.bmp" or as the tables write it.
-    bool remove(const std::string& relative) const { return std::filesystem::remove(file(slashPath(relative))); }
+    bool remove(const std::string& relative) const {
+        return std::filesystem::remove(file(slashPath(relative)));
+    }
 
 private:
     TemporaryFolder dir_;

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "catalogue/item.h"
+#include "engine/stat_calc.h"
 #include "rules/characters.h"
 #include "rules/field_text.h"
-#include "engine/stat_calc.h"
 #include "rules/wrap.h"
 
 namespace vsc::test {

@@ -57,7 +57,7 @@ private slots:
         release(doll, 120, 130, Qt::LeftButton); // armour off
         QVERIFY(!window->calc().worn(Worn::Armor));
         QVERIFY(doll->grab().toImage() != dressed); // the shirt is gone from the picture shown
-        release(doll, 120, 130, Qt::MiddleButton); // any button but the right one
+        release(doll, 120, 130, Qt::MiddleButton);  // any button but the right one
         QVERIFY(window->calc().worn(Worn::Armor));
         QCOMPARE(doll->grab().toImage(), dressed);
         QVERIFY(widgetsShowCore(*window));

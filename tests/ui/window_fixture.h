@@ -20,7 +20,6 @@
 
 namespace vsc::test {
 
-
 // Messages that would have gone to a message box.
 struct Message {
     QString caption;
@@ -43,7 +42,8 @@ public:
 
 // A shown main window on the given pictures (by default the generated ones only).
 inline std::unique_ptr<TForm1> shownWindow(const std::string& pictures = generatedPictures()) {
-    auto window = std::make_unique<TForm1>(std::make_shared<DiskPictures>(std::vector<std::string>{pictures}));
+    auto window =
+        std::make_unique<TForm1>(std::make_shared<DiskPictures>(std::vector<std::string>{pictures}));
     window->show();
     return window;
 }
@@ -103,6 +103,5 @@ inline bool widgetsShowCore(const TForm1& window) {
     }
     return true;
 }
-
 
 } // namespace vsc::test

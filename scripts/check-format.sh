@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Fails when a C++ file of the project does not follow .clang-format (installing clang-format if
+# it is missing). Data tables that read better in their own shape sit between
+# "// clang-format off" and "// clang-format on".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/ensure-packages.sh clang-format
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+echo "every C++ file follows .clang-format"
