@@ -3,6 +3,7 @@
 // The window paints it through a QImage of format RGB32 laid over the same bytes.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vsc {
@@ -30,6 +31,9 @@ struct Image {
         return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
     }
     Pixel pixel(int x, int y) const { return row(y)[x]; }
+    // A row as a span, so that a reach past either end of it is caught where spans are checked.
+    std::span<Pixel> rowSpan(int y) { return {row(y), static_cast<size_t>(width)}; }
+    std::span<const Pixel> rowSpan(int y) const { return {row(y), static_cast<size_t>(width)}; }
     size_t bytesPerLine() const { return static_cast<size_t>(width) * sizeof(Pixel); }
 
     bool operator==(const Image&) const = default;

@@ -9,8 +9,11 @@ namespace vsc {
 
 namespace {
 // Copies the pixels that are not magenta; four at a time where the processor allows.
-void copyOpaque(const Pixel* in, Pixel* out, int count) {
-    int x = 0;
+void copyOpaque(std::span<const Pixel> from, std::span<Pixel> to) {
+    const Pixel* in = from.data();
+    Pixel* out = to.data();
+    const size_t count = std::min(from.size(), to.size());
+    size_t x = 0;
 #if defined(__SSE2__)
     const __m128i colour = _mm_set1_epi32(0xFFFFFF);
     const __m128i magenta = _mm_set1_epi32(static_cast<int>(PaperDoll::kTransparent));
@@ -77,9 +80,12 @@ void PaperDoll::drawIcon(const Image& icon, std::string_view file, int cellX, in
     const int lastRow = std::min(icon.height, image.height - y0);
     const int firstCol = std::max(0, -x0);
     const int lastCol = std::min(icon.width, image.width - x0);
-    if (firstCol < lastCol)
+    if (firstCol < lastCol) {
+        const auto count = static_cast<size_t>(lastCol - firstCol);
         for (int sy = firstRow; sy < lastRow; ++sy)
-            copyOpaque(icon.row(sy) + firstCol, image.row(y0 + sy) + (x0 + firstCol), lastCol - firstCol);
+            copyOpaque(icon.rowSpan(sy).subspan(static_cast<size_t>(firstCol), count),
+                       image.rowSpan(y0 + sy).subspan(static_cast<size_t>(x0 + firstCol), count));
+    }
     if (logging_)
         drawings_.push_back({std::string(file), x0, y0});
 }

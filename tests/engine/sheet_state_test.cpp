@@ -60,6 +60,19 @@ TEST(SheetState, ACopyCostsNoPictureUntilItDraws) {
     EXPECT_EQ(calc->text(FieldId::Level), "1");
 }
 
+// Hovering a ring redraws it without a pass (and so without a fresh background): the drawing goes
+// onto a picture of the sheet's own, never onto one a kept copy still shows.
+TEST(SheetState, ARingRedrawnOnHoverLeavesAKeptCopyAlone) {
+    auto calc = shownCalc();
+    calc->typeText(FieldId::Level, "600");
+    const SheetState kept = calc->snapshot();
+    const Image keptPixels = kept.doll.image();
+    setState(*calc, [](SheetState& s) { s.options[index(OptionId::Ring1)] = 2; });
+    calc->Image1MouseMove(60, 40); // the Eternity Ring drawn over the Venus Ring
+    EXPECT_EQ(kept.doll.image(), keptPixels);
+    EXPECT_NE(calc->paperDoll().image(), keptPixels);
+}
+
 // The text report and the hints read what a ring gives without changing the sheet.
 TEST(SheetState, ReadingARingChangesNothing) {
     auto calc = shownCalc();
