@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised (installing what is missing) and runs them all: the core
-# (a pass with its pictures against the floor of reading them, the arithmetic alone, the chart,
+# (a pass with its pictures against the floor of reading them, a figures-only pass, the chart,
 # loading a character file), one keystroke through the window, and start-up and peak memory
 # against a minimal Qt window. Extra arguments go to every benchmark program
 # (for example --benchmark_filter=Recalculate).

@@ -18,9 +18,9 @@ const ClickControl* findClickControl(std::string_view name) {
     return nullptr;
 }
 
-const ClickControl& boosterControl(int box) {
+const ClickControl& clickControl(ControlKind kind, int number) {
     for (const ClickControl& c : kClickControls)
-        if (c.kind == ControlKind::Booster && c.number == box)
+        if (c.kind == kind && c.number == number)
             return c;
     return kClickControls.back();
 }

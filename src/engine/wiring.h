@@ -66,11 +66,19 @@ inline constexpr std::array<ClickControl, 29> kClickControls{{
 }};
 // clang-format on
 
+inline constexpr const ClickControl& kResetPicture = kClickControls[8];
+
+// The paper doll: Image1MouseUp and Image1MouseMove.
+inline constexpr std::string_view kPaperDollName = "Image1";
+
 // The click a control stands for.
 void click(StatCalc& calc, const ClickControl& control);
 const ClickControl* findClickControl(std::string_view name);
+// The control of a kind with that number (RadioButton7 is the ring button 7); the last control
+// for a number there is none of.
+const ClickControl& clickControl(ControlKind kind, int number);
 // The booster box 1..4 (Mora, Coura, Dex, Adren).
-const ClickControl& boosterControl(int box);
+inline const ClickControl& boosterControl(int box) { return clickControl(ControlKind::Booster, box); }
 
 // Leaving a base field turns the typed base into an allocation.
 struct FieldExit {

@@ -2,106 +2,131 @@
 #include <QProgressBar>
 #include <QWidget>
 #include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/wiring.h"
+#include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/paper_doll_view.h"
+#include "ui/reset_picture.h"
 
 namespace vsc {
 
 namespace {
 
-struct Spoken {
-    const char* control;
-    const char* name;
-};
-
-constexpr Spoken kSpoken[] = {
-    {"ComboBox1", "Character"},
-    {"Edit30", "Level"},
-    {"Edit31", "Bonus points left"},
-    {"Edit17", "Power pellets"},
-    {"Edit1", "Strength points"},
-    {"Edit2", "Spirit points"},
-    {"Edit3", "Dex points"},
-    {"Edit4", "Power points"},
-    {"Button1", "Add Strength point"},
-    {"Button2", "Remove Strength point"},
-    {"Button3", "Add Spirit point"},
-    {"Button4", "Remove Spirit point"},
-    {"Button5", "Add Dex point"},
-    {"Button6", "Remove Dex point"},
-    {"Button7", "Add Power point"},
-    {"Button8", "Remove Power point"},
-    {"Edit5", "Base Strength"},
-    {"Edit6", "Base Spirit"},
-    {"Edit7", "Base Dex"},
-    {"Edit8", "Base Power"},
-    {"Edit9", "Necklace Strength"},
-    {"Edit10", "Necklace Spirit"},
-    {"Edit11", "Necklace Dex"},
-    {"Edit12", "Necklace Power"},
-    {"Edit25", "Total Strength"},
-    {"Edit26", "Total Spirit"},
-    {"Edit27", "Total Dex"},
-    {"Edit28", "Total Power"},
-    {"Edit32", "Attack"},
-    {"Edit33", "Defence"},
-    {"Edit13", "HP"},
-    {"Edit14", "MP"},
-    {"Edit15", "Weight"},
-    {"Edit16", "Magic Attack"},
-    {"Image2", "Reset points"},
-    {"Image1", "Paper doll"},
+// What a screen reader says for each field.
+constexpr std::pair<FieldId, const char*> kSpokenFields[] = {
+    {FieldId::Character, "Character"},
+    {FieldId::Level, "Level"},
+    {FieldId::BonusPointsLeft, "Bonus points left"},
+    {FieldId::PowerPellets, "Power pellets"},
+    {FieldId::AllocStr, "Strength points"},
+    {FieldId::AllocSpr, "Spirit points"},
+    {FieldId::AllocDex, "Dex points"},
+    {FieldId::AllocPow, "Power points"},
+    {FieldId::BaseStr, "Base Strength"},
+    {FieldId::BaseSpr, "Base Spirit"},
+    {FieldId::BaseDex, "Base Dex"},
+    {FieldId::BasePow, "Base Power"},
+    {FieldId::NecklaceStr, "Necklace Strength"},
+    {FieldId::NecklaceSpr, "Necklace Spirit"},
+    {FieldId::NecklaceDex, "Necklace Dex"},
+    {FieldId::NecklacePow, "Necklace Power"},
+    {FieldId::TotalStr, "Total Strength"},
+    {FieldId::TotalSpr, "Total Spirit"},
+    {FieldId::TotalDex, "Total Dex"},
+    {FieldId::TotalPow, "Total Power"},
+    {FieldId::Attack, "Attack"},
+    {FieldId::Defence, "Defence"},
+    {FieldId::HP, "HP"},
+    {FieldId::MP, "MP"},
+    {FieldId::Weight, "Weight"},
+    {FieldId::MagicAttack, "Magic Attack"},
 };
 
 constexpr const char* kAttributes[] = {"Strength", "Spirit", "Dex", "Power"};
 
-// Top to bottom, left to right, as the page is laid out.
-constexpr const char* kCharacterPageTabs[] = {
-    "ComboBox1",     "Edit30",       "Edit31",       "Edit17",       "Image2",        "Edit1",
-    "Edit2",         "Edit3",        "Edit4",        "Button1",      "Button2",       "Button3",
-    "Button4",       "Button5",      "Button6",      "Button7",      "Button8",       "Edit5",
-    "Edit6",         "Edit7",        "Edit8",        "Edit9",        "Edit10",        "Edit11",
-    "Edit12",        "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",  "RadioButton5",
-    "RadioButton6",  "RadioButton7", "RadioButton8", "RadioButton9", "RadioButton10", "RadioButton11",
-    "RadioButton12", "CheckBox1",    "CheckBox2",    "CheckBox3",    "CheckBox4",     "Edit25",
-    "Edit26",        "Edit27",       "Edit28",       "Edit32",       "Edit33",        "Edit13",
-    "Edit14",        "Edit15",       "Edit16",
-};
-constexpr const char* kChartPageTabs[] = {"RadioButton13", "RadioButton14", "RadioButton15", "RadioButton16"};
+// The fields in the order Tab visits them, top to bottom and left to right as the page is laid
+// out; the other controls come between them where they stand.
+constexpr FieldId kFieldsBeforeReset[] = {FieldId::Character, FieldId::Level, FieldId::BonusPointsLeft,
+                                          FieldId::PowerPellets};
+constexpr FieldId kAllocations[] = {FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex,
+                                    FieldId::AllocPow};
+constexpr FieldId kBasesAndNecklace[] = {FieldId::BaseStr,     FieldId::BaseSpr,     FieldId::BaseDex,
+                                         FieldId::BasePow,     FieldId::NecklaceStr, FieldId::NecklaceSpr,
+                                         FieldId::NecklaceDex, FieldId::NecklacePow};
+constexpr FieldId kFiguresAtTheFoot[] = {
+    FieldId::TotalStr, FieldId::TotalSpr, FieldId::TotalDex, FieldId::TotalPow, FieldId::Attack,
+    FieldId::Defence,  FieldId::HP,       FieldId::MP,       FieldId::Weight,   FieldId::MagicAttack};
+
+QWidget* named(const QObject& window, std::string_view name) {
+    return window.findChild<QWidget*>(ui::latin1(name));
+}
 
 } // namespace
 
 void TForm1::nameControls() {
-    for (const Spoken& s : kSpoken)
-        if (auto* w = findChild<QWidget*>(QString::fromLatin1(s.control)))
-            w->setAccessibleName(QString::fromLatin1(s.name));
-    for (int n = 1; n <= 12; ++n) {
-        auto* w = findChild<QWidget*>(QStringLiteral("RadioButton%1").arg(n));
-        w->setAccessibleName(
-            QStringLiteral("Ring %1 %2").arg((n - 1) / 4 + 1).arg(QLatin1String(kAttributes[(n - 1) % 4])));
+    for (const auto& [field, spoken] : kSpokenFields)
+        if (QWidget* w = named(*this, fieldInfo(field).control))
+            w->setAccessibleName(QString::fromLatin1(spoken));
+    for (const ClickControl& c : kClickControls) {
+        QWidget* w = named(*this, c.name);
+        if (!w)
+            continue;
+        if (c.kind == ControlKind::Button && c.number >= 1) // "+" and "-" under each attribute
+            w->setAccessibleName(QStringLiteral("%1 %2 point")
+                                     .arg(c.caption == "+" ? QStringLiteral("Add") : QStringLiteral("Remove"))
+                                     .arg(QLatin1String(kAttributes[(c.number - 1) / 2])));
+        else if (c.kind == ControlKind::RingButton)
+            w->setAccessibleName(QStringLiteral("Ring %1 %2")
+                                     .arg((c.number - 1) / 4 + 1)
+                                     .arg(QLatin1String(kAttributes[(c.number - 1) % 4])));
     }
-    // A monster's bar is read out by the monster's name; the skill buttons and the status
-    // panels are read by their own texts.
+    Image2->setAccessibleName(QStringLiteral("Reset points"));
+    Image1->setAccessibleName(QStringLiteral("Paper doll"));
+    // A monster's bar is read out by the monster's name; the skill buttons, the boosters and the
+    // status panels are read by their own texts.
     for (QProgressBar* bar : bars_) {
         const std::string_view monster =
             calc_->chart().bars[static_cast<size_t>(bar->property("barNumber").toInt() - 1)].monster;
-        bar->setAccessibleName(QString::fromLatin1(monster.data(), static_cast<qsizetype>(monster.size())));
+        bar->setAccessibleName(ui::latin1(monster));
     }
 }
 
 void TForm1::orderTabs() {
-    const auto chain = [this](const auto& names) {
+    std::vector<QWidget*> order;
+    const auto fields = [&](const auto& ids) {
+        for (FieldId id : ids)
+            order.push_back(named(*this, fieldInfo(id).control));
+    };
+    const auto controls = [&](ControlKind kind) {
+        for (const ClickControl& c : kClickControls)
+            if (c.kind == kind && (kind != ControlKind::Button || c.number >= 1))
+                order.push_back(named(*this, c.name));
+    };
+    fields(kFieldsBeforeReset);
+    order.push_back(Image2);
+    fields(kAllocations);
+    controls(ControlKind::Button);
+    fields(kBasesAndNecklace);
+    controls(ControlKind::RingButton);
+    controls(ControlKind::Booster);
+    fields(kFiguresAtTheFoot);
+    const auto chain = [this](const std::vector<QWidget*>& widgets) {
         QWidget* previous = nullptr;
-        for (const char* name : names) {
-            QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
+        for (QWidget* w : widgets) {
             if (previous && w)
                 setTabOrder(previous, w);
             if (w)
                 previous = w;
         }
     };
-    chain(kCharacterPageTabs);
-    chain(kChartPageTabs);
+    chain(order);
+    order.clear();
+    controls(ControlKind::SkillButton);
+    chain(order);
 }
 
 } // namespace vsc

@@ -105,7 +105,7 @@ void TForm1::buildCharacterPage(QWidget* page) {
         }
 
     ComboBox1 = new QComboBox(page);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setObjectName(controlName(FieldId::Character));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setCompleter(nullptr); // typing a name's first letters must not complete it
@@ -122,7 +122,7 @@ void TForm1::buildCharacterPage(QWidget* page) {
     }
 
     Image2 = new ui::ResetPicture(page);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setObjectName(latin1(kResetPicture.name));
     Image2->setGeometry(24, 72, 33, 41);
 
     for (const ClickControl& c : kClickControls) {
@@ -143,7 +143,7 @@ void TForm1::buildCharacterPage(QWidget* page) {
         for (int b = 0; b < 4; ++b) {
             const int number = p * 4 + b + 1;
             auto* radio = new QRadioButton(panel);
-            radio->setObjectName(QStringLiteral("RadioButton%1").arg(number));
+            radio->setObjectName(latin1(clickControl(ControlKind::RingButton, number).name));
             radio->setGeometry(kRingButtonX[b], 0, 25, 17);
             ringButtons_[static_cast<size_t>(number - 1)] = radio;
         }
@@ -151,13 +151,13 @@ void TForm1::buildCharacterPage(QWidget* page) {
 
     for (int b = 0; b < 4; ++b) {
         auto* box = new QCheckBox(latin1(boosterControl(b + 1).caption), page);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(b + 1));
+        box->setObjectName(latin1(boosterControl(b + 1).name));
         box->setGeometry(kBoosterX[b], 304, b == 0 ? 55 : 60, 17);
         boosters_[static_cast<size_t>(b)] = box;
     }
 
     Image1 = new ui::PaperDollView(&calc_->paperDoll(), page);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setObjectName(latin1(kPaperDollName));
     Image1->move(320, 8);
 
     // The status bar keeps to the foot of the page, across its width.

@@ -10,7 +10,9 @@
 
 #include "chart/monsters.h"
 #include "chart/skills.h"
+#include "engine/wiring.h"
 #include "ui/error_display.h"
+#include "ui/latin1.h"
 #include "ui/main_window.h"
 #include "ui/status_panels.h"
 
@@ -43,7 +45,7 @@ void TForm1::buildChartPage(QWidget* page) {
     panel->setGeometry(0, 0, 257, 17);
     for (int i = 0; i < kSkillButtonCount; ++i) {
         auto* radio = new QRadioButton(panel);
-        radio->setObjectName(QStringLiteral("RadioButton%1").arg(kFirstSkillButton + i));
+        radio->setObjectName(ui::latin1(clickControl(ControlKind::SkillButton, kFirstSkillButton + i).name));
         radio->setGeometry(kSkillX[i], 0, kSkillWidth[i], 17);
         skillButtons_[static_cast<size_t>(i)] = radio;
     }
