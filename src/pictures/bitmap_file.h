@@ -11,6 +11,6 @@ namespace vsc {
 // anything else (another kind of bitmap, or bytes that are not a whole bitmap), and then leaves
 // `into` as it was: the caller hands such bytes to a general reader. A picture of the size
 // `into` already has reuses its pixel store.
-bool decodePlainBitmap(const unsigned char* data, size_t size, Image& into);
+[[nodiscard]] bool decodePlainBitmap(const unsigned char* data, size_t size, Image& into);
 
 } // namespace vsc

@@ -14,6 +14,6 @@ enum class FileRead {
 // Reads the file into the front of the buffer and sets length to its size. The buffer only ever
 // grows, so reading many files through one buffer allocates (and clears) nothing once it is large
 // enough.
-FileRead readRegularFile(const char* path, std::vector<unsigned char>& buffer, size_t& length);
+[[nodiscard]] FileRead readRegularFile(const char* path, std::vector<unsigned char>& buffer, size_t& length);
 
 } // namespace vsc

@@ -24,14 +24,14 @@ inline constexpr size_t kFileByteCount = 15;
 
 // Whether the inputs can be written at all: a line feed pasted into a field would end its line
 // early and shift every field after it, so such a file would load as another sheet.
-bool canBeSaved(const SheetInputs& inputs);
+[[nodiscard]] bool canBeSaved(const SheetInputs& inputs);
 // The file's bytes. A text of any length is written whole. The numbers are written as their low
 // 8 bits.
 std::string encodeCharacterFile(const SheetInputs& inputs);
 // The inputs a file's bytes hold, or nothing when they end before the last byte. Bytes after the
 // last one are ignored; a carriage return before a line feed stays part of its text; the bytes
 // read back as signed values.
-std::optional<SheetInputs> decodeCharacterFile(std::string_view bytes);
+[[nodiscard]] std::optional<SheetInputs> decodeCharacterFile(std::string_view bytes);
 
 // How a save or an open went. The view says so in its own words.
 enum class FileStatus {
@@ -48,7 +48,7 @@ enum class FileStatus {
 [[nodiscard]] FileStatus openCharacterFile(StatCalc& calc, const std::string& path);
 
 // The whole contents of a file, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+[[nodiscard]] std::optional<std::string> readWholeFile(const std::string& path);
 // Writes a file whole or not at all: into a new file beside it, then renamed over it.
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);
 

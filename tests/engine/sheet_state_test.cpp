@@ -3,6 +3,7 @@
 #include <set>
 #include <thread>
 
+#include "headless/text_report.h"
 #include "support/calc_fixture.h"
 
 namespace vsc::test {
@@ -81,6 +82,19 @@ TEST(SheetState, ReadingARingChangesNothing) {
     const SheetState before = calc->snapshot();
     EXPECT_EQ(calc->ringItem(2).Name, "Eternity Ring");
     EXPECT_EQ(calc->ringItem(1).Name, "Venus Ring");
+    EXPECT_TRUE(calc->state() == before);
+}
+
+// Printing the text report lists every ring and leaves the sheet as it was: no ring redrawn,
+// nothing added to the paper doll's drawings, the shared Ring record untouched.
+TEST(SheetState, TheTextReportChangesNothing) {
+    auto calc = shownCalc();
+    calc->typeText(FieldId::Level, "600");
+    calc->Ring2Click(2);
+    calc->Image1MouseMove(60, 40); // ring 1 in the shared record
+    const SheetState before = calc->snapshot();
+    const std::string report = sheet::textReport(*calc);
+    EXPECT_NE(report.find("Eternity Ring"), std::string::npos);
     EXPECT_TRUE(calc->state() == before);
 }
 
