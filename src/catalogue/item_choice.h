@@ -8,7 +8,8 @@ namespace vsc {
 
 // The first row of the table that holds for this level, character and option; nullptr when
 // none does.
-[[nodiscard]] const ItemRow* firstRow(const ItemTable& table, int32_t level, int32_t characterId, int32_t optionValue);
+[[nodiscard]] const ItemRow* firstRow(const ItemTable& table, int32_t level, int32_t characterId,
+                                      int32_t optionValue);
 
 // Whether the table gives anything at this level (the lowest level of the armour and jewellery).
 constexpr bool reaches(const ItemTable& table, int32_t level) {

@@ -1,4 +1,4 @@
-// Loading a sheet's inputs (a character file, a build code) and reading them back.
+// Loading a sheet's inputs (a character file) or a whole build (a build code), and reading them back.
 #include "engine/stat_calc.h"
 
 namespace vsc {
@@ -36,6 +36,20 @@ void StatCalc::applyInputs(const SheetInputs& in) {
     state_.options = in.options;
     notify(Change::Options);
     characterChange(true);
+    Recalculate();
+}
+
+SheetBuild StatCalc::build() const { return {inputs(), state_.weaponOption, state_.boosters, state_.worn}; }
+
+void StatCalc::applyBuild(const SheetBuild& build) {
+    applyInputs(build.inputs);
+    state_.worn = build.worn;
+    state_.boosters = build.boosters;
+    state_.weaponOption = build.weaponOption;
+    notify(Change::WornFlags);
+    notify(Change::Boosters);
+    notify(Change::Options);
+    Recalculate();
     Recalculate();
 }
 

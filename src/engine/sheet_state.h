@@ -52,4 +52,14 @@ struct SheetInputs {
     bool operator==(const SheetInputs&) const = default;
 };
 
+// What a build code keeps: the inputs, and what a file leaves out but a build needs.
+struct SheetBuild {
+    SheetInputs inputs;
+    int32_t weaponOption = 1;
+    std::array<bool, 4> boosters{};      // Mora, Coura, Dex, Adren
+    std::array<bool, kWornCount> worn{}; // by Worn
+
+    bool operator==(const SheetBuild&) const = default;
+};
+
 } // namespace vsc

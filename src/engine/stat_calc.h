@@ -79,6 +79,10 @@ public:
     // options as they are, then the character change keeping the weapon type, then one more pass.
     // A picture that cannot be loaded stops it where it is.
     void applyInputs(const SheetInputs& inputs);
+    SheetBuild build() const;
+    // A build goes in as one event: its inputs as applyInputs puts them, then the worn flags, the
+    // boosters and WeaponOption as they are (no handler runs), then two passes.
+    void applyBuild(const SheetBuild& build);
 
     // --- The recalculation pass ---
     // The pass: allocation and bonus points, the equipment pass, the totals, HP and MP.

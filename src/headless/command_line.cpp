@@ -8,6 +8,7 @@
 
 #include "engine/wiring.h"
 #include "headless/messages.h"
+#include "storage/build_code.h"
 #include "storage/character_file.h"
 
 namespace vsc::sheet {
@@ -37,7 +38,8 @@ std::string menuForms() {
 }
 constexpr std::string_view kOptionForms =
     "--type NAME=TEXT, --click NAME, --doll X,Y, --doll-right X,Y, --hover X,Y, --menu MENU=TAG, --chart, "
-    "--recalc, --open FILE, --save FILE, --json, --paper-doll FILE.png, --pictures DIR, --help, or one FILE";
+    "--recalc, --open FILE, --save FILE, --paste CODE, --pin, --compare FILE, --compare-code CODE, --unpin, "
+    "--json, --code, --paper-doll FILE.png, --pictures DIR, --help, or one FILE";
 
 [[noreturn]] void bad(std::string_view option, std::string_view value, std::string_view forms) {
     throw UsageError("bad argument " + std::string(option) + " '" + std::string(value) + "' (expected " +
@@ -82,7 +84,7 @@ Step typeStep(std::string_view value) {
         bad("--type", value, typeForms());
     const std::string text = fieldTextFromArgument(std::string(value.substr(equals + 1)));
     const auto leave = exitHandler(*field);
-    return [id = *field, text, leave](StatCalc& c) {
+    return [id = *field, text, leave](StatCalc& c, Comparison&) {
         c.typeText(id, text);
         if (leave)
             (c.*leave)();
@@ -91,7 +93,7 @@ Step typeStep(std::string_view value) {
 
 Step clickStep(std::string_view value) {
     if (const ClickControl* control = findClickControl(value))
-        return [control](StatCalc& c) { click(c, *control); };
+        return [control](StatCalc& c, Comparison&) { click(c, *control); };
     bad("--click", value, clickForms());
 }
 
@@ -100,9 +102,9 @@ Step dollStep(std::string_view option, std::string_view value) {
     if (!p)
         bad(option, value, std::string(option) + " X,Y with whole numbers, such as 120,130");
     if (option == "--hover")
-        return [p = *p](StatCalc& c) { c.Image1MouseMove(p.x, p.y); };
+        return [p = *p](StatCalc& c, Comparison&) { c.Image1MouseMove(p.x, p.y); };
     const MouseButton button = option == "--doll-right" ? MouseButton::Right : MouseButton::Left;
-    return [p = *p, button](StatCalc& c) { c.Image1MouseUp(button, p.x, p.y); };
+    return [p = *p, button](StatCalc& c, Comparison&) { c.Image1MouseUp(button, p.x, p.y); };
 }
 
 Step menuStep(std::string_view value) {
@@ -112,7 +114,7 @@ Step menuStep(std::string_view value) {
         const std::optional<int32_t> tag = wholeNumber(value.substr(equals + 1));
         const MenuControl* menu = findMenu(name);
         if (menu && tag)
-            return [h = menu->handler, t = *tag](StatCalc& c) { (c.*h)(t); };
+            return [h = menu->handler, t = *tag](StatCalc& c, Comparison&) { (c.*h)(t); };
     }
     bad("--menu", value, menuForms());
 }
@@ -129,7 +131,38 @@ void showFailure(FileStatus status) {
 } // namespace
 
 Step openFileStep(const std::string& path) {
-    return [path](StatCalc& c) { showFailure(openCharacterFile(c, path)); };
+    return [path](StatCalc& c, Comparison&) { showFailure(openCharacterFile(c, path)); };
+}
+
+// Edit > Paste Build Code: all or nothing, as opening a file that holds the code's bytes.
+Step pasteStep(const std::string& code) {
+    return [code](StatCalc& c, Comparison&) {
+        const std::optional<SheetBuild> build = decodeBuildCode(code);
+        if (!build)
+            throw std::runtime_error(std::string(kNotABuildCode));
+        c.applyBuild(*build);
+    };
+}
+
+// Edit > Compare with File...: the sheet opening the file makes from the start-up sheet.
+Step compareFileStep(const std::string& path) {
+    return [path](StatCalc&, Comparison& reference) {
+        const std::optional<std::string> bytes = readWholeFile(path);
+        const std::optional<SheetInputs> inputs = bytes ? decodeCharacterFile(*bytes) : std::nullopt;
+        if (!inputs)
+            throw std::runtime_error(std::string(kReadError));
+        reference.pinOpened(*inputs);
+    };
+}
+
+// Edit > Compare with Build Code.
+Step compareCodeStep(const std::string& code) {
+    return [code](StatCalc&, Comparison& reference) {
+        const std::optional<SheetBuild> build = decodeBuildCode(code);
+        if (!build)
+            throw std::runtime_error(std::string(kNotABuildCode));
+        reference.pinPasted(*build);
+    };
 }
 
 std::string fieldTextFromArgument(const std::string& argument) {
@@ -156,14 +189,27 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--menu") {
             run.actions.push_back(menuStep(value(menuForms())));
         } else if (option == "--chart") {
-            run.actions.push_back([](StatCalc& c) { c.TabSheet2Enter(); });
+            run.actions.push_back([](StatCalc& c, Comparison&) { c.TabSheet2Enter(); });
         } else if (option == "--recalc") {
-            run.actions.push_back([](StatCalc& c) { c.Recalculate(); });
+            run.actions.push_back([](StatCalc& c, Comparison&) { c.Recalculate(); });
         } else if (option == "--open") {
             run.actions.push_back(openFileStep(value("--open FILE")));
         } else if (option == "--save") {
             const std::string path = value("--save FILE");
-            run.actions.push_back([path](StatCalc& c) { showFailure(saveCharacterFile(c, path)); });
+            run.actions.push_back(
+                [path](StatCalc& c, Comparison&) { showFailure(saveCharacterFile(c, path)); });
+        } else if (option == "--paste") {
+            run.actions.push_back(pasteStep(value("--paste CODE")));
+        } else if (option == "--pin") {
+            run.actions.push_back([](StatCalc& c, Comparison& reference) { reference.pin(c); });
+        } else if (option == "--compare") {
+            run.actions.push_back(compareFileStep(value("--compare FILE")));
+        } else if (option == "--compare-code") {
+            run.actions.push_back(compareCodeStep(value("--compare-code CODE")));
+        } else if (option == "--unpin") {
+            run.actions.push_back([](StatCalc&, Comparison& reference) { reference.clear(); });
+        } else if (option == "--code") {
+            run.code = true;
         } else if (option == "--json") {
             run.json = true;
         } else if (option == "--paper-doll") {
@@ -181,11 +227,14 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
             run.file = option;
         }
     }
+    if (run.code && run.json)
+        throw UsageError("--code prints the build code alone and cannot go with --json");
     return run;
 }
 
 std::string usageText() {
-    return "Usage: vanthir-sheet [FILE] [ACTION...] [--json] [--paper-doll FILE.png] [--pictures DIR]\n"
+    return "Usage: vanthir-sheet [FILE] [ACTION...] [--json | --code] [--paper-doll FILE.png] [--pictures "
+           "DIR]\n"
            "Runs the calculator without a window: opens FILE as File > Open does, then applies each\n"
            "action in order, each one event of the window, and prints the sheet.\n"
            "\n"
@@ -201,9 +250,15 @@ std::string usageText() {
            "  --recalc             recalculate once more\n"
            "  --open FILE          File > Open\n"
            "  --save FILE          File > Save\n"
+           "  --paste CODE         Edit > Paste Build Code, CODE on the clipboard\n"
+           "  --pin                Edit > Pin as Reference\n"
+           "  --compare FILE       Edit > Compare with File...\n"
+           "  --compare-code CODE  Edit > Compare with Build Code\n"
+           "  --unpin              Edit > Clear Reference\n"
            "\n"
            "Output:\n"
            "  --json               print the sheet as JSON instead of the text report\n"
+           "  --code               print only the sheet's build code\n"
            "  --paper-doll FILE    also write the paper doll picture as PNG\n"
            "  --pictures DIR       look the pictures up in DIR only\n"
            "\n"

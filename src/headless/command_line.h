@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/comparison.h"
 #include "engine/stat_calc.h"
 
 namespace vsc::sheet {
 
 // One action, ready to run against the calculator.
-using Step = std::function<void(StatCalc&)>;
+using Step = std::function<void(StatCalc&, Comparison&)>;
 
 struct Invocation {
     std::optional<std::string> file; // opened as File > Open does, before the actions
     std::vector<Step> actions;       // in command-line order
     bool json = false;
+    bool code = false;                    // print the build code alone
     std::optional<std::string> paperDoll; // PNG to write after the last action
     std::optional<std::string> pictures;  // the only folder to look pictures up in
     bool help = false;

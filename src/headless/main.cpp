@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "headless/command_line.h"
+#include "headless/messages.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
 #include "qtbridge/qt_pictures.h"
+#include "storage/build_code.h"
 
 namespace {
 
@@ -69,21 +71,32 @@ int main(int argc, char** argv) {
             ? std::vector<std::string>{*invocation.pictures}
             : DiskPictures::defaultFolders(QFile::encodeName(app.applicationDirPath()).toStdString());
     StatCalc calc(std::make_shared<DiskPictures>(folders, qtPictureDecoder));
+    Comparison comparison;
     Messages messages;
     messages.run([&] { calc.FormShow(); });
     if (invocation.file)
-        messages.run([&] { openFileStep (*invocation.file)(calc); });
+        messages.run([&] { openFileStep (*invocation.file)(calc, comparison); });
     for (const Step& action : invocation.actions)
-        messages.run([&] { action(calc); });
+        messages.run([&] { action(calc, comparison); });
 
     if (invocation.paperDoll &&
         !dollImage(calc.paperDoll()).save(QFile::decodeName(invocation.paperDoll->c_str()), "PNG"))
         messages.show("Cannot write picture " +
                       QFile::decodeName(invocation.paperDoll->c_str()).toLatin1().toStdString());
 
-    // The JSON document is UTF-8 whatever the terminal's encoding, two blanks of indent a level.
-    const std::string report =
-        invocation.json ? sheetJson(calc, messages.shown()).dump(2) + '\n' : forTerminal(textReport(calc));
+    std::string report;
+    if (invocation.code) {
+        const std::optional<std::string> code = encodeBuildCode(calc.build());
+        if (code)
+            report = *code + '\n';
+        else
+            messages.show(std::string(kNoBuildCode));
+    } else if (invocation.json) {
+        // UTF-8 whatever the terminal's encoding, two blanks of indent a level.
+        report = sheetJson(calc, messages.shown(), comparison).dump(2) + '\n';
+    } else {
+        report = forTerminal(textReport(calc));
+    }
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     return messages.shown().empty() ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "headless/sheet_json.h"
 
+#include "storage/build_code.h"
+
 #include <string_view>
 
 namespace vsc::sheet {
@@ -67,12 +69,29 @@ Json chartJson(const HitChartState& chart) {
                          {"status", text(chart.status)}});
 }
 
+// Every field's text, by the sheet's names.
+Json fieldsJson(const std::array<std::string, kFieldCount>& fields) {
+    Json out = Json::object();
+    for (const FieldInfo& f : fieldTable())
+        out[std::string(f.name)] = text(fields[index(f.id)]);
+    return out;
+}
+
+Json comparisonJson(const StatCalc& calc, const Comparison& comparison) {
+    const std::optional<Differences> delta = comparison.against(calc);
+    if (!delta)
+        return nullptr;
+    Json differences = Json::object();
+    for (size_t i = 0; i < kComparedFields.size(); ++i)
+        differences[std::string(fieldInfo(kComparedFields[i]).name)] = (*delta)[i];
+    return Json::object({{"reference", fieldsJson(comparison.reference()->fields)}, {"delta", differences}});
+}
+
 } // namespace
 
-Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors) {
-    Json fields = Json::object();
-    for (const FieldInfo& f : fieldTable())
-        fields[latin1ToUtf8(f.name)] = text(calc.text(f.id));
+Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors, const Comparison& comparison) {
+    Json fields = fieldsJson(calc.state().fields);
+    const std::optional<std::string> code = encodeBuildCode(calc.build());
 
     Json worn = Json::object();
     for (size_t w = 0; w < kWornCount; ++w)
@@ -111,7 +130,9 @@ Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors) {
          {"hint", hintJson(calc.hint())},
          {"weaponMenu", std::move(weaponMenu)},
          {"chart", chartJson(calc.chart())},
-         {"errors", texts(errors)}});
+         {"errors", texts(errors)},
+         {"code", code ? Json(*code) : Json()},
+         {"comparison", comparisonJson(calc, comparison)}});
 }
 
 } // namespace vsc::sheet

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/comparison.h"
 #include "engine/stat_calc.h"
 
 namespace vsc::sheet {
@@ -12,6 +13,9 @@ namespace vsc::sheet {
 // Objects keep their keys in the order they were added; strings are UTF-8.
 using Json = nlohmann::ordered_json;
 
-Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors);
+// The comparison's reference and differences go under "comparison"; the sheet's build code under
+// "code" (null when it has none).
+Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors,
+               const Comparison& comparison = {});
 
 } // namespace vsc::sheet

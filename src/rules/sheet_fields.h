@@ -45,6 +45,7 @@ struct FieldInfo {
     std::string_view control; // the control that holds it, e.g. "Edit1"
     std::string_view initial; // text when the window opens
     bool displayOnly;         // shown disabled (the necklace fields)
+    std::string_view label;   // what it is called in words, e.g. "Strength points"
 };
 
 const std::array<FieldInfo, kFieldCount>& fieldTable();

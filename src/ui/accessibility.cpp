@@ -16,36 +16,6 @@ namespace vsc {
 
 namespace {
 
-// What a screen reader says for each field.
-constexpr std::pair<FieldId, const char*> kSpokenFields[] = {
-    {FieldId::Character, "Character"},
-    {FieldId::Level, "Level"},
-    {FieldId::BonusPointsLeft, "Bonus points left"},
-    {FieldId::PowerPellets, "Power pellets"},
-    {FieldId::AllocStr, "Strength points"},
-    {FieldId::AllocSpr, "Spirit points"},
-    {FieldId::AllocDex, "Dex points"},
-    {FieldId::AllocPow, "Power points"},
-    {FieldId::BaseStr, "Base Strength"},
-    {FieldId::BaseSpr, "Base Spirit"},
-    {FieldId::BaseDex, "Base Dex"},
-    {FieldId::BasePow, "Base Power"},
-    {FieldId::NecklaceStr, "Necklace Strength"},
-    {FieldId::NecklaceSpr, "Necklace Spirit"},
-    {FieldId::NecklaceDex, "Necklace Dex"},
-    {FieldId::NecklacePow, "Necklace Power"},
-    {FieldId::TotalStr, "Total Strength"},
-    {FieldId::TotalSpr, "Total Spirit"},
-    {FieldId::TotalDex, "Total Dex"},
-    {FieldId::TotalPow, "Total Power"},
-    {FieldId::Attack, "Attack"},
-    {FieldId::Defence, "Defence"},
-    {FieldId::HP, "HP"},
-    {FieldId::MP, "MP"},
-    {FieldId::Weight, "Weight"},
-    {FieldId::MagicAttack, "Magic Attack"},
-};
-
 constexpr const char* kAttributes[] = {"Strength", "Spirit", "Dex", "Power"};
 
 // The fields in the order Tab visits them, top to bottom and left to right as the page is laid
@@ -68,9 +38,10 @@ QWidget* named(const QObject& window, std::string_view name) {
 } // namespace
 
 void TForm1::nameControls() {
-    for (const auto& [field, spoken] : kSpokenFields)
-        if (QWidget* w = named(*this, fieldInfo(field).control))
-            w->setAccessibleName(QString::fromLatin1(spoken));
+    // A field is read out by what it is called in words.
+    for (const FieldInfo& f : fieldTable())
+        if (QWidget* w = named(*this, f.control))
+            w->setAccessibleName(ui::latin1(f.label));
     for (const ClickControl& c : kClickControls) {
         QWidget* w = named(*this, c.name);
         if (!w)

@@ -44,9 +44,10 @@ TEST_F(StartupJson, EveryKeyIsPresentInItsOrder) {
 
     EXPECT_EQ(
         orderedKeys(raw, {}),
-        (QStringList{"fields", "ringStats", "boosters", "bonusPointsRed", "ringPanelsEnabled", "characterId",
-                     "weaponType", "allocatedTotal", "weaponOption", "weaponVariantCount", "worn", "options",
-                     "items", "paperDoll", "hint", "weaponMenu", "chart", "errors"}));
+        (QStringList{"fields",      "ringStats",  "boosters",       "bonusPointsRed", "ringPanelsEnabled",
+                     "characterId", "weaponType", "allocatedTotal", "weaponOption",   "weaponVariantCount",
+                     "worn",        "options",    "items",          "paperDoll",      "hint",
+                     "weaponMenu",  "chart",      "errors",         "code",           "comparison"}));
     EXPECT_EQ(orderedKeys(raw, {"fields"}), fields);
     EXPECT_EQ(orderedKeys(raw, {"worn"}), worn);
     EXPECT_EQ(orderedKeys(raw, {"options"}), options);

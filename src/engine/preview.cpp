@@ -1,0 +1,73 @@
+#include "engine/preview.h"
+
+#include <array>
+
+#include "rules/field_text.h"
+
+namespace vsc {
+
+namespace {
+
+// Where each compared figure stands in kComparedFields, in the order a preview names them.
+constexpr std::array<size_t, 11> kSpokenOrder{5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 0};
+
+std::string signedNumber(int64_t n) { return (n > 0 ? "+" : "") + std::to_string(n); }
+
+sItem itemIn(const StatCalc& calc, Worn position) {
+    switch (position) {
+    case Worn::Ring1: return calc.ringItem(1);
+    case Worn::Ring2: return calc.ringItem(2);
+    case Worn::Ring3: return calc.ringItem(3);
+    case Worn::Armor: return calc.item(SlotId::Armor);
+    case Worn::Pants: return calc.item(SlotId::Pants);
+    case Worn::Boots: return calc.item(SlotId::Boots);
+    case Worn::Helm: return calc.item(SlotId::Helm);
+    case Worn::Necklace: return calc.item(SlotId::Necklace);
+    case Worn::Belt: return calc.item(SlotId::Belt);
+    case Worn::Gloves: return calc.item(SlotId::Gloves);
+    case Worn::Shield: return calc.item(SlotId::Shield);
+    case Worn::Weapon: return calc.item(SlotId::Weapon);
+    }
+    return {};
+}
+
+} // namespace
+
+Preview preview(const StatCalc& calc, const Event& event, const Comparison& comparison,
+                std::optional<Worn> position) {
+    StatCalc copy(figuresOnly());
+    copy.restore(calc.state());
+    event(copy);
+    Preview p;
+    p.change = differences(copy.state().fields, calc.state().fields);
+    p.reference = comparison.against(copy);
+    if (position)
+        p.item = itemIn(copy, *position);
+    return p;
+}
+
+std::string describeChanges(const Differences& change) {
+    std::string out;
+    for (size_t i : kSpokenOrder)
+        if (change[i] != 0)
+            out += (out.empty() ? "" : ", ") + std::string(fieldInfo(kComparedFields[i]).label) + " " +
+                   signedNumber(change[i]);
+    return out;
+}
+
+std::string describePreview(const Preview& p, bool withItem) {
+    std::string out;
+    if (withItem)
+        out = p.item.Name.empty() ? std::string("(nothing)") : p.item.Name;
+    const std::string changes = describeChanges(p.change);
+    if (!changes.empty())
+        out += (out.empty() ? "" : ": ") + changes;
+    if (p.reference) {
+        const std::string against = describeChanges(*p.reference);
+        out += (out.empty() ? "" : "; ") + (against.empty() ? std::string("the same as the reference")
+                                                            : "against the reference: " + against);
+    }
+    return out;
+}
+
+} // namespace vsc
