@@ -1,5 +1,6 @@
 #include "engine/comparison.h"
 
+#include "rules/characters.h"
 #include "rules/field_text.h"
 
 namespace vsc {
@@ -12,6 +13,36 @@ Differences differences(const std::array<std::string, kFieldCount>& now,
         d[i] = int64_t(readNumber(now[f])) - int64_t(readNumber(then[f]));
     }
     return d;
+}
+
+sItem itemAt(const StatCalc& calc, Worn position) {
+    if (!calc.worn(position))
+        return {};
+    switch (position) {
+    case Worn::Ring1:
+    case Worn::Ring2:
+    case Worn::Ring3: {
+        const int ring = position == Worn::Ring1 ? 1 : position == Worn::Ring2 ? 2 : 3;
+        return ring <= ringsWorn(calc.characterId()) ? calc.ringItem(ring) : sItem{};
+    }
+    case Worn::Armor: return calc.item(SlotId::Armor);
+    case Worn::Pants: return calc.item(SlotId::Pants);
+    case Worn::Boots: return calc.item(SlotId::Boots);
+    case Worn::Helm: return calc.item(SlotId::Helm);
+    case Worn::Necklace: return calc.item(SlotId::Necklace);
+    case Worn::Belt: return calc.item(SlotId::Belt);
+    case Worn::Gloves: return calc.item(SlotId::Gloves);
+    case Worn::Shield: return calc.item(SlotId::Shield);
+    case Worn::Weapon: return calc.item(SlotId::Weapon);
+    }
+    return {};
+}
+
+Reference referenceOf(const StatCalc& calc) {
+    Reference r{calc.state().fields, {}};
+    for (size_t w = 0; w < kWornCount; ++w)
+        r.worn[w] = itemAt(calc, Worn(w));
+    return r;
 }
 
 std::unique_ptr<StatCalc> startUpSheet() {

@@ -21,7 +21,13 @@ using Differences = std::array<int64_t, kComparedFields.size()>;
 
 struct Reference {
     std::array<std::string, kFieldCount> fields; // every field's text, as the sheet held it
+    std::array<sItem, kWornCount> worn;          // the item in each position (see itemAt)
 };
+
+// The item a position shows: its record, or for a ring what the ring routine gives that ring;
+// nothing for a position taken off or a ring the character does not wear.
+sItem itemAt(const StatCalc& calc, Worn position);
+Reference referenceOf(const StatCalc& calc);
 
 // Each compared figure of `now` minus the same of `then`.
 Differences differences(const std::array<std::string, kFieldCount>& now,
@@ -31,7 +37,7 @@ class Comparison {
 public:
     const std::optional<Reference>& reference() const { return reference_; }
     // The sheet as it stands becomes the reference; later edits do not reach it.
-    void pin(const StatCalc& calc) { reference_ = Reference{calc.state().fields}; }
+    void pin(const StatCalc& calc) { reference_ = referenceOf(calc); }
     // The sheet that opening these inputs (or pasting this build) makes from the start-up sheet,
     // computed without reading or drawing a picture.
     void pinOpened(const SheetInputs& inputs);

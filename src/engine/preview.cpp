@@ -13,24 +13,6 @@ constexpr std::array<size_t, 11> kSpokenOrder{5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 0};
 
 std::string signedNumber(int64_t n) { return (n > 0 ? "+" : "") + std::to_string(n); }
 
-sItem itemIn(const StatCalc& calc, Worn position) {
-    switch (position) {
-    case Worn::Ring1: return calc.ringItem(1);
-    case Worn::Ring2: return calc.ringItem(2);
-    case Worn::Ring3: return calc.ringItem(3);
-    case Worn::Armor: return calc.item(SlotId::Armor);
-    case Worn::Pants: return calc.item(SlotId::Pants);
-    case Worn::Boots: return calc.item(SlotId::Boots);
-    case Worn::Helm: return calc.item(SlotId::Helm);
-    case Worn::Necklace: return calc.item(SlotId::Necklace);
-    case Worn::Belt: return calc.item(SlotId::Belt);
-    case Worn::Gloves: return calc.item(SlotId::Gloves);
-    case Worn::Shield: return calc.item(SlotId::Shield);
-    case Worn::Weapon: return calc.item(SlotId::Weapon);
-    }
-    return {};
-}
-
 } // namespace
 
 Preview preview(const StatCalc& calc, const Event& event, const Comparison& comparison,
@@ -42,7 +24,7 @@ Preview preview(const StatCalc& calc, const Event& event, const Comparison& comp
     p.change = differences(copy.state().fields, calc.state().fields);
     p.reference = comparison.against(copy);
     if (position)
-        p.item = itemIn(copy, *position);
+        p.item = itemAt(copy, *position);
     return p;
 }
 

@@ -44,6 +44,8 @@ TEST(Comparison, TheReferenceIsFrozenWhenPinned) {
     EXPECT_EQ(d[slot(FieldId::Attack)], 80);
     EXPECT_EQ(d[slot(FieldId::BonusPointsLeft)], -1);
     EXPECT_EQ(comparison.reference()->fields[index(FieldId::TotalStr)], "10");
+    EXPECT_EQ(comparison.reference()->worn[index(Worn::Armor)].Name, "TShirt");
+    EXPECT_EQ(comparison.reference()->worn[index(Worn::Ring1)], sItem{}); // no ring before level 30
     comparison.clear();
     EXPECT_FALSE(comparison.against(*calc));
 }
