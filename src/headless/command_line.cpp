@@ -39,7 +39,10 @@ std::string menuForms() {
 constexpr std::string_view kOptionForms =
     "--type NAME=TEXT, --click NAME, --doll X,Y, --doll-right X,Y, --hover X,Y, --menu MENU=TAG, --chart, "
     "--recalc, --open FILE, --save FILE, --paste CODE, --pin, --compare FILE, --compare-code CODE, --unpin, "
-    "--json, --code, --paper-doll FILE.png, --pictures DIR, --help, or one FILE";
+    "--json, --code, --progression, --levels A-B, --paper-doll FILE.png, --pictures DIR, --help, or one FILE";
+constexpr std::string_view kLevelsForms =
+    "--levels A-B, A and B whole numbers with A <= B, at most 10000 levels, such as 1-600 or -5-20";
+constexpr int64_t kMostLevels = 10000;
 
 [[noreturn]] void bad(std::string_view option, std::string_view value, std::string_view forms) {
     throw UsageError("bad argument " + std::string(option) + " '" + std::string(value) + "' (expected " +
@@ -58,6 +61,19 @@ std::optional<int32_t> wholeNumber(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// "A-B": two whole numbers, the first at most the second; the dash after the first number's own
+// sign and digits separates them ("-5--1" is -5 to -1).
+void levelRange(Invocation& run, std::string_view text) {
+    const size_t dash = text.find('-', text.empty() ? 0 : 1);
+    const std::optional<int32_t> a =
+        dash == std::string_view::npos ? std::nullopt : wholeNumber(text.substr(0, dash));
+    const std::optional<int32_t> b = a ? wholeNumber(text.substr(dash + 1)) : std::nullopt;
+    if (!a || !b || *a > *b || int64_t(*b) - *a + 1 > kMostLevels)
+        bad("--levels", text, kLevelsForms);
+    run.firstLevel = *a;
+    run.lastLevel = *b;
 }
 
 struct Point {
@@ -210,6 +226,10 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
             run.actions.push_back([](StatCalc&, Comparison& reference) { reference.clear(); });
         } else if (option == "--code") {
             run.code = true;
+        } else if (option == "--progression") {
+            run.progression = true;
+        } else if (option == "--levels") {
+            levelRange(run, value(kLevelsForms));
         } else if (option == "--json") {
             run.json = true;
         } else if (option == "--paper-doll") {
@@ -227,14 +247,14 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
             run.file = option;
         }
     }
-    if (run.code && run.json)
-        throw UsageError("--code prints the build code alone and cannot go with --json");
+    if (run.code && (run.json || run.progression))
+        throw UsageError("--code prints the build code alone and cannot go with --json or --progression");
     return run;
 }
 
 std::string usageText() {
-    return "Usage: vanthir-sheet [FILE] [ACTION...] [--json | --code] [--paper-doll FILE.png] [--pictures "
-           "DIR]\n"
+    return "Usage: vanthir-sheet [FILE] [ACTION...] [--json | --code | --progression [--levels A-B]]\n"
+           "                     [--paper-doll FILE.png] [--pictures DIR]\n"
            "Runs the calculator without a window: opens FILE as File > Open does, then applies each\n"
            "action in order, each one event of the window, and prints the sheet.\n"
            "\n"
@@ -259,6 +279,8 @@ std::string usageText() {
            "Output:\n"
            "  --json               print the sheet as JSON instead of the text report\n"
            "  --code               print only the sheet's build code\n"
+           "  --progression        print the sheet over levels as CSV (JSON with --json) instead\n"
+           "  --levels A-B         the progression's levels (default 1-600)\n"
            "  --paper-doll FILE    also write the paper doll picture as PNG\n"
            "  --pictures DIR       look the pictures up in DIR only\n"
            "\n"

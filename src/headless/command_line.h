@@ -1,6 +1,7 @@
 #pragma once
 // The command line of vanthir-sheet: every action stands for one event of the window and is
 // checked before anything runs, so a bad argument runs nothing at all.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -19,7 +20,10 @@ struct Invocation {
     std::optional<std::string> file; // opened as File > Open does, before the actions
     std::vector<Step> actions;       // in command-line order
     bool json = false;
-    bool code = false;                    // print the build code alone
+    bool code = false;        // print the build code alone
+    bool progression = false; // print the progression instead of the sheet
+    int32_t firstLevel = 1;   // the progression's levels
+    int32_t lastLevel = 600;
     std::optional<std::string> paperDoll; // PNG to write after the last action
     std::optional<std::string> pictures;  // the only folder to look pictures up in
     bool help = false;

@@ -10,6 +10,7 @@
 
 #include "headless/command_line.h"
 #include "headless/messages.h"
+#include "headless/progression_report.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
 #include "qtbridge/qt_pictures.h"
@@ -85,7 +86,10 @@ int main(int argc, char** argv) {
                       QFile::decodeName(invocation.paperDoll->c_str()).toLatin1().toStdString());
 
     std::string report;
-    if (invocation.code) {
+    if (invocation.progression) {
+        const auto levels = progression(calc, invocation.firstLevel, invocation.lastLevel);
+        report = invocation.json ? progressionJson(levels).dump(2) + '\n' : progressionCsv(levels);
+    } else if (invocation.code) {
         const std::optional<std::string> code = encodeBuildCode(calc.build());
         if (code)
             report = *code + '\n';

@@ -29,6 +29,12 @@ std::string latin1ToUtf8(std::string_view latin1) {
 // already and refuses to write one that is not.
 Json text(std::string_view latin1) { return latin1ToUtf8(latin1); }
 
+} // namespace
+
+Json latin1Text(std::string_view latin1) { return text(latin1); }
+
+namespace {
+
 template <typename Range> Json texts(const Range& range) {
     Json a = Json::array();
     for (const auto& t : range)

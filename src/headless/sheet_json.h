@@ -13,6 +13,9 @@ namespace vsc::sheet {
 // Objects keep their keys in the order they were added; strings are UTF-8.
 using Json = nlohmann::ordered_json;
 
+// A text the core holds (Latin-1) as a JSON string (UTF-8).
+Json latin1Text(std::string_view latin1);
+
 // The comparison's reference and differences go under "comparison"; the sheet's build code under
 // "code" (null when it has none).
 Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors,

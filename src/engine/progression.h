@@ -1,0 +1,49 @@
+#pragma once
+// How a sheet develops over levels, everything else kept as it is: for each level, a copy of the
+// sheet that reads and draws no picture has the level typed in and recalculates until a pass
+// changes neither the compared figures nor the items worn (at most sixteen more passes). The
+// sheet itself is left alone.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/comparison.h"
+#include "engine/stat_calc.h"
+
+namespace vsc {
+
+// The positions in the order a progression lists them.
+inline constexpr std::array<Worn, 12> kProgressionPositions{
+    Worn::Armor,  Worn::Pants, Worn::Boots, Worn::Helm,  Worn::Necklace, Worn::Belt,
+    Worn::Gloves, Worn::Ring1, Worn::Ring2, Worn::Ring3, Worn::Shield,   Worn::Weapon};
+inline constexpr std::array<std::string_view, 12> kProgressionPositionNames{
+    "Armor",  "Pants", "Boots", "Helm",  "Necklace", "Belt",
+    "Gloves", "Ring1", "Ring2", "Ring3", "Shield",   "Weapon"};
+// The most passes after the typed level before a level counts as not settled.
+inline constexpr int kSettlePasses = 16;
+
+struct LevelFigures {
+    int32_t level = 0;
+    std::array<int32_t, kComparedFields.size()> figures{}; // in the order of kComparedFields
+    bool settled = false;
+    std::array<std::string, kProgressionPositions.size()> items; // names, "" for none
+};
+
+struct GearRun {
+    int32_t from = 0;
+    int32_t to = 0;
+    std::string item;
+    bool operator==(const GearRun&) const = default;
+};
+
+// The sheet at each level from `from` to `to`, both included (from <= to).
+std::vector<LevelFigures> progression(const StatCalc& calc, int32_t from, int32_t to);
+// One level of it: a copy of the sheet at that level, settled as far as it goes.
+LevelFigures levelOf(const SheetState& sheet, int32_t level);
+// Each position's items folded into runs of consecutive levels with the same item.
+std::array<std::vector<GearRun>, kProgressionPositions.size()>
+gearRuns(const std::vector<LevelFigures>& levels);
+
+} // namespace vsc
