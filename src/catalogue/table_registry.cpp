@@ -12,4 +12,14 @@ std::span<const ItemTable* const> allTables() {
     return kAll;
 }
 
+std::string_view iconOf(std::string_view itemName) {
+    if (itemName.empty())
+        return {};
+    for (const ItemTable* table : allTables())
+        for (const ItemRow& row : table->rows)
+            if (row.name == itemName)
+                return row.icon;
+    return {};
+}
+
 } // namespace vsc

@@ -1,6 +1,7 @@
 #pragma once
 // Every item table of the catalogue, one file per family.
 #include <span>
+#include <string_view>
 
 #include "catalogue/item_table.h"
 
@@ -24,5 +25,9 @@ extern const ItemTable kLauncherTable;
 
 // All of them, for whoever needs to walk every table (the picture generator, the tests).
 std::span<const ItemTable* const> allTables();
+
+// The icon the tables draw for an item of that name (the first row that names it), or "" for a
+// name no row gives.
+std::string_view iconOf(std::string_view itemName);
 
 } // namespace vsc

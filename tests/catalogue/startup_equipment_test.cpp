@@ -1,4 +1,5 @@
 #include "catalogue/table_cases.h"
+#include "catalogue/tables.h"
 
 namespace vsc::test {
 namespace {
@@ -50,6 +51,19 @@ TEST(StartupEquipment, ExtremeLevelsTakeTheOuterBands) {
         {SlotId::Gloves, "Sun Gloves"}, {SlotId::Ring, "Venus Ring"},         {SlotId::Shield, "Sun Shield"}};
     for (const auto& [slot, name] : top)
         EXPECT_EQ(calc->item(slot).Name, name) << kSlotNames[index(slot)];
+}
+
+} // namespace
+} // namespace vsc::test
+
+namespace vsc::test {
+namespace {
+
+TEST(Icons, AnItemNameGivesTheIconItsRowDraws) {
+    EXPECT_EQ(iconOf("TShirt"), "images\\armor001.bmp");
+    EXPECT_EQ(iconOf("Silver Shield"), "images\\shield004.bmp");
+    EXPECT_EQ(iconOf(""), "");
+    EXPECT_EQ(iconOf("No Such Thing"), "");
 }
 
 } // namespace
