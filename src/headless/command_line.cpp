@@ -39,6 +39,7 @@ std::string menuForms() {
 constexpr std::string_view kOptionForms =
     "--type NAME=TEXT, --click NAME, --doll X,Y, --doll-right X,Y, --hover X,Y, --menu MENU=TAG, --chart, "
     "--recalc, --open FILE, --save FILE, --paste CODE, --pin, --compare FILE, --compare-code CODE, --unpin, "
+    "--undo, --redo, "
     "--json, --code, --progression, --levels A-B, --paper-doll FILE.png, --pictures DIR, --help, or one FILE";
 constexpr std::string_view kLevelsForms =
     "--levels A-B, A and B whole numbers with A <= B, at most 10000 levels, such as 1-600 or -5-20";
@@ -197,33 +198,41 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
             return arguments[++i];
         };
         if (option == "--type") {
-            run.actions.push_back(typeStep(value(typeForms())));
+            run.actions.push_back({typeStep(value(typeForms()))});
         } else if (option == "--click") {
-            run.actions.push_back(clickStep(value(clickForms())));
+            run.actions.push_back({clickStep(value(clickForms()))});
         } else if (option == "--doll" || option == "--doll-right" || option == "--hover") {
-            run.actions.push_back(dollStep(option, value(option + " X,Y")));
+            run.actions.push_back({dollStep(option, value(option + " X,Y")),
+                                   option == "--hover" ? Action::Untracked : Action::Sheet});
         } else if (option == "--menu") {
-            run.actions.push_back(menuStep(value(menuForms())));
+            run.actions.push_back({menuStep(value(menuForms()))});
         } else if (option == "--chart") {
-            run.actions.push_back([](StatCalc& c, Comparison&) { c.TabSheet2Enter(); });
+            run.actions.push_back({[](StatCalc& c, Comparison&) { c.TabSheet2Enter(); }});
         } else if (option == "--recalc") {
-            run.actions.push_back([](StatCalc& c, Comparison&) { c.Recalculate(); });
+            run.actions.push_back({[](StatCalc& c, Comparison&) { c.Recalculate(); }});
         } else if (option == "--open") {
-            run.actions.push_back(openFileStep(value("--open FILE")));
+            run.actions.push_back({openFileStep(value("--open FILE"))});
         } else if (option == "--save") {
             const std::string path = value("--save FILE");
             run.actions.push_back(
-                [path](StatCalc& c, Comparison&) { showFailure(saveCharacterFile(c, path)); });
+                {[path](StatCalc& c, Comparison&) { showFailure(saveCharacterFile(c, path)); },
+                 Action::Untracked});
         } else if (option == "--paste") {
-            run.actions.push_back(pasteStep(value("--paste CODE")));
+            run.actions.push_back({pasteStep(value("--paste CODE"))});
         } else if (option == "--pin") {
-            run.actions.push_back([](StatCalc& c, Comparison& reference) { reference.pin(c); });
+            run.actions.push_back(
+                {[](StatCalc& c, Comparison& reference) { reference.pin(c); }, Action::Untracked});
         } else if (option == "--compare") {
-            run.actions.push_back(compareFileStep(value("--compare FILE")));
+            run.actions.push_back({compareFileStep(value("--compare FILE")), Action::Untracked});
         } else if (option == "--compare-code") {
-            run.actions.push_back(compareCodeStep(value("--compare-code CODE")));
+            run.actions.push_back({compareCodeStep(value("--compare-code CODE")), Action::Untracked});
         } else if (option == "--unpin") {
-            run.actions.push_back([](StatCalc&, Comparison& reference) { reference.clear(); });
+            run.actions.push_back(
+                {[](StatCalc&, Comparison& reference) { reference.clear(); }, Action::Untracked});
+        } else if (option == "--undo") {
+            run.actions.push_back({nullptr, Action::Undo});
+        } else if (option == "--redo") {
+            run.actions.push_back({nullptr, Action::Redo});
         } else if (option == "--code") {
             run.code = true;
         } else if (option == "--progression") {
@@ -275,6 +284,7 @@ std::string usageText() {
            "  --compare FILE       Edit > Compare with File...\n"
            "  --compare-code CODE  Edit > Compare with Build Code\n"
            "  --unpin              Edit > Clear Reference\n"
+           "  --undo, --redo       Edit > Undo, Edit > Redo\n"
            "\n"
            "Output:\n"
            "  --json               print the sheet as JSON instead of the text report\n"

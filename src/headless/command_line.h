@@ -16,9 +16,21 @@ namespace vsc::sheet {
 // One action, ready to run against the calculator.
 using Step = std::function<void(StatCalc&, Comparison&)>;
 
+// An action and how the undo history takes it.
+struct Action {
+    enum Kind {
+        Sheet,     // an event on the sheet: one undo step when it changes the sheet
+        Untracked, // never a step (hovering, saving, the comparison)
+        Undo,
+        Redo,
+    };
+    Step step;
+    Kind kind = Sheet;
+};
+
 struct Invocation {
     std::optional<std::string> file; // opened as File > Open does, before the actions
-    std::vector<Step> actions;       // in command-line order
+    std::vector<Action> actions;     // in command-line order
     bool json = false;
     bool code = false;        // print the build code alone
     bool progression = false; // print the progression instead of the sheet

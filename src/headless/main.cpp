@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/undo_history.h"
 #include "headless/command_line.h"
 #include "headless/messages.h"
 #include "headless/progression_report.h"
@@ -77,8 +78,20 @@ int main(int argc, char** argv) {
     messages.run([&] { calc.FormShow(); });
     if (invocation.file)
         messages.run([&] { openFileStep (*invocation.file)(calc, comparison); });
-    for (const Step& action : invocation.actions)
-        messages.run([&] { action(calc, comparison); });
+    UndoHistory history;
+    for (const Action& action : invocation.actions) {
+        switch (action.kind) {
+        case Action::Undo: history.undo(calc); break;
+        case Action::Redo: history.redo(calc); break;
+        case Action::Untracked: messages.run([&] { action.step(calc, comparison); }); break;
+        case Action::Sheet: {
+            const SheetState before = calc.snapshot();
+            messages.run([&] { action.step(calc, comparison); });
+            history.record(before, calc.state());
+            break;
+        }
+        }
+    }
 
     if (invocation.paperDoll &&
         !dollImage(calc.paperDoll()).save(QFile::decodeName(invocation.paperDoll->c_str()), "PNG"))

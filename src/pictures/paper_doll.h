@@ -43,6 +43,11 @@ public:
 
     const Image& image() const { return *image_; }
     const std::vector<DollDrawing>& drawings() const { return drawings_; }
+    // Takes the other's picture when it holds the very same pixels, so that the two share it.
+    void shareIfSame(const PaperDoll& other) {
+        if (image_ != other.image_ && *image_ == *other.image_)
+            image_ = other.image_;
+    }
     // Whether two paper dolls share one picture (neither has drawn since one was copied).
     bool sharesPictureWith(const PaperDoll& other) const { return image_ == other.image_; }
 

@@ -1,0 +1,42 @@
+// --undo and --redo: which actions are steps, and what undoing puts back.
+#include "headless/sheet_run.h"
+
+namespace vsc::test {
+namespace {
+
+QJsonObject withoutRunReport(QJsonObject j) {
+    for (const char* key : {"hint", "errors", "code", "comparison"})
+        j.remove(key);
+    return j;
+}
+
+TEST(UndoActions, UndoAndRedoPutTheSheetBackAndForth) {
+    SheetFolder folder;
+    const QJsonObject start = folder.json({});
+    const QJsonObject levelFive = folder.json({"--type", "Level=5"});
+    EXPECT_EQ(withoutRunReport(folder.json({"--type", "Level=5", "--undo"})), withoutRunReport(start));
+    EXPECT_EQ(withoutRunReport(folder.json({"--type", "Level=5", "--undo", "--redo"})),
+              withoutRunReport(levelFive));
+    // Nothing to undo or redo: nothing happens, and no error.
+    EXPECT_EQ(withoutRunReport(folder.json({"--undo", "--redo"})), withoutRunReport(start));
+}
+
+TEST(UndoActions, HoveringSavingAndComparingAreNoSteps) {
+    SheetFolder folder;
+    const QJsonObject j = folder.json({"--type", "Level=5", "--hover", "120,20", "--save", "a.vth", "--pin",
+                                       "--compare", "a.vth", "--unpin", "--undo"});
+    EXPECT_EQ(j["fields"].toObject()["Level"], "1");
+    EXPECT_EQ(j["hint"].toObject()["text"], "Sports Cap"); // the hover's hint stays
+    // An action that changes nothing is no step either: undo goes past it to the level.
+    const QJsonObject k = folder.json({"--type", "Level=5", "--click", "Button2", "--undo"});
+    EXPECT_EQ(k["fields"].toObject()["Level"], "1");
+}
+
+TEST(UndoActions, ANewStepEndsTheRedo) {
+    SheetFolder folder;
+    const QJsonObject j = folder.json({"--type", "Level=5", "--undo", "--type", "Level=7", "--redo"});
+    EXPECT_EQ(j["fields"].toObject()["Level"], "7");
+}
+
+} // namespace
+} // namespace vsc::test
