@@ -75,6 +75,7 @@ void TForm1::buildMainMenu() {
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
+    buildEditMenu();
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
     QAction* about = help->addAction(QStringLiteral("A&bout"));

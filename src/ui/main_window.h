@@ -2,15 +2,18 @@
 // TForm1, the main window: the "Character Stats" and "1 Hit Chart" pages, the main menu, the
 // twelve pop-up menus and the file dialogs. It is a thin view of the calculator: every user
 // event becomes one handler call on StatCalc, and the window repaints what the calculator
-// reports through CoreObserver. It never computes a figure.
+// reports through CoreObserver. It never computes a figure. Beside the sheet it keeps one
+// comparison: the reference the Edit menu pins, which the sheet is measured against.
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
 
+#include "engine/comparison.h"
 #include "engine/stat_calc.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
@@ -38,6 +41,7 @@ public:
 
     StatCalc& calc() { return *calc_; }
     const StatCalc& calc() const { return *calc_; }
+    const Comparison& comparison() const { return comparison_; }
     TForm3* aboutWindow() const { return Form3.get(); }
     // One of the twelve pop-up menus by name ("PopupHelm"), or nullptr.
     QMenu* popupMenu(const std::string& name) const;
@@ -60,6 +64,13 @@ public:
     void Save1Click();
     void Exit1Click();
     void About1Click();
+    // The Edit menu: build codes through the clipboard, and the reference.
+    void CopyCode1Click();
+    void PasteCode1Click();
+    void Pin1Click();
+    void CompareFile1Click();
+    void CompareCode1Click();
+    void ClearReference1Click();
 
     // CoreObserver: what the calculator changed.
     void fieldChanged(FieldId id) override;
@@ -72,6 +83,7 @@ protected:
 
 private:
     void buildMainMenu();
+    void buildEditMenu();
     void buildCharacterPage(QWidget* page);
     void buildChartPage(QWidget* page);
     void buildPopupMenus();
@@ -96,8 +108,11 @@ private:
     void showHint();
     void rebuildWeaponMenu();
     void showChart();
+    // The Clear Reference item, and what shows the reference, follow the comparison.
+    void showReference();
 
     std::unique_ptr<StatCalc> calc_;
+    Comparison comparison_;
     std::unique_ptr<TForm3> Form3;
     int changesSent_ = 0;
     FileChooser fileChooser_;
@@ -119,6 +134,7 @@ private:
     std::array<QMenu*, 12> popups_{}; // in the order of the option menus, PopupWeapon last
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
+    QAction* ClearReference1 = nullptr;
 };
 
 } // namespace vsc
