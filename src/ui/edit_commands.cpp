@@ -13,6 +13,7 @@
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/reference_panel.h"
 
 namespace vsc {
 
@@ -96,6 +97,10 @@ void TForm1::ClearReference1Click() {
     showReference();
 }
 
-void TForm1::showReference() { ClearReference1->setEnabled(comparison_.reference().has_value()); }
+void TForm1::showReference() {
+    ClearReference1->setEnabled(comparison_.reference().has_value());
+    ReferencePanel1->showComparison(comparison_, *calc_);
+    showDollTip();
+}
 
 } // namespace vsc

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "qtbridge/qt_pictures.h"
 #include "rules/characters.h"
@@ -17,6 +18,7 @@
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
+#include "ui/reference_panel.h"
 
 namespace vsc {
 
@@ -115,7 +117,12 @@ void TForm1::sendText(FieldId id, const QString& text) {
 
 // --- Repainting what the calculator holds ---
 
-void TForm1::fieldChanged(FieldId id) { showField(id); }
+void TForm1::fieldChanged(FieldId id) {
+    showField(id);
+    if (comparison_.reference() &&
+        std::find(kComparedFields.begin(), kComparedFields.end(), id) != kComparedFields.end())
+        ReferencePanel1->showComparison(comparison_, *calc_);
+}
 
 void TForm1::changed(Change c) {
     switch (c) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/comparison.h"
 #include "engine/stat_calc.h"
@@ -28,6 +29,7 @@ namespace vsc {
 class TForm3;
 namespace ui {
 class PaperDollView;
+class ReferencePanel;
 class ResetPicture;
 class StatusPanels;
 } // namespace ui
@@ -110,6 +112,8 @@ private:
     void showChart();
     // The Clear Reference item, and what shows the reference, follow the comparison.
     void showReference();
+    // The paper doll's tooltip: the hint, and the reference's item where it differs.
+    void showDollTip();
 
     std::unique_ptr<StatCalc> calc_;
     Comparison comparison_;
@@ -128,6 +132,8 @@ private:
     ui::ResetPicture* Image2 = nullptr;
     ui::PaperDollView* Image1 = nullptr;
     ui::StatusPanels* StatusBar1 = nullptr;
+    ui::ReferencePanel* ReferencePanel1 = nullptr;
+    std::optional<Worn> dollPosition_; // the position under the pointer at its last move
     std::array<QRadioButton*, 4> skillButtons_{};
     std::array<QProgressBar*, 50> bars_{};
     ui::StatusPanels* StatusBar2 = nullptr;
