@@ -218,6 +218,8 @@ void TForm1::leaveBaseField(QObject* edit) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (pointButtonEvent(watched, event))
+        return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
         // Opening a menu or switching to another program does not leave the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

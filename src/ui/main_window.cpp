@@ -55,6 +55,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     orderTabs();
     wireCharacterPage();
     wireChartPage();
+    wirePreviews();
 
     // The outer 744 x 528 of the classic desktop, less its frame.
     resize(736, 494);

@@ -5,6 +5,7 @@
 // reports through CoreObserver. It never computes a figure. Beside the sheet it keeps one
 // comparison: the reference the Edit menu pins, which the sheet is measured against.
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -94,11 +95,18 @@ private:
     void orderTabs();
     void wireCharacterPage();
     void wireChartPage();
+    void wirePreviews();
 
     // The user changed a field's text: one change into the calculator.
     void sendText(FieldId id, const QString& text);
     void leaveBaseField(QObject* edit);
     QString chooseFile(QFileDialog& dialog);
+    // What a click of "+" or "-" or a menu's items would change, on a copy of the sheet.
+    // pointButtonEvent answers whether the object is one of Button1..8; the event goes on to the
+    // button either way.
+    bool pointButtonEvent(QObject* watched, QEvent* event);
+    void showButtonPreview(QWidget* button);
+    void previewMenu(size_t menu);
 
     // Repainting what the calculator holds.
     void showAll();
@@ -134,6 +142,7 @@ private:
     ui::StatusPanels* StatusBar1 = nullptr;
     ui::ReferencePanel* ReferencePanel1 = nullptr;
     std::optional<Worn> dollPosition_; // the position under the pointer at its last move
+    QPointer<QWidget> hoveredButton_;  // the "+" or "-" under the pointer
     std::array<QRadioButton*, 4> skillButtons_{};
     std::array<QProgressBar*, 50> bars_{};
     ui::StatusPanels* StatusBar2 = nullptr;
