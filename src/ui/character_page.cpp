@@ -15,12 +15,14 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "engine/doll_clicks.h"
 #include "engine/wiring.h"
 #include "rules/characters.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 #include "ui/paper_doll_view.h"
+#include "ui/reference_panel.h"
 #include "ui/reset_picture.h"
 #include "ui/status_panels.h"
 
@@ -160,6 +162,11 @@ void TForm1::buildCharacterPage(QWidget* page) {
     Image1->setObjectName(latin1(kPaperDollName));
     Image1->move(320, 8);
 
+    // The reference, while there is one, in the free room right of the paper doll.
+    ReferencePanel1 = new ui::ReferencePanel(page);
+    ReferencePanel1->setGeometry(560, 8, 168, 315);
+    ReferencePanel1->hide();
+
     // The status bar keeps to the foot of the page, across its width.
     StatusBar1 = new ui::StatusPanels({100, 80, 80, 80, 80, 80, 80}, page);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -194,8 +201,11 @@ void TForm1::wireCharacterPage() {
             ui::guarded([this, n] { calc_->clickBooster(n); });
             showBoosters();
         });
-    connect(Image1, &ui::PaperDollView::mouseMoved, this,
-            [this](int x, int y) { ui::guarded([this, x, y] { calc_->Image1MouseMove(x, y); }); });
+    connect(Image1, &ui::PaperDollView::mouseMoved, this, [this](int x, int y) {
+        dollPosition_ = positionAt(x, y);
+        ui::guarded([this, x, y] { calc_->Image1MouseMove(x, y); });
+        showDollTip(); // the hint may stand while the position under it changes
+    });
     connect(Image1, &ui::PaperDollView::mouseReleased, this, [this](Qt::MouseButton b, int x, int y) {
         ui::guarded([this, b, x, y] { calc_->Image1MouseUp(coreButton(b), x, y); });
     });
@@ -208,6 +218,8 @@ void TForm1::leaveBaseField(QObject* edit) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (pointButtonEvent(watched, event))
+        return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
         // Opening a menu or switching to another program does not leave the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -254,7 +266,29 @@ void TForm1::showBoosters() {
 
 void TForm1::showHint() {
     const HintState& hint = calc_->hint();
-    const QString tip = hint.showHint ? latin1(hint.text) : QString();
+    showDollTip();
+    if (hint.handCursor)
+        Image1->setCursor(Qt::PointingHandCursor);
+    else
+        Image1->unsetCursor();
+    Image1->attachMenu(popupMenu(hint.menu));
+    for (int i = 0; i < 7; ++i)
+        StatusBar1->setPanelText(i, latin1(hint.panels[static_cast<size_t>(i)]));
+}
+
+void TForm1::showDollTip() {
+    const HintState& hint = calc_->hint();
+    QString tip = hint.showHint ? latin1(hint.text) : QString();
+    const auto& reference = comparison_.reference();
+    if (hint.showHint && reference && dollPosition_) {
+        const std::string& theirs = reference->worn[index(*dollPosition_)].Name;
+        if (theirs != itemAt(*calc_, *dollPosition_).Name) {
+            if (!tip.isEmpty())
+                tip += QLatin1Char('\n');
+            tip += QStringLiteral("Reference: ") +
+                   (theirs.empty() ? QStringLiteral("(nothing)") : latin1(theirs));
+        }
+    }
     if (Image1->toolTip() != tip) {
         Image1->setToolTip(tip);
         // A tooltip already up follows the new text at once.
@@ -265,13 +299,6 @@ void TForm1::showHint() {
                 QToolTip::showText(QCursor::pos(), tip, Image1);
         }
     }
-    if (hint.handCursor)
-        Image1->setCursor(Qt::PointingHandCursor);
-    else
-        Image1->unsetCursor();
-    Image1->attachMenu(popupMenu(hint.menu));
-    for (int i = 0; i < 7; ++i)
-        StatusBar1->setPanelText(i, latin1(hint.panels[static_cast<size_t>(i)]));
 }
 
 } // namespace vsc

@@ -1,7 +1,10 @@
-// File > Open and File > Save: the two file dialogs and the character file.
+// File > Open, File > Save and Edit > Compare with File...: the two file dialogs and the
+// character file.
 #include <QFile>
 #include <QFileDialog>
 #include <QStringList>
+#include <optional>
+#include <string>
 
 #include "storage/character_file.h"
 #include "ui/error_display.h"
@@ -91,6 +94,22 @@ void TForm1::Open1Click() {
     const QString path = chooseFile(openDialog());
     if (!path.isEmpty())
         report(openCharacterFile(*calc_, filePath(path)));
+}
+
+// The file becomes the reference as opening it would make it from the start-up sheet; the sheet
+// itself is left alone. A file that cannot be read leaves the reference as it was.
+void TForm1::CompareFile1Click() {
+    const QString path = chooseFile(openDialog());
+    if (path.isEmpty())
+        return;
+    const std::optional<std::string> bytes = readWholeFile(filePath(path));
+    const std::optional<SheetInputs> inputs = bytes ? decodeCharacterFile(*bytes) : std::nullopt;
+    if (!inputs) {
+        report(FileStatus::ReadFailed);
+        return;
+    }
+    comparison_.pinOpened(*inputs);
+    showReference();
 }
 
 void TForm1::Save1Click() {

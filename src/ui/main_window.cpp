@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "qtbridge/qt_pictures.h"
 #include "rules/characters.h"
@@ -17,6 +18,7 @@
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
+#include "ui/reference_panel.h"
 
 namespace vsc {
 
@@ -53,6 +55,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     orderTabs();
     wireCharacterPage();
     wireChartPage();
+    wirePreviews();
 
     // The outer 744 x 528 of the classic desktop, less its frame.
     resize(736, 494);
@@ -75,6 +78,7 @@ void TForm1::buildMainMenu() {
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
+    buildEditMenu();
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
     QAction* about = help->addAction(QStringLiteral("A&bout"));
@@ -114,7 +118,12 @@ void TForm1::sendText(FieldId id, const QString& text) {
 
 // --- Repainting what the calculator holds ---
 
-void TForm1::fieldChanged(FieldId id) { showField(id); }
+void TForm1::fieldChanged(FieldId id) {
+    showField(id);
+    if (comparison_.reference() &&
+        std::find(kComparedFields.begin(), kComparedFields.end(), id) != kComparedFields.end())
+        ReferencePanel1->showComparison(comparison_, *calc_);
+}
 
 void TForm1::changed(Change c) {
     switch (c) {

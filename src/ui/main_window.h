@@ -2,15 +2,20 @@
 // TForm1, the main window: the "Character Stats" and "1 Hit Chart" pages, the main menu, the
 // twelve pop-up menus and the file dialogs. It is a thin view of the calculator: every user
 // event becomes one handler call on StatCalc, and the window repaints what the calculator
-// reports through CoreObserver. It never computes a figure.
+// reports through CoreObserver. It never computes a figure. Beside the sheet it keeps one
+// comparison: the reference the Edit menu pins, which the sheet is measured against.
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "engine/comparison.h"
 #include "engine/stat_calc.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
@@ -25,6 +30,7 @@ namespace vsc {
 class TForm3;
 namespace ui {
 class PaperDollView;
+class ReferencePanel;
 class ResetPicture;
 class StatusPanels;
 } // namespace ui
@@ -38,6 +44,7 @@ public:
 
     StatCalc& calc() { return *calc_; }
     const StatCalc& calc() const { return *calc_; }
+    const Comparison& comparison() const { return comparison_; }
     TForm3* aboutWindow() const { return Form3.get(); }
     // One of the twelve pop-up menus by name ("PopupHelm"), or nullptr.
     QMenu* popupMenu(const std::string& name) const;
@@ -60,6 +67,13 @@ public:
     void Save1Click();
     void Exit1Click();
     void About1Click();
+    // The Edit menu: build codes through the clipboard, and the reference.
+    void CopyCode1Click();
+    void PasteCode1Click();
+    void Pin1Click();
+    void CompareFile1Click();
+    void CompareCode1Click();
+    void ClearReference1Click();
 
     // CoreObserver: what the calculator changed.
     void fieldChanged(FieldId id) override;
@@ -72,6 +86,7 @@ protected:
 
 private:
     void buildMainMenu();
+    void buildEditMenu();
     void buildCharacterPage(QWidget* page);
     void buildChartPage(QWidget* page);
     void buildPopupMenus();
@@ -80,11 +95,18 @@ private:
     void orderTabs();
     void wireCharacterPage();
     void wireChartPage();
+    void wirePreviews();
 
     // The user changed a field's text: one change into the calculator.
     void sendText(FieldId id, const QString& text);
     void leaveBaseField(QObject* edit);
     QString chooseFile(QFileDialog& dialog);
+    // What a click of "+" or "-" or a menu's items would change, on a copy of the sheet.
+    // pointButtonEvent answers whether the object is one of Button1..8; the event goes on to the
+    // button either way.
+    bool pointButtonEvent(QObject* watched, QEvent* event);
+    void showButtonPreview(QWidget* button);
+    void previewMenu(size_t menu);
 
     // Repainting what the calculator holds.
     void showAll();
@@ -96,8 +118,13 @@ private:
     void showHint();
     void rebuildWeaponMenu();
     void showChart();
+    // The Clear Reference item, and what shows the reference, follow the comparison.
+    void showReference();
+    // The paper doll's tooltip: the hint, and the reference's item where it differs.
+    void showDollTip();
 
     std::unique_ptr<StatCalc> calc_;
+    Comparison comparison_;
     std::unique_ptr<TForm3> Form3;
     int changesSent_ = 0;
     FileChooser fileChooser_;
@@ -113,12 +140,16 @@ private:
     ui::ResetPicture* Image2 = nullptr;
     ui::PaperDollView* Image1 = nullptr;
     ui::StatusPanels* StatusBar1 = nullptr;
+    ui::ReferencePanel* ReferencePanel1 = nullptr;
+    std::optional<Worn> dollPosition_; // the position under the pointer at its last move
+    QPointer<QWidget> hoveredButton_;  // the "+" or "-" under the pointer
     std::array<QRadioButton*, 4> skillButtons_{};
     std::array<QProgressBar*, 50> bars_{};
     ui::StatusPanels* StatusBar2 = nullptr;
     std::array<QMenu*, 12> popups_{}; // in the order of the option menus, PopupWeapon last
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
+    QAction* ClearReference1 = nullptr;
 };
 
 } // namespace vsc

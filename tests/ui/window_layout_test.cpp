@@ -170,17 +170,18 @@ private slots:
         QVERIFY(!control(*window, "RadioButton13")->property("smooth").isValid());
     }
 
-    void mainMenuHoldsFileAndHelp() {
+    void mainMenuHoldsFileEditAndHelp() {
         const QList<QAction*> menus = window->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("Edit")); // its items: edit_menu_test.cpp
+        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
         QStringList file;
         for (QAction* a : menus[0]->menu()->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(file, (QStringList{"&Open", "&Save", "-", "E&xit"}));
-        QCOMPARE(menus[1]->menu()->actions().size(), 1);
-        QCOMPARE(menus[1]->menu()->actions()[0]->text(), QStringLiteral("A&bout"));
+        QCOMPARE(menus[2]->menu()->actions().size(), 1);
+        QCOMPARE(menus[2]->menu()->actions()[0]->text(), QStringLiteral("A&bout"));
     }
 
     void popupMenusHoldTheirItemsTagsAndDefault_data() {

@@ -1,0 +1,106 @@
+// The Edit menu: the sheet's build code through the clipboard, and the reference the sheet is
+// compared with (pinned from the sheet itself, from a character file or from a build code).
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "storage/build_code.h"
+#include "ui/error_display.h"
+#include "ui/latin1.h"
+#include "ui/main_window.h"
+#include "ui/reference_panel.h"
+
+namespace vsc {
+
+namespace {
+
+using ui::latin1;
+
+// A build code that cannot be made or read: its message in a box of its own caption.
+constexpr std::string_view kBuildCodeErrorCaption = "Build Code Error";
+constexpr std::string_view kNotABuildCode = "Not a valid build code";
+constexpr std::string_view kNoBuildCode = "Cannot make a build code of this sheet";
+
+void reportBuildCodeError(std::string_view text) {
+    ui::showFileError(latin1(kBuildCodeErrorCaption), latin1(text));
+}
+
+// The build the clipboard's text holds, if it holds exactly one code.
+std::optional<SheetBuild> buildOnClipboard() {
+    return decodeBuildCode(ui::toLatin1(QGuiApplication::clipboard()->text()));
+}
+
+} // namespace
+
+void TForm1::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    // "Edit1" and the next numbers name the sheet's fields.
+    edit->setObjectName(QStringLiteral("EditMenu1"));
+    const auto item = [this, edit](const char* name, const char* text, void (TForm1::*handler)()) {
+        QAction* action = edit->addAction(QString::fromLatin1(text));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this,
+                [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    item("CopyCode1", "Copy Build Code", &TForm1::CopyCode1Click);
+    item("PasteCode1", "Paste Build Code", &TForm1::PasteCode1Click);
+    edit->addSeparator()->setObjectName(QStringLiteral("N2"));
+    item("Pin1", "Pin as Reference", &TForm1::Pin1Click);
+    item("CompareFile1", "Compare with File...", &TForm1::CompareFile1Click);
+    item("CompareCode1", "Compare with Build Code", &TForm1::CompareCode1Click);
+    ClearReference1 = item("ClearReference1", "Clear Reference", &TForm1::ClearReference1Click);
+    ClearReference1->setEnabled(false); // the window opens without a reference
+}
+
+void TForm1::CopyCode1Click() {
+    const std::optional<std::string> code = encodeBuildCode(calc_->build());
+    if (!code) {
+        reportBuildCodeError(kNoBuildCode);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(latin1(*code));
+}
+
+// All or nothing: a text that is not a code changes nothing; a code goes in as one event.
+void TForm1::PasteCode1Click() {
+    const std::optional<SheetBuild> build = buildOnClipboard();
+    if (!build) {
+        reportBuildCodeError(kNotABuildCode);
+        return;
+    }
+    calc_->applyBuild(*build);
+}
+
+void TForm1::Pin1Click() {
+    comparison_.pin(*calc_);
+    showReference();
+}
+
+void TForm1::CompareCode1Click() {
+    const std::optional<SheetBuild> build = buildOnClipboard();
+    if (!build) {
+        reportBuildCodeError(kNotABuildCode);
+        return;
+    }
+    comparison_.pinPasted(*build);
+    showReference();
+}
+
+void TForm1::ClearReference1Click() {
+    comparison_.clear();
+    showReference();
+}
+
+void TForm1::showReference() {
+    ClearReference1->setEnabled(comparison_.reference().has_value());
+    ReferencePanel1->showComparison(comparison_, *calc_);
+    showDollTip();
+}
+
+} // namespace vsc

@@ -1,0 +1,92 @@
+// What a click would change, shown before it happens: the "+" and "-" buttons say it in their
+// tooltip and in the first status panel while the pointer is over them, and each item of a pop-up
+// menu in its tooltip. Each preview runs the click on a copy of the sheet that reads and draws no
+// picture, when the pointer comes or the menu opens, never while the window is idle.
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QPushButton>
+
+#include "engine/preview.h"
+#include "engine/wiring.h"
+#include "ui/error_display.h"
+#include "ui/latin1.h"
+#include "ui/main_window.h"
+#include "ui/status_panels.h"
+
+namespace vsc {
+
+using ui::latin1;
+
+namespace {
+// The property that marks Button1..8 with their number.
+constexpr char kPointButton[] = "pointButton";
+} // namespace
+
+void TForm1::wirePreviews() {
+    for (const ClickControl& c : kClickControls) {
+        if (c.kind != ControlKind::Button || c.number < 1)
+            continue;
+        auto* button = findChild<QPushButton*>(latin1(c.name));
+        button->setProperty(kPointButton, c.number);
+        button->installEventFilter(this);
+        // The click has changed the sheet: what the next one would do is said again.
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            if (hoveredButton_ == button)
+                showButtonPreview(button);
+        });
+    }
+    for (size_t m = 0; m < kMenus.size(); ++m) {
+        QMenu* menu = popups_[m];
+        menu->setToolTipsVisible(true);
+        connect(menu, &QMenu::aboutToShow, this, [this, m] { ui::guarded([this, m] { previewMenu(m); }); });
+    }
+}
+
+// Button1..8: the pointer came (or asks for the tooltip) and left.
+bool TForm1::pointButtonEvent(QObject* watched, QEvent* event) {
+    const QVariant number = watched->property(kPointButton);
+    if (!number.isValid())
+        return false;
+    auto* button = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Enter:
+        hoveredButton_ = button;
+        showButtonPreview(button);
+        return true;
+    case QEvent::ToolTip: showButtonPreview(button); return true;
+    case QEvent::Leave:
+        if (hoveredButton_ == button) {
+            hoveredButton_ = nullptr;
+            // The panel goes back to what the paper doll's hint put there.
+            StatusBar1->setPanelText(0, latin1(calc_->hint().panels[0]));
+        }
+        return true;
+    default: return false;
+    }
+}
+
+void TForm1::showButtonPreview(QWidget* button) {
+    const ClickControl& control = clickControl(ControlKind::Button, button->property(kPointButton).toInt());
+    ui::guarded([&] {
+        const Preview p = preview(
+            *calc_, [&control](StatCalc& copy) { click(copy, control); }, comparison_);
+        const QString text = latin1(describePreview(p, false));
+        button->setToolTip(text);
+        StatusBar1->setPanelText(0, text);
+    });
+}
+
+// Each item says what it would give in its position and what that changes.
+void TForm1::previewMenu(size_t m) {
+    const MenuControl& entry = kMenus[m];
+    for (QAction* item : popups_[m]->actions()) {
+        const int32_t tag = item->data().toInt();
+        const Preview p = preview(
+            *calc_, [h = entry.handler, tag](StatCalc& copy) { (copy.*h)(tag); }, comparison_,
+            entry.position);
+        item->setToolTip(latin1(describePreview(p, true)));
+    }
+}
+
+} // namespace vsc
