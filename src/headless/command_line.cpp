@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/wiring.h"
-#include "headless/messages.h"
+#include "qtbridge/messages.h"
 #include "storage/build_code.h"
 #include "storage/character_file.h"
 

@@ -10,10 +10,10 @@
 
 #include "engine/undo_history.h"
 #include "headless/command_line.h"
-#include "headless/messages.h"
 #include "headless/progression_report.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
+#include "qtbridge/messages.h"
 #include "qtbridge/qt_pictures.h"
 #include "storage/build_code.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "qtbridge/messages.h"
 #include "storage/build_code.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
@@ -22,10 +23,6 @@ namespace {
 using ui::latin1;
 
 // A build code that cannot be made or read: its message in a box of its own caption.
-constexpr std::string_view kBuildCodeErrorCaption = "Build Code Error";
-constexpr std::string_view kNotABuildCode = "Not a valid build code";
-constexpr std::string_view kNoBuildCode = "Cannot make a build code of this sheet";
-
 void reportBuildCodeError(std::string_view text) {
     ui::showFileError(latin1(kBuildCodeErrorCaption), latin1(text));
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "qtbridge/messages.h"
 #include "storage/character_file.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
@@ -21,11 +22,6 @@ using ui::latin1;
 constexpr std::string_view kFileFilter = "Vanthir Stat Calc (*.vth)|*.vth|All Files (*.*)|*.*";
 constexpr std::string_view kDefaultExtension = "vth";
 constexpr std::string_view kInitialFolder = ".";
-
-// A file that could not be read or written: its message in a box of its own caption.
-constexpr std::string_view kReadError = "Error reading from file";
-constexpr std::string_view kWriteError = "Error writing to file";
-constexpr std::string_view kFileErrorCaption = "File Error";
 
 // "Text (*.a)|*.a|All (*.*)|*.*" as Qt's name filters. "*.*" means every file, with or without
 // a dot, as it does on the desktop the filter was written for.

@@ -1,12 +1,17 @@
 #pragma once
-// The messages vanthir-sheet reports where the window would show a message box: the same texts.
+// The messages both views show: the window in its message boxes, vanthir-sheet on standard error
+// and in its report.
 #include <string_view>
 
-namespace vsc::sheet {
+namespace vsc {
 
 inline constexpr std::string_view kReadError = "Error reading from file";
 inline constexpr std::string_view kWriteError = "Error writing to file";
 inline constexpr std::string_view kNotABuildCode = "Not a valid build code";
 inline constexpr std::string_view kNoBuildCode = "Cannot make a build code of this sheet";
 
-} // namespace vsc::sheet
+// The window's captions of those boxes.
+inline constexpr std::string_view kFileErrorCaption = "File Error";
+inline constexpr std::string_view kBuildCodeErrorCaption = "Build Code Error";
+
+} // namespace vsc
