@@ -1,45 +1,17 @@
 #pragma once
-// The mid-game sheets the benchmarks run on: a level-600 Philar (three rings, no weapon) and a
-// level-600 Kitara with her sword, both with points spread and top-level options chosen.
+// The mid-game sheets the benchmarks run on (tests/support/mid_game_sheets.h), shown on the
+// pictures as the program finds them.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/stat_calc.h"
+#include "support/mid_game_sheets.h"
 
 namespace vsc::bench {
 
-inline void philar600(StatCalc& c) {
-    c.typeText(FieldId::Level, "600");
-    c.typeText(FieldId::PowerPellets, "20");
-    c.typeText(FieldId::AllocStr, "100");
-    c.typeText(FieldId::AllocSpr, "600");
-    c.typeText(FieldId::AllocDex, "246");
-    c.typeText(FieldId::AllocPow, "300");
-    c.clickRingButton(2); // ring 1 gives Spirit
-    c.NecklaceClick(2);
-    c.Ring1Click(0);
-    c.Ring2Click(2);
-    c.Ring3Click(1);
-    c.ArmorClick(3);
-    c.HelmClick(1);
-    c.BootsClick(4);
-}
-
-inline void kitaraSword600(StatCalc& c) {
-    c.typeText(FieldId::Character, "Kitara"); // her first weapon is the sword
-    c.typeText(FieldId::Level, "600");
-    c.typeText(FieldId::PowerPellets, "5");
-    c.typeText(FieldId::AllocStr, "500");
-    c.typeText(FieldId::AllocSpr, "250");
-    c.typeText(FieldId::AllocDex, "300");
-    c.typeText(FieldId::AllocPow, "161");
-    c.WeaponsClick(2);
-    c.Ring1Click(3);
-    c.ShieldClick(2);
-    c.GlovesClick(1);
-    c.PantsClick(4);
-}
+using test::kitaraSword600;
+using test::philar600;
 
 struct MidGameSheet {
     const char* name;

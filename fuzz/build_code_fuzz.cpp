@@ -234,10 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                  std::string(fieldInfo(FieldId(f)).name) + ", the pasted sheet \"" + calc.state().fields[f] +
                  "\"");
 
-    calc.TabSheet2Enter();
-    for (int button = 13; button <= 16; ++button)
-        calc.clickSkillButton(button);
-    if (const std::string broken = test::chartViolation(calc); !broken.empty())
+    if (const std::string broken = test::chartAfterEverySkill(calc); !broken.empty())
         fail("on the chart: " + broken);
     return 0;
 }

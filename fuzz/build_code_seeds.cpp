@@ -8,6 +8,7 @@
 #include "engine/comparison.h"
 #include "engine/stat_calc.h"
 #include "storage/build_code.h"
+#include "support/mid_game_sheets.h"
 
 namespace {
 
@@ -35,35 +36,8 @@ template <class Events> SheetBuild made(Events events) {
 } // namespace
 
 int main() {
-    print("philar-600", made([](StatCalc& c) {
-              c.typeText(FieldId::Level, "600");
-              c.typeText(FieldId::PowerPellets, "20");
-              c.typeText(FieldId::AllocStr, "100");
-              c.typeText(FieldId::AllocSpr, "600");
-              c.typeText(FieldId::AllocDex, "246");
-              c.typeText(FieldId::AllocPow, "300");
-              c.clickRingButton(2);
-              c.NecklaceClick(2);
-              c.Ring2Click(2);
-              c.Ring3Click(1);
-              c.ArmorClick(3);
-              c.HelmClick(1);
-              c.BootsClick(4);
-          }));
-    print("kitara-sword-variant", made([](StatCalc& c) {
-              c.typeText(FieldId::Character, "Kitara"); // her first weapon is the sword
-              c.typeText(FieldId::Level, "600");
-              c.typeText(FieldId::PowerPellets, "5");
-              c.typeText(FieldId::AllocStr, "500");
-              c.typeText(FieldId::AllocSpr, "250");
-              c.typeText(FieldId::AllocDex, "300");
-              c.typeText(FieldId::AllocPow, "161");
-              c.WeaponsClick(2);
-              c.Ring1Click(3);
-              c.ShieldClick(2);
-              c.GlovesClick(1);
-              c.PantsClick(4);
-          }));
+    print("philar-600", made(test::philar600));
+    print("kitara-sword-variant", made(test::kitaraSword600));
     print("canon-boosters", made([](StatCalc& c) {
               c.typeText(FieldId::Character, "Canon");
               c.typeText(FieldId::Level, "620");

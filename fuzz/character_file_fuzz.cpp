@@ -67,10 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const std::string broken = test::sheetViolation(calc); !broken.empty())
         fail("after loading: " + broken);
 
-    calc.TabSheet2Enter();
-    for (int button = 13; button <= 16; ++button)
-        calc.clickSkillButton(button);
-    if (const std::string broken = test::chartViolation(calc); !broken.empty())
+    if (const std::string broken = test::chartAfterEverySkill(calc); !broken.empty())
         fail("on the chart: " + broken);
     return 0;
 }

@@ -212,4 +212,12 @@ inline std::string chartViolation(const StatCalc& c) {
     return {};
 }
 
+// Enters the chart page and clicks every skill button; the first broken rule of the chart then.
+inline std::string chartAfterEverySkill(StatCalc& c) {
+    c.TabSheet2Enter();
+    for (int button = 13; button <= 16; ++button)
+        c.clickSkillButton(button);
+    return chartViolation(c);
+}
+
 } // namespace vsc::test

@@ -39,19 +39,6 @@ struct Scenario {
     QStringList onCommandLine;
 };
 
-#ifndef VSC_SHEET_PROGRAM
-#define VSC_SHEET_PROGRAM "" // built without the command-line program: nothing to compare with
-#endif
-
-QJsonObject runSheet(const QStringList& actions) {
-    QProcess sheet;
-    sheet.start(QStringLiteral(VSC_SHEET_PROGRAM),
-                QStringList{"--json", "--pictures", QString::fromStdString(generatedPictures())} + actions);
-    if (!sheet.waitForFinished(60000))
-        qFatal("vanthir-sheet did not finish");
-    return QJsonDocument::fromJson(sheet.readAllStandardOutput()).object();
-}
-
 } // namespace
 
 class WindowAndSheetAgreeTest : public QObject {

@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -102,6 +105,21 @@ inline bool widgetsShowCore(const TForm1& window) {
         }
     }
     return true;
+}
+
+// The same events through vanthir-sheet on the same pictures: the JSON document it prints.
+inline QJsonObject runSheet(const QStringList& actions) {
+#ifdef VSC_SHEET_PROGRAM
+    QProcess sheet;
+    sheet.start(QStringLiteral(VSC_SHEET_PROGRAM),
+                QStringList{"--json", "--pictures", QString::fromStdString(generatedPictures())} + actions);
+    if (!sheet.waitForFinished(60000))
+        qFatal("vanthir-sheet did not finish");
+    return QJsonDocument::fromJson(sheet.readAllStandardOutput()).object();
+#else
+    Q_UNUSED(actions);
+    return {}; // built without the command-line program: nothing to compare with
+#endif
 }
 
 } // namespace vsc::test
