@@ -17,6 +17,7 @@
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
+#include "ui/progression_page.h"
 
 namespace vsc {
 
@@ -45,6 +46,9 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Character Stats"));
     PageControl1->addTab(TabSheet2, QStringLiteral("1 Hit Chart"));
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Progression"));
     setCentralWidget(PageControl1);
     buildCharacterPage(TabSheet1);
     buildChartPage(TabSheet2);
@@ -53,6 +57,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     orderTabs();
     wireCharacterPage();
     wireChartPage();
+    wireProgressionPage();
 
     // The outer 744 x 528 of the classic desktop, less its frame.
     resize(736, 494);
@@ -114,9 +119,15 @@ void TForm1::sendText(FieldId id, const QString& text) {
 
 // --- Repainting what the calculator holds ---
 
-void TForm1::fieldChanged(FieldId id) { showField(id); }
+void TForm1::fieldChanged(FieldId id) {
+    showField(id);
+    if (progressionPage_)
+        progressionPage_->sheetChanged();
+}
 
 void TForm1::changed(Change c) {
+    if (progressionPage_)
+        progressionPage_->sheetChanged();
     switch (c) {
     case Change::PaperDoll: Image1->update(); break;
     case Change::BonusPointsRed: showBonusPointsColour(); break;
