@@ -16,6 +16,7 @@
 #include "qtbridge/messages.h"
 #include "qtbridge/qt_pictures.h"
 #include "storage/build_code.h"
+#include "storage/progression_csv.h"
 
 namespace {
 

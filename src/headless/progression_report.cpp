@@ -2,42 +2,6 @@
 
 namespace vsc::sheet {
 
-namespace {
-
-std::string csvText(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-} // namespace
-
-std::string progressionCsv(const std::vector<LevelFigures>& levels) {
-    std::string out = "Level";
-    for (FieldId f : kComparedFields)
-        out += "," + std::string(fieldInfo(f).name);
-    out += ",Settled";
-    for (std::string_view position : kProgressionPositionNames)
-        out += "," + std::string(position);
-    out += '\n';
-    for (const LevelFigures& l : levels) {
-        out += std::to_string(l.level);
-        for (int32_t figure : l.figures)
-            out += "," + std::to_string(figure);
-        out += l.settled ? ",true" : ",false";
-        for (const std::string& item : l.items)
-            out += "," + csvText(item);
-        out += '\n';
-    }
-    return out;
-}
-
 Json progressionJson(const std::vector<LevelFigures>& levels) {
     Json rows = Json::array();
     for (const LevelFigures& l : levels) {

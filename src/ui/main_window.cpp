@@ -18,6 +18,7 @@
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
+#include "ui/progression_page.h"
 #include "ui/reference_panel.h"
 
 namespace vsc {
@@ -47,6 +48,9 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Character Stats"));
     PageControl1->addTab(TabSheet2, QStringLiteral("1 Hit Chart"));
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Progression"));
     setCentralWidget(PageControl1);
     buildCharacterPage(TabSheet1);
     buildChartPage(TabSheet2);
@@ -56,6 +60,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     wireCharacterPage();
     wireChartPage();
     wirePreviews();
+    wireProgressionPage();
 
     // The outer 744 x 528 of the classic desktop, less its frame.
     resize(736, 494);
@@ -123,9 +128,13 @@ void TForm1::fieldChanged(FieldId id) {
     if (comparison_.reference() &&
         std::find(kComparedFields.begin(), kComparedFields.end(), id) != kComparedFields.end())
         ReferencePanel1->showComparison(comparison_, *calc_);
+    if (progressionPage_)
+        progressionPage_->sheetChanged();
 }
 
 void TForm1::changed(Change c) {
+    if (progressionPage_)
+        progressionPage_->sheetChanged();
     switch (c) {
     case Change::PaperDoll: Image1->update(); break;
     case Change::BonusPointsRed: showBonusPointsColour(); break;

@@ -1,5 +1,5 @@
 #pragma once
-// TForm1, the main window: the "Character Stats" and "1 Hit Chart" pages, the main menu, the
+// TForm1, the main window: the "Character Stats", "1 Hit Chart" and "Progression" pages, the main menu, the
 // twelve pop-up menus and the file dialogs. It is a thin view of the calculator: every user
 // event becomes one handler call on StatCalc, and the window repaints what the calculator
 // reports through CoreObserver. It never computes a figure. Beside the sheet it keeps one
@@ -31,6 +31,7 @@ class TForm3;
 namespace ui {
 class PaperDollView;
 class ReferencePanel;
+class ProgressionPage;
 class ResetPicture;
 class StatusPanels;
 } // namespace ui
@@ -96,6 +97,7 @@ private:
     void wireCharacterPage();
     void wireChartPage();
     void wirePreviews();
+    void wireProgressionPage();
 
     // The user changed a field's text: one change into the calculator.
     void sendText(FieldId id, const QString& text);
@@ -132,6 +134,8 @@ private:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    ui::ProgressionPage* progressionPage_ = nullptr; // built when TabSheet3 is first entered
     QComboBox* ComboBox1 = nullptr;
     std::array<QLineEdit*, kFieldCount> edits_{}; // by FieldId; none for Character
     std::array<QWidget*, 3> ringPanels_{};

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/progression.h"
-#include "headless/progression_report.h"
+#include "storage/progression_csv.h"
 #include "support/calc_fixture.h"
 
 namespace vsc::test {
@@ -144,7 +144,7 @@ TEST(ProgressionCsv, QuotesOnlyWhatNeedsIt) {
     row.items[0] = "Plain";
     row.items[1] = "Comma, Sword";
     row.items[2] = "The \"Best\" Boots";
-    const std::string csv = sheet::progressionCsv({row});
+    const std::string csv = progressionCsv({row});
     const std::string header =
         "Level,BonusPointsLeft,TotalStr,TotalSpr,TotalDex,TotalPow,Attack,Defence,HP,MP,"
         "Weight,MagicAttack,Settled,Armor,Pants,Boots,Helm,Necklace,Belt,Gloves,Ring1,"

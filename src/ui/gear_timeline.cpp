@@ -1,0 +1,263 @@
+#include "ui/gear_timeline.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "catalogue/tables.h"
+#include "engine/comparison.h"
+#include "pictures/paper_doll.h"
+#include "qtbridge/qt_pictures.h"
+#include "rules/field_text.h"
+#include "ui/latin1.h"
+
+namespace vsc::ui {
+
+namespace {
+
+constexpr int kLowestRow = 11; // pixels; below this the names no longer read
+constexpr int kRowsShown = static_cast<int>(kProgressionPositions.size());
+constexpr int kLabelGap = 4;   // between a row's name and the plot's first level
+constexpr int kTextMargin = 2; // inside a bar
+
+// A bar's colour follows its item's name, the same from run to run and from one start to the
+// next; neighbouring runs alternate in lightness so that two alike hues still part.
+QColor barColour(const std::string& item, size_t run) {
+    uint32_t hash = 2166136261u; // FNV-1a
+    for (unsigned char c : item)
+        hash = (hash ^ c) * 16777619u;
+    return QColor::fromHsv(static_cast<int>(hash % 360), 70, run % 2 == 0 ? 245 : 222);
+}
+
+// The item a run wears, with its figures, from a copy of the sheet at the run's first level.
+// Nothing when the copy does not come to wear it.
+std::optional<sItem> itemOfRun(const SheetState& sheet, size_t row, const GearRun& run) {
+    StatCalc copy(figuresOnly());
+    copy.restore(sheet);
+    copy.typeText(FieldId::Level, formatNumber(run.from));
+    for (int pass = 0; pass <= kSettlePasses; ++pass) {
+        sItem item = itemAt(copy, kProgressionPositions[row]);
+        if (item.Name == run.item)
+            return item;
+        copy.Recalculate();
+    }
+    return std::nullopt;
+}
+
+QString figuresText(const Figures& figures) {
+    QStringList parts;
+    for (const FigureInfo& f : kFigures)
+        if (figures.*f.member != 0)
+            parts << QStringLiteral("%1 %2").arg(latin1(f.label)).arg(figures.*f.member);
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+GearTimeline::GearTimeline(const PictureSource& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures) {
+    setObjectName(QStringLiteral("GearTimeline"));
+    setMouseTracking(true);
+    QFont small = font();
+    small.setPixelSize(10);
+    setFont(small);
+}
+
+int GearTimeline::labelColumnWidth() const {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (std::string_view name : kProgressionPositionNames)
+        widest = std::max(widest, metrics.horizontalAdvance(latin1(name)));
+    return widest + kLabelGap + 2;
+}
+
+QSize GearTimeline::sizeHint() const { return {400, kRowsShown * 14}; }
+QSize GearTimeline::minimumSizeHint() const { return {200, kRowsShown * kLowestRow}; }
+
+void GearTimeline::setRuns(std::array<std::vector<GearRun>, kProgressionPositions.size()> runs, int first,
+                           int last, SheetState sheet) {
+    runs_ = std::move(runs);
+    first_ = first;
+    last_ = std::max(first, last);
+    sheet_ = std::move(sheet);
+    update();
+}
+
+void GearTimeline::setSpan(double left, double right) {
+    left_ = left;
+    right_ = right;
+    update();
+}
+
+void GearTimeline::setSheetLevel(int level) {
+    if (level != sheetLevel_) {
+        sheetLevel_ = level;
+        update();
+    }
+}
+
+// As on the plot, only the columns of the old and the new line are painted again.
+void GearTimeline::setHoverLevel(int level) {
+    if (level == hoverLevel_)
+        return;
+    for (int column : {hoverLevel_, level})
+        if (column != 0) {
+            const int x = static_cast<int>(std::lround(xOf(column)));
+            update(QRect(x - 3, 0, 7, height()));
+        }
+    hoverLevel_ = level;
+}
+
+int GearTimeline::rowHeight() const { return std::max(1, height() / kRowsShown); }
+
+double GearTimeline::xOf(double level) const {
+    return left_ + (level - (first_ - 0.5)) * (right_ - left_) / (last_ - first_ + 1);
+}
+
+int GearTimeline::levelAt(int x) const {
+    if (right_ <= left_)
+        return first_;
+    const double steps = (x - left_) * (last_ - first_ + 1) / (right_ - left_);
+    return first_ + static_cast<int>(std::floor(steps));
+}
+
+QRect GearTimeline::barRect(size_t row, const GearRun& run) const {
+    const int h = rowHeight();
+    const int left = static_cast<int>(std::lround(xOf(run.from - 0.5)));
+    const int right = static_cast<int>(std::lround(xOf(run.to + 0.5)));
+    return {left, static_cast<int>(row) * h + 1, std::max(1, right - left), h - 2};
+}
+
+std::optional<std::pair<size_t, GearRun>> GearTimeline::runAt(QPoint point) const {
+    const int row = point.y() / rowHeight();
+    if (point.y() < 0 || row >= kRowsShown)
+        return std::nullopt;
+    const int level = levelAt(point.x());
+    if (level < first_ || level > last_)
+        return std::nullopt;
+    for (const GearRun& run : runs_[static_cast<size_t>(row)])
+        if (run.from <= level && level <= run.to)
+            return std::make_pair(static_cast<size_t>(row), run);
+    return std::nullopt;
+}
+
+QString GearTimeline::hintAt(QPoint point) const {
+    const auto found = runAt(point);
+    if (!found)
+        return {};
+    const auto& [row, run] = *found;
+    const QString levels = run.from == run.to ? QStringLiteral("Level %1").arg(run.from)
+                                              : QStringLiteral("Levels %1-%2").arg(run.from).arg(run.to);
+    const QString position = latin1(kProgressionPositionNames[row]);
+    if (run.item.empty())
+        return QStringLiteral("%1: nothing\n%2").arg(position, levels);
+    QString text = QStringLiteral("%1: %2\n%3").arg(position, latin1(run.item), levels);
+    if (const auto item = itemOfRun(sheet_, row, run)) {
+        const QString figures = figuresText(*item);
+        if (!figures.isEmpty())
+            text += QLatin1Char('\n') + figures;
+    }
+    return text;
+}
+
+bool GearTimeline::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString hint = hintAt(help->pos());
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// The icon as the paper doll draws it: magenta is see-through.
+const QImage& GearTimeline::icon(const std::string& item) {
+    const QString name = latin1(item);
+    auto found = icons_.find(name);
+    if (found != icons_.end())
+        return *found;
+    QImage picture;
+    const std::string_view path = iconOf(item);
+    if (!path.empty()) {
+        Image loaded;
+        try {
+            pictures_.load(path, loaded);
+        } catch (const PictureError&) {
+            loaded = Image(); // a missing icon leaves the bar without one
+        }
+        if (!loaded.isNull()) {
+            picture = asQImage(loaded).convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < picture.height(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                for (int x = 0; x < picture.width(); ++x)
+                    if ((row[x] & 0xFFFFFFu) == PaperDoll::kTransparent)
+                        row[x] = 0;
+            }
+        }
+    }
+    return *icons_.insert(name, picture);
+}
+
+void GearTimeline::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int h = rowHeight();
+    const QFontMetrics metrics(font());
+    const int labelRight = static_cast<int>(std::lround(xOf(first_ - 0.5))) - kLabelGap;
+
+    for (size_t row = 0; row < runs_.size(); ++row) {
+        const int top = static_cast<int>(row) * h;
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(0, top, std::max(0, labelRight), h), Qt::AlignRight | Qt::AlignVCenter,
+                         latin1(kProgressionPositionNames[row]));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(labelRight + kLabelGap, top + h - 1, static_cast<int>(std::lround(xOf(last_ + 0.5))),
+                         top + h - 1);
+
+        const std::vector<GearRun>& runs = runs_[row];
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const GearRun& run = runs[i];
+            if (run.item.empty())
+                continue; // nothing worn: the row stays bare
+            const QRect bar = barRect(row, run);
+            const QColor colour = barColour(run.item, i);
+            painter.fillRect(bar, colour);
+            painter.setPen(colour.darker(150));
+            painter.drawRect(bar.adjusted(0, 0, -1, -1));
+
+            QRect room = bar.adjusted(kTextMargin, 0, -kTextMargin, 0);
+            const int side = bar.height() - 2;
+            if (side >= 8 && room.width() >= side + metrics.averageCharWidth() * 3) {
+                const QImage& picture = icon(run.item);
+                if (!picture.isNull()) {
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    painter.drawImage(QRect(room.left(), bar.top() + 1, side, side), picture);
+                    room.setLeft(room.left() + side + kTextMargin);
+                }
+            }
+            const QString name = metrics.elidedText(latin1(run.item), Qt::ElideRight, room.width());
+            if (name.size() >= 3 || name == latin1(run.item)) {
+                painter.setPen(Qt::black);
+                painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, name);
+            }
+        }
+    }
+
+    const int bottom = h * kRowsShown;
+    if (hoverLevel_ >= first_ && hoverLevel_ <= last_) {
+        painter.setPen(QPen(QColor(120, 120, 120), 1));
+        const int x = static_cast<int>(std::lround(xOf(hoverLevel_)));
+        painter.drawLine(x, 0, x, bottom);
+    }
+    if (sheetLevel_ >= first_ && sheetLevel_ <= last_) {
+        painter.setPen(QPen(QColor(30, 30, 140), 1.5, Qt::DashLine));
+        const int x = static_cast<int>(std::lround(xOf(sheetLevel_)));
+        painter.drawLine(x, 0, x, bottom);
+    }
+}
+
+} // namespace vsc::ui

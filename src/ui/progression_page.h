@@ -1,0 +1,106 @@
+#pragma once
+// The "Progression" page: how the sheet develops from level 1 to 600, everything else kept as
+// it is. A plot of six figures (each shown or hidden by its check box, on a linear or a
+// logarithmic axis), the figures of the level under the pointer, the gear timeline, and
+// "Export CSV...". The window builds the page the first time it is entered.
+//
+// The page follows the sheet while it is shown: the changes of one event (a keystroke changes
+// many fields) start one recomputation once the event is through. A recomputation runs on a
+// worker thread, on a copy of the sheet, level by level; a newer change makes an older one stop
+// and only the newest result is shown, so typing never waits for it.
+#include <QFileDialog>
+#include <QThreadPool>
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/progression.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace vsc::ui {
+
+class GearTimeline;
+class ProgressionPlot;
+
+class ProgressionPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kFirstLevel = 1;
+    static constexpr int kLastLevel = 600;
+
+    // How the export's file dialog is run: the chosen file, or an empty string when cancelled.
+    using FileChooser = std::function<QString(QFileDialog& dialog)>;
+    ProgressionPage(const StatCalc& calc, FileChooser chooser, QWidget* parent = nullptr);
+    ~ProgressionPage() override;
+
+    // The sheet changed: recomputed once the current event is through, if the page is shown;
+    // otherwise when it is shown next.
+    void sheetChanged();
+    // A recomputation is waiting or under way.
+    bool busy() const;
+    // How many recomputations have been started since the page was built.
+    uint64_t recomputationsStarted() const { return requested_.load(); }
+    // The levels on show and the sheet they were computed from.
+    const std::vector<LevelFigures>& levels() const { return levels_; }
+
+    ProgressionPlot* plot() const { return plot_; }
+    GearTimeline* timeline() const { return timeline_; }
+    QCheckBox* seriesBox(FieldId field) const;
+    QCheckBox* logarithmicBox() const { return logarithmic_; }
+    QLabel* figuresLabel() const { return figures_; }
+
+    // "Export CSV...": the progression of the sheet as it stands, to a file the user chooses.
+    void exportCsv();
+    // The export's file dialog, built the first time it is wanted.
+    QFileDialog& exportDialog();
+    // What the label under the plot says about a level; for no level (0), how to read the plot.
+    QString levelText(int level) const;
+
+signals:
+    // A click on the plot chose a level.
+    void levelChosen(int level);
+    // A recomputation's result is on show.
+    void progressionShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Result {
+        uint64_t job = 0;
+        SheetState sheet;
+        std::vector<LevelFigures> levels;
+        QString error;
+    };
+    void recompute();
+    void showResult(Result result);
+    void lineUpTimeline();
+
+    const StatCalc& calc_;
+    FileChooser chooser_;
+    ProgressionPlot* plot_ = nullptr;
+    GearTimeline* timeline_ = nullptr;
+    std::array<QCheckBox*, 6> seriesBoxes_{};
+    QCheckBox* logarithmic_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QLabel* figures_ = nullptr;
+    QFileDialog* exportDialog_ = nullptr;
+    QTimer* pending_ = nullptr;
+
+    bool stale_ = true;  // the sheet changed while the page was hidden
+    int hoverLevel_ = 0; // the level under the pointer on the plot, 0 for none
+    std::vector<LevelFigures> levels_;
+    QString error_;
+    std::atomic<uint64_t> requested_{0}; // the newest job started
+    uint64_t shown_ = 0;                 // the job whose result is on show
+    QThreadPool worker_;                 // one thread: a newer job waits for the older to stop
+};
+
+} // namespace vsc::ui

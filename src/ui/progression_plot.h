@@ -1,0 +1,91 @@
+#pragma once
+// The plot of the progression page: six of the compared figures over the levels, each series
+// shown or hidden on its own, on a linear or a logarithmic value axis. Levels whose bonus points
+// run short are shaded, levels that did not settle are ticked along the top, the sheet's own
+// level is a dashed line and the level under the pointer a thin one. Moving over the plot names
+// the level under the pointer; a click chooses it.
+//
+// On the logarithmic axis a figure of 0 or less has no place: such points are left out of their
+// series (the line joins the points either side), and the label under the plot still gives the
+// figure as it is.
+#include <QChartView>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/progression.h"
+
+class QAbstractAxis;
+class QLineSeries;
+
+namespace vsc::ui {
+
+// The figures plotted, in the order of their series and of their check boxes.
+inline constexpr std::array<FieldId, 6> kPlottedFields{
+    FieldId::Attack, FieldId::Defence, FieldId::HP, FieldId::MP, FieldId::MagicAttack, FieldId::Weight};
+
+// Where a compared field stands among a level's figures (the order of kComparedFields).
+size_t figureIndex(FieldId field);
+
+class ProgressionPlot : public QChartView {
+    Q_OBJECT
+public:
+    explicit ProgressionPlot(QWidget* parent = nullptr);
+
+    void setLevels(const std::vector<LevelFigures>& levels);
+    // The sheet's level, marked by a dashed line; none for a level outside those plotted.
+    void setSheetLevel(int level);
+    void setHoverLevel(int level);
+    void setSeriesShown(FieldId field, bool shown);
+    void setLogarithmic(bool on);
+    bool logarithmic() const { return logarithmic_; }
+    // The plot area keeps at least this far from the left edge (what stands beside the plot below
+    // it needs the room); the value axis's labels stand in the same room.
+    void setLeftInset(int pixels);
+
+    QLineSeries* series(FieldId field) const;
+    QAbstractAxis* valueAxis() const { return valueAxis_; }
+    static QColor colour(FieldId field);
+
+    // The level plotted under a point of the viewport, or 0 outside the plot area.
+    int levelAt(QPoint viewportPoint) const;
+    // The plot area's left and right edges, in the viewport's coordinates: the left edge of the
+    // first level's step and the right edge of the last's.
+    std::pair<double, double> plotSpan() const;
+
+signals:
+    // The pointer moved onto another level; 0 when it left the plot area.
+    void levelHovered(int level);
+    // The left button was pressed and released over the same level.
+    void levelClicked(int level);
+    // The plot area moved or changed its width (the gear timeline lines up with it).
+    void plotSpanChanged();
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    void fillSeries();
+    void fitValueAxis();
+    void keepLeftInset();
+    void hover(int level);
+    // A level's x in scene coordinates.
+    double sceneX(double level) const;
+    QString itemsAt(int level) const;
+
+    std::vector<LevelFigures> levels_;
+    std::array<QLineSeries*, kPlottedFields.size()> series_{};
+    QAbstractAxis* levelAxis_ = nullptr;
+    QAbstractAxis* valueAxis_ = nullptr;
+    bool logarithmic_ = false;
+    int sheetLevel_ = 0;
+    int hoverLevel_ = 0;
+    int pressedLevel_ = 0;
+    int leftInset_ = 0;
+};
+
+} // namespace vsc::ui
