@@ -8,13 +8,6 @@ namespace {
 const QString kStartUpCode =
     QStringLiteral("VTH1:UGhpbGFyCjEKMAowCjAKMAowCgEEBAAAAAAAAAAAAAAAAAEAAAAA_w9D6rDF");
 
-// The sheet's part of a document: everything but what a run reports about itself.
-QJsonObject sheetPart(QJsonObject j) {
-    for (const char* key : {"errors", "hint", "code", "comparison"})
-        j.remove(key);
-    return j;
-}
-
 TEST(BuildCodeActions, CodePrintsTheCodeAloneAndJsonCarriesIt) {
     SheetFolder folder;
     const SheetResult r = folder.run({"--code"});

@@ -7,7 +7,7 @@ namespace vsc::test {
 namespace {
 
 // What a file brings back: every field, the state beside them, the records and the drawings.
-QJsonObject sheetPart(QJsonObject j) {
+QJsonObject withoutErrors(QJsonObject j) {
     j.remove("errors");
     return j;
 }
@@ -32,7 +32,7 @@ TEST(Files, ASavedSheetOpensToTheSameSheet) {
 
     // As the file given at start and through --open after other changes.
     const QJsonObject atStart = folder.json({"kitara.vth"});
-    EXPECT_EQ(sheetPart(atStart), sheetPart(saved));
+    EXPECT_EQ(withoutErrors(atStart), withoutErrors(saved));
     const QJsonObject opened = folder.json({"--type", "Character=Canon", "--open", "kitara.vth"});
     EXPECT_EQ(opened["fields"], saved["fields"]);
     EXPECT_EQ(opened["options"], saved["options"]);
@@ -59,7 +59,7 @@ TEST(Files, ATruncatedFileIsAnErrorAndChangesNothing) {
         EXPECT_EQ(r.errLines(), QStringList{"Error reading from file"});
         const QJsonObject j = r.json();
         EXPECT_EQ(j["errors"].toArray(), QJsonArray{"Error reading from file"});
-        EXPECT_EQ(sheetPart(j), sheetPart(untouched)) << "kept " << keep << " bytes";
+        EXPECT_EQ(withoutErrors(j), withoutErrors(untouched)) << "kept " << keep << " bytes";
     }
 }
 

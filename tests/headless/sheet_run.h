@@ -85,4 +85,12 @@ private:
     QTemporaryDir dir_;
 };
 
+// The sheet's part of a document: everything but what a run reports about itself (the hint, the
+// errors, the build code and the comparison).
+inline QJsonObject sheetPart(QJsonObject j) {
+    for (const char* key : {"hint", "errors", "code", "comparison"})
+        j.remove(key);
+    return j;
+}
+
 } // namespace vsc::test

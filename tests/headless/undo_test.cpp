@@ -4,21 +4,14 @@
 namespace vsc::test {
 namespace {
 
-QJsonObject withoutRunReport(QJsonObject j) {
-    for (const char* key : {"hint", "errors", "code", "comparison"})
-        j.remove(key);
-    return j;
-}
-
 TEST(UndoActions, UndoAndRedoPutTheSheetBackAndForth) {
     SheetFolder folder;
     const QJsonObject start = folder.json({});
     const QJsonObject levelFive = folder.json({"--type", "Level=5"});
-    EXPECT_EQ(withoutRunReport(folder.json({"--type", "Level=5", "--undo"})), withoutRunReport(start));
-    EXPECT_EQ(withoutRunReport(folder.json({"--type", "Level=5", "--undo", "--redo"})),
-              withoutRunReport(levelFive));
+    EXPECT_EQ(sheetPart(folder.json({"--type", "Level=5", "--undo"})), sheetPart(start));
+    EXPECT_EQ(sheetPart(folder.json({"--type", "Level=5", "--undo", "--redo"})), sheetPart(levelFive));
     // Nothing to undo or redo: nothing happens, and no error.
-    EXPECT_EQ(withoutRunReport(folder.json({"--undo", "--redo"})), withoutRunReport(start));
+    EXPECT_EQ(sheetPart(folder.json({"--undo", "--redo"})), sheetPart(start));
 }
 
 TEST(UndoActions, HoveringSavingAndComparingAreNoSteps) {

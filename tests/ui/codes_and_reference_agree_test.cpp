@@ -19,18 +19,6 @@ using namespace vsc::test;
 
 namespace {
 
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-QStringList typedSteps(const char* field, const QString& text) {
-    QStringList args;
-    for (qsizetype n = 1; n <= text.size(); ++n)
-        args << "--type" << QStringLiteral("%1=%2").arg(QLatin1String(field), text.left(n));
-    return args;
-}
-
 void trigger(const TForm1& window, const char* item) {
     auto* action = window.findChild<QAction*>(QString::fromLatin1(item));
     if (!action)

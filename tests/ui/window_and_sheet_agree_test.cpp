@@ -19,20 +19,6 @@ using namespace vsc::test;
 
 namespace {
 
-// Types one character at a time, each keystroke one change, as a user does.
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-// The same keystrokes as --type actions: every text the field held on the way.
-QStringList typedSteps(const char* field, const QString& text) {
-    QStringList args;
-    for (qsizetype n = 1; n <= text.size(); ++n)
-        args << "--type" << QStringLiteral("%1=%2").arg(QLatin1String(field), text.left(n));
-    return args;
-}
-
 struct Scenario {
     const char* name;
     std::function<void(TForm1&)> inWindow;

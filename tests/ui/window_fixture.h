@@ -107,6 +107,20 @@ inline bool widgetsShowCore(const TForm1& window) {
     return true;
 }
 
+// Types one character at a time, each keystroke one change, as a user does.
+inline void typeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// The same keystrokes as --type actions: every text the field held on the way.
+inline QStringList typedSteps(const char* field, const QString& text) {
+    QStringList args;
+    for (qsizetype n = 1; n <= text.size(); ++n)
+        args << "--type" << QStringLiteral("%1=%2").arg(QLatin1String(field), text.left(n));
+    return args;
+}
+
 // The same events through vanthir-sheet on the same pictures: the JSON document it prints.
 inline QJsonObject runSheet(const QStringList& actions) {
 #ifdef VSC_SHEET_PROGRAM
