@@ -163,9 +163,9 @@ void TForm1::buildCharacterPage(QWidget* page) {
     Image1->move(320, 8);
 
     // The reference, while there is one, in the free room right of the paper doll.
-    ReferencePanel1 = new ui::ReferencePanel(page);
-    ReferencePanel1->setGeometry(560, 8, 168, 315);
-    ReferencePanel1->hide();
+    referencePanel_ = new ui::ReferencePanel(page);
+    referencePanel_->setGeometry(560, 8, 168, 315);
+    referencePanel_->hide();
 
     // The status bar keeps to the foot of the page, across its width.
     StatusBar1 = new ui::StatusPanels({100, 80, 80, 80, 80, 80, 80}, page);

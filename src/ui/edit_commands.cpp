@@ -45,17 +45,17 @@ void TForm1::buildEditMenu() {
                 [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    item("CopyCode1", "Copy Build Code", &TForm1::CopyCode1Click);
-    item("PasteCode1", "Paste Build Code", &TForm1::PasteCode1Click);
+    item("CopyCode1", "Copy Build Code", &TForm1::copyBuildCode);
+    item("PasteCode1", "Paste Build Code", &TForm1::pasteBuildCode);
     edit->addSeparator()->setObjectName(QStringLiteral("N2"));
-    item("Pin1", "Pin as Reference", &TForm1::Pin1Click);
-    item("CompareFile1", "Compare with File...", &TForm1::CompareFile1Click);
-    item("CompareCode1", "Compare with Build Code", &TForm1::CompareCode1Click);
-    ClearReference1 = item("ClearReference1", "Clear Reference", &TForm1::ClearReference1Click);
-    ClearReference1->setEnabled(false); // the window opens without a reference
+    item("Pin1", "Pin as Reference", &TForm1::pinReference);
+    item("CompareFile1", "Compare with File...", &TForm1::compareWithFile);
+    item("CompareCode1", "Compare with Build Code", &TForm1::compareWithBuildCode);
+    clearReferenceAction_ = item("ClearReference1", "Clear Reference", &TForm1::clearReference);
+    clearReferenceAction_->setEnabled(false); // the window opens without a reference
 }
 
-void TForm1::CopyCode1Click() {
+void TForm1::copyBuildCode() {
     const std::optional<std::string> code = encodeBuildCode(calc_->build());
     if (!code) {
         reportBuildCodeError(kNoBuildCode);
@@ -65,7 +65,7 @@ void TForm1::CopyCode1Click() {
 }
 
 // All or nothing: a text that is not a code changes nothing; a code goes in as one event.
-void TForm1::PasteCode1Click() {
+void TForm1::pasteBuildCode() {
     const std::optional<SheetBuild> build = buildOnClipboard();
     if (!build) {
         reportBuildCodeError(kNotABuildCode);
@@ -74,12 +74,12 @@ void TForm1::PasteCode1Click() {
     calc_->applyBuild(*build);
 }
 
-void TForm1::Pin1Click() {
+void TForm1::pinReference() {
     comparison_.pin(*calc_);
     showReference();
 }
 
-void TForm1::CompareCode1Click() {
+void TForm1::compareWithBuildCode() {
     const std::optional<SheetBuild> build = buildOnClipboard();
     if (!build) {
         reportBuildCodeError(kNotABuildCode);
@@ -89,14 +89,14 @@ void TForm1::CompareCode1Click() {
     showReference();
 }
 
-void TForm1::ClearReference1Click() {
+void TForm1::clearReference() {
     comparison_.clear();
     showReference();
 }
 
 void TForm1::showReference() {
-    ClearReference1->setEnabled(comparison_.reference().has_value());
-    ReferencePanel1->showComparison(comparison_, *calc_);
+    clearReferenceAction_->setEnabled(comparison_.reference().has_value());
+    referencePanel_->showComparison(comparison_, *calc_);
     showDollTip();
 }
 

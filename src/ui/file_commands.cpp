@@ -94,7 +94,7 @@ void TForm1::Open1Click() {
 
 // The file becomes the reference as opening it would make it from the start-up sheet; the sheet
 // itself is left alone. A file that cannot be read leaves the reference as it was.
-void TForm1::CompareFile1Click() {
+void TForm1::compareWithFile() {
     const QString path = chooseFile(openDialog());
     if (path.isEmpty())
         return;

@@ -69,12 +69,12 @@ public:
     void Exit1Click();
     void About1Click();
     // The Edit menu: build codes through the clipboard, and the reference.
-    void CopyCode1Click();
-    void PasteCode1Click();
-    void Pin1Click();
-    void CompareFile1Click();
-    void CompareCode1Click();
-    void ClearReference1Click();
+    void copyBuildCode();
+    void pasteBuildCode();
+    void pinReference();
+    void compareWithFile();
+    void compareWithBuildCode();
+    void clearReference();
 
     // CoreObserver: what the calculator changed.
     void fieldChanged(FieldId id) override;
@@ -144,7 +144,7 @@ private:
     ui::ResetPicture* Image2 = nullptr;
     ui::PaperDollView* Image1 = nullptr;
     ui::StatusPanels* StatusBar1 = nullptr;
-    ui::ReferencePanel* ReferencePanel1 = nullptr;
+    ui::ReferencePanel* referencePanel_ = nullptr;
     std::optional<Worn> dollPosition_; // the position under the pointer at its last move
     QPointer<QWidget> hoveredButton_;  // the "+" or "-" under the pointer
     std::array<QRadioButton*, 4> skillButtons_{};
@@ -153,7 +153,7 @@ private:
     std::array<QMenu*, 12> popups_{}; // in the order of the option menus, PopupWeapon last
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
-    QAction* ClearReference1 = nullptr;
+    QAction* clearReferenceAction_ = nullptr;
 };
 
 } // namespace vsc
