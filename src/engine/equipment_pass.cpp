@@ -85,7 +85,8 @@ void StatCalc::walkTable(const ItemTable& table, int32_t optionValue, bool isWor
         record.Name.assign(row->name);
         pictures_->load(row->icon, icon_); // a failure leaves the new name with zero figures
     }
-    fillItem(record, *row, formulaInputs());
+    // Only a formula item reads the sheet's figures; the other rows skip reading five fields.
+    fillItem(record, *row, row->formula ? formulaInputs() : FormulaInputs{});
     if (isWorn && drawing) {
         state_.doll.drawIcon(icon_, row->icon, cell.x, cell.y);
         notify(Change::PaperDoll);
@@ -100,7 +101,7 @@ sItem StatCalc::ringItem(int ring) const {
     const int32_t optionValue = ring >= 1 && ring <= 3 ? option(ringOption(ring)) : 0;
     const ItemRow* row = firstRow(kRingTable, level, state_.characterId, optionValue);
     if (row && !row->name.empty())
-        fillItem(record, *row, formulaInputs());
+        fillItem(record, *row, row->formula ? formulaInputs() : FormulaInputs{});
     return record;
 }
 

@@ -2,9 +2,12 @@
 
 namespace vsc {
 
+// The weapon menu's items belong to the sheet (the JSON lists them apart from the hint); the rest
+// of the hint does not.
 bool sameSheet(const SheetState& a, const SheetState& b) {
     SheetState withoutHint = a;
     withoutHint.hint = b.hint;
+    withoutHint.hint.weaponMenu = a.hint.weaponMenu;
     return withoutHint == b;
 }
 
@@ -26,6 +29,7 @@ void UndoHistory::record(const SheetState& before, const SheetState& after) {
 void UndoHistory::putBack(StatCalc& calc, const SheetState& state) const {
     SheetState back = state;
     back.hint = calc.state().hint;
+    back.hint.weaponMenu = state.hint.weaponMenu;
     calc.restore(back);
 }
 

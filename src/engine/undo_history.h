@@ -1,8 +1,8 @@
 #pragma once
 // Undo and redo of whole sheets. Each event that changes the sheet is one step, kept as the sheet
 // before and after it; undoing puts the sheet back as it was before, redoing as it was after, and
-// neither runs a handler. The hint is not part of the sheet here: hovering is never a step, and
-// undoing leaves the hint as it stands.
+// neither runs a handler. The hint (but for the weapon menu's items) is not part of the sheet
+// here: hovering is never a step, and undoing leaves the hint as it stands.
 #include <cstddef>
 #include <deque>
 #include <vector>

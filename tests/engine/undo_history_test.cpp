@@ -56,6 +56,19 @@ TEST(Undo, OnlyChangesAreStepsAndTheHintStays) {
     EXPECT_EQ(calc->hint().text, "Sports Cap");
 }
 
+// The weapon menu's items are part of the sheet: undoing puts back the menu the step started from.
+TEST(Undo, TheWeaponMenuGoesBackWithTheSheet) {
+    auto calc = shownCalc();
+    UndoHistory history;
+    step(*calc, history, [](StatCalc& c) { c.typeText(FieldId::Character, "Destino"); });
+    step(*calc, history, [](StatCalc& c) { c.typeText(FieldId::Level, "40"); });
+    calc->Image1MouseMove(60, 170); // the sword band 40-49: two swords in the menu
+    ASSERT_EQ(calc->hint().weaponMenu.size(), 2u);
+    history.undo(*calc);
+    EXPECT_EQ(calc->hint().weaponMenu, (std::vector<MenuItem>{{1, "Normal"}}));
+    EXPECT_EQ(calc->text(FieldId::Level), "1");
+}
+
 TEST(Undo, ANewStepEndsWhatCouldBeRedone) {
     auto calc = shownCalc();
     UndoHistory history;
