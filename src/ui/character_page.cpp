@@ -134,7 +134,7 @@ void TForm1::buildCharacterPage(QWidget* page) {
         button->setObjectName(latin1(c.name));
         button->setGeometry(QRect(kButtonPlaces[c.number - 1], QSize(25, 25)));
         connect(button, &QPushButton::clicked, this,
-                [this, &c] { ui::guarded([this, &c] { click(*calc_, c); }); });
+                [this, &c] { userStep([this, &c] { click(*calc_, c); }); });
     }
 
     for (int p = 0; p < 3; ++p) {
@@ -183,22 +183,24 @@ void TForm1::wireCharacterPage() {
         QLineEdit* edit = edits_[index(e.field)];
         connect(edit, &QLineEdit::textChanged, this,
                 [this, id = e.field](const QString& text) { sendText(id, text); });
+        edit->installEventFilter(this);
     }
+    ComboBox1->installEventFilter(this);
+    ComboBox1->lineEdit()->installEventFilter(this);
     for (const FieldExit& b : kFieldExits) {
         QLineEdit* edit = edits_[index(b.field)];
-        edit->installEventFilter(this);
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBaseField(edit); });
     }
     connect(Image2, &QAbstractButton::clicked, this,
-            [this] { ui::guarded([this] { calc_->Image2Click(); }); });
+            [this] { userStep([this] { calc_->Image2Click(); }); });
     for (int n = 1; n <= 12; ++n)
         connect(ringButtons_[static_cast<size_t>(n - 1)], &QRadioButton::clicked, this, [this, n] {
-            ui::guarded([this, n] { calc_->clickRingButton(n); });
+            userStep([this, n] { calc_->clickRingButton(n); });
             showRingChoices(); // the calculator's choice stands, whatever the widget did
         });
     for (int n = 1; n <= 4; ++n)
         connect(boosters_[static_cast<size_t>(n - 1)], &QCheckBox::clicked, this, [this, n] {
-            ui::guarded([this, n] { calc_->clickBooster(n); });
+            userStep([this, n] { calc_->clickBooster(n); });
             showBoosters();
         });
     connect(Image1, &ui::PaperDollView::mouseMoved, this, [this](int x, int y) {
@@ -207,17 +209,27 @@ void TForm1::wireCharacterPage() {
         showDollTip(); // the hint may stand while the position under it changes
     });
     connect(Image1, &ui::PaperDollView::mouseReleased, this, [this](Qt::MouseButton b, int x, int y) {
-        ui::guarded([this, b, x, y] { calc_->Image1MouseUp(coreButton(b), x, y); });
+        userStep([this, b, x, y] { calc_->Image1MouseUp(coreButton(b), x, y); });
     });
 }
 
+// Leaving a base field ends its typing step; what leaving does belongs to the same step.
 void TForm1::leaveBaseField(QObject* edit) {
-    for (const FieldExit& b : kFieldExits)
-        if (edits_[index(b.field)] == edit)
+    for (const FieldExit& b : kFieldExits) {
+        if (edits_[index(b.field)] != edit)
+            continue;
+        if (typingField_ == b.field) {
             ui::guarded([this, h = b.handler] { ((*calc_).*h)(); });
+            endTyping();
+        } else {
+            userStep([this, h = b.handler] { ((*calc_).*h)(); });
+        }
+    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (undoKeyInField(watched, event))
+        return true;
     if (pointButtonEvent(watched, event))
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {

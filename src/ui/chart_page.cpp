@@ -97,7 +97,7 @@ void TForm1::wireChartPage() {
     });
     for (int i = 0; i < kSkillButtonCount; ++i)
         connect(skillButtons_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
-            ui::guarded([this, i] { calc_->clickSkillButton(kFirstSkillButton + i); });
+            userStep([this, i] { calc_->clickSkillButton(kFirstSkillButton + i); });
             showChart();
         });
     for (QProgressBar* bar : bars_)

@@ -38,6 +38,7 @@ void TForm1::buildEditMenu() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
     // "Edit1" and the next numbers name the sheet's fields.
     edit->setObjectName(QStringLiteral("EditMenu1"));
+    buildUndoItems(edit);
     const auto item = [this, edit](const char* name, const char* text, void (TForm1::*handler)()) {
         QAction* action = edit->addAction(QString::fromLatin1(text));
         action->setObjectName(QString::fromLatin1(name));
@@ -71,7 +72,7 @@ void TForm1::pasteBuildCode() {
         reportBuildCodeError(kNotABuildCode);
         return;
     }
-    calc_->applyBuild(*build);
+    userStep([this, &build] { calc_->applyBuild(*build); });
 }
 
 void TForm1::pinReference() {

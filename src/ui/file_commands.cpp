@@ -88,8 +88,11 @@ QString TForm1::chooseFile(QFileDialog& dialog) {
 
 void TForm1::Open1Click() {
     const QString path = chooseFile(openDialog());
-    if (!path.isEmpty())
-        report(openCharacterFile(*calc_, filePath(path)));
+    if (path.isEmpty())
+        return;
+    FileStatus status = FileStatus::Done;
+    userStep([&] { status = openCharacterFile(*calc_, filePath(path)); });
+    report(status);
 }
 
 // The file becomes the reference as opening it would make it from the start-up sheet; the sheet

@@ -116,11 +116,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::sendText(FieldId id, const QString& text) {
-    ++changesSent_;
-    ui::guarded([&] { calc_->typeText(id, text.toLatin1().toStdString()); });
-}
-
 // --- Repainting what the calculator holds ---
 
 void TForm1::fieldChanged(FieldId id) {

@@ -14,6 +14,7 @@
 
 #include "engine/comparison.h"
 #include "engine/stat_calc.h"
+#include "engine/undo_history.h"
 
 class QAction;
 class QCheckBox;
@@ -75,6 +76,12 @@ public:
     void compareWithFile();
     void compareWithBuildCode();
     void clearReference();
+    // Edit > Undo and Edit > Redo: whole steps of the sheet. Typing in one field is one step,
+    // which ends when the focus leaves the field or another control is used.
+    void undo();
+    void redo();
+    bool canUndo() const { return typingField_.has_value() || history_.canUndo(); }
+    bool canRedo() const { return !typingField_ && history_.canRedo(); }
 
     // CoreObserver: what the calculator changed.
     void fieldChanged(FieldId id) override;
@@ -99,8 +106,16 @@ private:
     void wirePreviews();
     void wireProgressionPage();
 
-    // The user changed a field's text: one change into the calculator.
+    // The user changed a field's text: one change into the calculator, part of the field's
+    // typing step.
     void sendText(FieldId id, const QString& text);
+    // One user event into the calculator: the sheet before and after it make one undo step.
+    void userStep(const std::function<void()>& handler);
+    // The typing step, if one is open, is recorded.
+    void endTyping();
+    void buildUndoItems(QMenu* edit);
+    void showUndoState();
+    bool undoKeyInField(QObject* watched, QEvent* event);
     void leaveBaseField(QObject* edit);
     QString chooseFile(QFileDialog& dialog);
     // What a click of "+" or "-" or a menu's items would change, on a copy of the sheet.
@@ -154,6 +169,12 @@ private:
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
     QAction* clearReferenceAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    UndoHistory history_;
+    // The field being typed into and the sheet before its first keystroke.
+    std::optional<FieldId> typingField_;
+    SheetState typingBefore_;
 };
 
 } // namespace vsc

@@ -22,7 +22,7 @@ void TForm1::buildPopupMenus() {
             QAction* item = menu->addAction(latin1(entry.items[static_cast<size_t>(tag)]));
             item->setData(tag);
             connect(item, &QAction::triggered, this,
-                    [this, h = entry.handler, tag] { ui::guarded([this, h, tag] { ((*calc_).*h)(tag); }); });
+                    [this, h = entry.handler, tag] { userStep([this, h, tag] { ((*calc_).*h)(tag); }); });
         }
         menu->setDefaultAction(menu->actions().constFirst());
         popups_[m] = menu;
@@ -49,7 +49,7 @@ void TForm1::rebuildWeaponMenu() {
         QAction* item = menu->addAction(QString::fromLatin1(i.caption));
         item->setData(i.tag);
         connect(item, &QAction::triggered, this,
-                [this, tag = i.tag] { ui::guarded([this, tag] { calc_->WeaponsClick(tag); }); });
+                [this, tag = i.tag] { userStep([this, tag] { calc_->WeaponsClick(tag); }); });
     }
     if (designed && !menu->actions().isEmpty())
         menu->setDefaultAction(menu->actions().constFirst());

@@ -233,7 +233,10 @@ void TForm1::wireProgressionPage() {
             layout->setContentsMargins(0, 0, 0, 0);
             layout->addWidget(progressionPage_);
             connect(progressionPage_, &ui::ProgressionPage::levelChosen, this,
-                    [this](int level) { sendText(FieldId::Level, QString::number(level)); });
+                    [this](int level) {
+                        ++changesSent_;
+                        userStep([this, level] { calc_->typeText(FieldId::Level, std::to_string(level)); });
+                    });
             progressionPage_->show();
         });
     });

@@ -70,10 +70,11 @@ private slots:
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
             names << a->objectName();
         }
-        QCOMPARE(items, (QStringList{"Copy Build Code", "Paste Build Code", "-", "Pin as Reference",
-                                     "Compare with File...", "Compare with Build Code", "Clear Reference"}));
-        QCOMPARE(names, (QStringList{"CopyCode1", "PasteCode1", "N2", "Pin1", "CompareFile1", "CompareCode1",
-                                     "ClearReference1"}));
+        QCOMPARE(items, (QStringList{"&Undo", "&Redo", "-", "Copy Build Code", "Paste Build Code", "-",
+                                     "Pin as Reference", "Compare with File...", "Compare with Build Code",
+                                     "Clear Reference"}));
+        QCOMPARE(names, (QStringList{"Undo1", "Redo1", "N3", "CopyCode1", "PasteCode1", "N2", "Pin1",
+                                     "CompareFile1", "CompareCode1", "ClearReference1"}));
         // No name is taken twice: the fields are Edit1 to Edit33.
         for (const QString& name : names + QStringList{"EditMenu1"})
             QCOMPARE(window->findChildren<QObject*>(name).size(), 1);
