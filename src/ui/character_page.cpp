@@ -191,8 +191,7 @@ void TForm1::wireCharacterPage() {
         QLineEdit* edit = edits_[index(b.field)];
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBaseField(edit); });
     }
-    connect(Image2, &QAbstractButton::clicked, this,
-            [this] { userStep([this] { calc_->Image2Click(); }); });
+    connect(Image2, &QAbstractButton::clicked, this, [this] { userStep([this] { calc_->Image2Click(); }); });
     for (int n = 1; n <= 12; ++n)
         connect(ringButtons_[static_cast<size_t>(n - 1)], &QRadioButton::clicked, this, [this, n] {
             userStep([this, n] { calc_->clickRingButton(n); });

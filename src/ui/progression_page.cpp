@@ -232,11 +232,10 @@ void TForm1::wireProgressionPage() {
             auto* layout = new QVBoxLayout(TabSheet3);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->addWidget(progressionPage_);
-            connect(progressionPage_, &ui::ProgressionPage::levelChosen, this,
-                    [this](int level) {
-                        ++changesSent_;
-                        userStep([this, level] { calc_->typeText(FieldId::Level, std::to_string(level)); });
-                    });
+            connect(progressionPage_, &ui::ProgressionPage::levelChosen, this, [this](int level) {
+                ++changesSent_;
+                userStep([this, level] { calc_->typeText(FieldId::Level, std::to_string(level)); });
+            });
             progressionPage_->show();
         });
     });

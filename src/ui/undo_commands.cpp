@@ -34,7 +34,8 @@ void TForm1::buildUndoItems(QMenu* edit) {
     undoAction_->setShortcut(QKeySequence::Undo);
     redoAction_ = edit->addAction(QStringLiteral("&Redo"));
     redoAction_->setObjectName(QStringLiteral("Redo1"));
-    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(undoAction_, &QAction::triggered, this, [this] { undo(); });
     connect(redoAction_, &QAction::triggered, this, [this] { redo(); });
     edit->addSeparator()->setObjectName(QStringLiteral("N3"));
