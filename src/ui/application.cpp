@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <string_view>
 
 #include "art/emblem_painter.h"
 #include "ui/error_display.h"
@@ -16,6 +17,32 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     for (int size : {16, 32, 48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(art::drawAppIcon(size)));
     setWindowIcon(icon);
+}
+
+const char kUsage[] =
+    "Usage: vanthir-calc [FILE]\n"
+    "Vanthir Stat Calc, the character planner. Opens FILE, a character file (.vth), at start.\n"
+    "Qt's own options (such as -platform or -style) may come before FILE.\n";
+
+bool helpAsked(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h")
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> fileFromCommandLine(const QStringList& arguments) {
+    QStringList files;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].startsWith(QLatin1Char('-')) && arguments[i] != QLatin1String("-"))
+            return std::nullopt;
+        files << arguments[i];
+    }
+    if (files.size() > 1)
+        return std::nullopt;
+    return files.isEmpty() ? QString() : files.constFirst();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -2,6 +2,7 @@
 // character file.
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <optional>
 #include <string>
@@ -88,10 +89,17 @@ QString TForm1::chooseFile(QFileDialog& dialog) {
 
 void TForm1::Open1Click() {
     const QString path = chooseFile(openDialog());
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void TForm1::openFile(const QString& path) {
     FileStatus status = FileStatus::Done;
     userStep([&] { status = openCharacterFile(*calc_, filePath(path)); });
+    if (status == FileStatus::Done)
+        rememberFile(path);
+    else if (!QFileInfo::exists(path))
+        forgetFile(path); // a recent file that is gone leaves the list
     report(status);
 }
 
@@ -113,8 +121,12 @@ void TForm1::compareWithFile() {
 
 void TForm1::Save1Click() {
     const QString path = chooseFile(saveDialog());
-    if (!path.isEmpty())
-        report(saveCharacterFile(*calc_, filePath(path)));
+    if (path.isEmpty())
+        return;
+    const FileStatus status = saveCharacterFile(*calc_, filePath(path));
+    if (status == FileStatus::Done)
+        rememberFile(path);
+    report(status);
 }
 
 } // namespace vsc

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -65,25 +66,33 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     // The outer 744 x 528 of the classic desktop, less its frame.
     resize(736, 494);
     move(205, 120);
+    setAcceptDrops(true);
 
     Form3 = std::make_unique<TForm3>();
     calc_->setObserver(this);
     showAll();
 }
 
-TForm1::~TForm1() { calc_->setObserver(nullptr); }
+TForm1::~TForm1() {
+    calc_->setObserver(nullptr);
+    ui::guarded([this] { saveWindowPlace(); });
+}
 
 void TForm1::buildMainMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File1"));
     QAction* open = file->addAction(QStringLiteral("&Open"));
     open->setObjectName(QStringLiteral("Open1"));
+    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
+    showRecentFiles();
     QAction* save = file->addAction(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("Save1"));
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
     buildEditMenu();
+    buildViewMenu();
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
     QAction* about = help->addAction(QStringLiteral("A&bout"));

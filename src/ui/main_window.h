@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -18,12 +19,15 @@
 
 class QAction;
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QFileDialog;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QRadioButton;
+class QSettings;
 class QTabWidget;
 
 namespace vsc {
@@ -64,6 +68,20 @@ public:
     QFileDialog& openDialog();
     QFileDialog& saveDialog();
 
+    // Where the window keeps what it remembers between sessions (recent files, zoom, where it
+    // stood): read at once, written as it changes. Without settings it remembers nothing.
+    void useSettings(std::unique_ptr<QSettings> settings);
+    // Opens a character file as File > Open does once the file is chosen: one undoable step, a
+    // file that cannot be read reported and changing nothing.
+    void openFile(const QString& path);
+    // View > Zoom In, Zoom Out and Actual Size: the whole window at 100% to 300%.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+    // File > Open Recent: the last files opened or saved, newest first.
+    const QStringList& recentFiles() const { return recentFiles_; }
+
     // The handlers of the main menu.
     void Open1Click();
     void Save1Click();
@@ -91,9 +109,18 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMainMenu();
+    void rememberFile(const QString& path);
+    void forgetFile(const QString& path);
+    void showRecentFiles();
+    void buildViewMenu();
+    void applyZoom();
+    void restoreWindowPlace();
+    void saveWindowPlace();
     void buildEditMenu();
     void buildCharacterPage(QWidget* page);
     void buildChartPage(QWidget* page);
@@ -169,6 +196,12 @@ private:
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
     QAction* clearReferenceAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QAction* zoomInAction_ = nullptr;
+    QAction* zoomOutAction_ = nullptr;
+    int zoom_ = 100;
+    QStringList recentFiles_;
+    std::unique_ptr<QSettings> settings_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     UndoHistory history_;

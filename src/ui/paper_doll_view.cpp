@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "qtbridge/qt_pictures.h"
 
@@ -12,23 +13,39 @@ namespace vsc::ui {
 PaperDollView::PaperDollView(const PaperDoll* doll, QWidget* parent) : QWidget(parent), doll_(doll) {
     setMouseTracking(true); // moves without a button held show the hints
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(231, 315);
+    setFixedSize(kWidth, kHeight);
+}
+
+void PaperDollView::setScale(double scale) {
+    scale_ = scale;
+    setFixedSize(static_cast<int>(std::lround(kWidth * scale)),
+                 static_cast<int>(std::lround(kHeight * scale)));
+    update();
 }
 
 void PaperDollView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    if (doll_)
-        p.drawImage(0, 0, dollImage(*doll_));
+    if (!doll_)
+        return;
+    // Smooth on a zoomed window and on a screen of more device pixels than ours alike.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale_, scale_);
+    p.drawImage(0, 0, dollImage(*doll_));
+}
+
+QPoint PaperDollView::picturePoint(QPointF at) const {
+    return QPoint(static_cast<int>(std::floor(at.x() / scale_)),
+                  static_cast<int>(std::floor(at.y() / scale_)));
 }
 
 void PaperDollView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = picturePoint(event->position());
     emit mouseMoved(at.x(), at.y());
 }
 
 void PaperDollView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = picturePoint(event->position());
     emit mouseReleased(event->button(), at.x(), at.y());
 }
 

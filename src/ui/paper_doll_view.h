@@ -1,8 +1,7 @@
 #pragma once
 // Image1: the 231 x 315 paper doll. It paints the calculator's picture at (0, 0), straight from
-// the core's pixels, so widget pixels are picture pixels, and reports the mouse in those
-// coordinates. A right click opens whichever pop-up menu the hint handler attached last, or
-// nothing.
+// the core's pixels (scaled when the window is zoomed), and reports the mouse in picture pixels. A right
+// click opens whichever pop-up menu the hint handler attached last, or nothing.
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +16,9 @@ public:
     explicit PaperDollView(const PaperDoll* doll, QWidget* parent = nullptr);
 
     void attachMenu(QMenu* menu) { menu_ = menu; }
+    // The picture drawn larger by this factor (smoothly); the mouse is still reported in picture
+    // pixels.
+    void setScale(double scale);
     QMenu* attachedMenu() const { return menu_; }
 
 signals:
@@ -30,8 +32,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    static constexpr int kWidth = 231;
+    static constexpr int kHeight = 315;
+    QPoint picturePoint(QPointF at) const;
+
     const PaperDoll* doll_;
     QPointer<QMenu> menu_;
+    double scale_ = 1;
 };
 
 } // namespace vsc::ui

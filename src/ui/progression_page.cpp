@@ -237,6 +237,7 @@ void TForm1::wireProgressionPage() {
                 userStep([this, level] { calc_->typeText(FieldId::Level, std::to_string(level)); });
             });
             progressionPage_->show();
+            applyZoom();
         });
     });
 }

@@ -14,9 +14,17 @@ ResetPicture::ResetPicture(QWidget* parent) : QAbstractButton(parent), picture_(
     setCursor(Qt::PointingHandCursor);
 }
 
+void ResetPicture::setScale(double scale) {
+    scale_ = scale;
+    update();
+}
+
 void ResetPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2), picture_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF size = QSizeF(picture_.size()) * scale_;
+    p.drawImage(QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size),
+                picture_);
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

@@ -12,12 +12,15 @@ class ResetPicture : public QAbstractButton {
 public:
     explicit ResetPicture(QWidget* parent = nullptr);
     QSize sizeHint() const override { return {33, 41}; }
+    // The picture drawn larger by this factor, smoothly.
+    void setScale(double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    double scale_ = 1;
 };
 
 } // namespace vsc::ui

@@ -61,7 +61,7 @@ private slots:
         QStringList titles;
         for (QAction* a : window->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"File", "Edit", "&Help"}));
+        QCOMPARE(titles, (QStringList{"File", "Edit", "&View", "&Help"}));
         auto* edit = control<QMenu>(*window, "EditMenu1");
         QCOMPARE(window->menuBar()->actions()[1]->menu(), edit);
         QStringList items;

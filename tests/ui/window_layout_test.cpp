@@ -171,18 +171,19 @@ private slots:
         QVERIFY(!control(*window, "RadioButton13")->property("smooth").isValid());
     }
 
-    void mainMenuHoldsFileEditAndHelp() {
+    void mainMenuHoldsFileEditViewAndHelp() {
         const QList<QAction*> menus = window->menuBar()->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("Edit")); // its items: edit_menu_test.cpp
-        QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("Edit"));  // its items: edit_menu_test.cpp
+        QCOMPARE(menus[2]->text(), QStringLiteral("&View")); // zoom_test.cpp
+        QCOMPARE(menus[3]->text(), QStringLiteral("&Help"));
         QStringList file;
         for (QAction* a : menus[0]->menu()->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(file, (QStringList{"&Open", "&Save", "-", "E&xit"}));
-        QCOMPARE(menus[2]->menu()->actions().size(), 1);
-        QCOMPARE(menus[2]->menu()->actions()[0]->text(), QStringLiteral("A&bout"));
+        QCOMPARE(file, (QStringList{"&Open", "Open &Recent", "&Save", "-", "E&xit"}));
+        QCOMPARE(menus[3]->menu()->actions().size(), 1);
+        QCOMPARE(menus[3]->menu()->actions()[0]->text(), QStringLiteral("A&bout"));
     }
 
     void popupMenusHoldTheirItemsTagsAndDefault_data() {

@@ -1,0 +1,173 @@
+// The View menu's zoom and where the window stands. The pages are laid out at fixed places, as
+// the classic form was: zooming scales every such place and fixed size, every font the window
+// sets and the window itself by one factor, from the design at 100%, so that nothing drifts
+// however often the zoom changes. Layouts follow their widgets' fonts on their own.
+#include <QAction>
+#include <QCoreApplication>
+#include <QFont>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolTip>
+#include <QVariant>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ui/form_font.h"
+#include "ui/main_window.h"
+#include "ui/paper_doll_view.h"
+#include "ui/reset_picture.h"
+
+namespace vsc {
+
+namespace {
+
+constexpr std::array kZoomSteps = {100, 125, 150, 175, 200, 250, 300};
+constexpr QSize kDesignSize(736, 494);
+const QString kZoomKey = QStringLiteral("zoom");
+const QString kGeometryKey = QStringLiteral("geometry");
+
+// What a widget was at 100%, kept on the widget the first time a zoom sees it.
+constexpr char kDesignGeometry[] = "vscDesignGeometry";
+constexpr char kDesignFixedSize[] = "vscDesignFixedSize";
+constexpr char kDesignFont[] = "vscDesignFont";
+
+// Rounded down: a text never grows faster than the place it was given.
+QFont scaledFont(QFont font, double factor) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor + 1e-9))));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+QRect scaled(const QRect& r, double factor) {
+    const auto s = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
+    // Edges scale, not sizes, so that widgets touching at 100% still touch.
+    return QRect(QPoint(s(r.left()), s(r.top())), QPoint(s(r.right() + 1) - 1, s(r.bottom() + 1) - 1));
+}
+
+QSize scaled(const QSize& size, double factor) {
+    return QSize(static_cast<int>(std::lround(size.width() * factor)),
+                 static_cast<int>(std::lround(size.height() * factor)));
+}
+
+// Placed by hand: a child of a page or panel that no layout manages.
+bool placedByHand(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow() || !parent->property("vscPlacesByHand").toBool())
+        return false;
+    return !parent->layout() || parent->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
+}
+
+void zoomWidget(QWidget* w, double factor) {
+    if (!w->property(kDesignFont).isValid()) {
+        const bool ownFont = w->testAttribute(Qt::WA_SetFont) || w->isWindow();
+        w->setProperty(kDesignFont, ownFont ? QVariant(w->font()) : QVariant(false));
+        if (placedByHand(w))
+            w->setProperty(kDesignGeometry, w->geometry());
+        if (w->minimumSize() == w->maximumSize())
+            w->setProperty(kDesignFixedSize, w->minimumSize());
+        else if (w->minimumWidth() == w->maximumWidth())
+            w->setProperty(kDesignFixedSize, QSize(w->minimumWidth(), -1));
+        else if (w->minimumHeight() == w->maximumHeight())
+            w->setProperty(kDesignFixedSize, QSize(-1, w->minimumHeight()));
+    }
+    const QVariant font = w->property(kDesignFont);
+    if (font.typeId() == QMetaType::QFont)
+        w->setFont(scaledFont(font.value<QFont>(), factor));
+    const QVariant fixed = w->property(kDesignFixedSize);
+    if (fixed.isValid()) {
+        const QSize size = fixed.toSize();
+        if (size.width() >= 0)
+            w->setFixedWidth(static_cast<int>(std::lround(size.width() * factor)));
+        if (size.height() >= 0)
+            w->setFixedHeight(static_cast<int>(std::lround(size.height() * factor)));
+    }
+    const QVariant geometry = w->property(kDesignGeometry);
+    if (geometry.isValid())
+        w->setGeometry(scaled(geometry.toRect(), factor));
+}
+
+} // namespace
+
+void TForm1::buildViewMenu() {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("View1"));
+    const auto item = [this, view](const char* name, const QString& text, QKeySequence key, auto handler) {
+        QAction* action = view->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    zoomInAction_ = item("ZoomIn1", QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, [this] { zoomIn(); });
+    // Ctrl+= as well, the same key without Shift on most keyboards.
+    zoomInAction_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOutAction_ =
+        item("ZoomOut1", QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut, [this] { zoomOut(); });
+    item("ActualSize1", QStringLiteral("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0),
+         [this] { setZoom(100); });
+    zoomOutAction_->setEnabled(false); // the window opens at 100%
+}
+
+void TForm1::zoomIn() {
+    const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
+    if (next != kZoomSteps.end())
+        setZoom(*next);
+}
+
+void TForm1::zoomOut() {
+    const auto at = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
+    if (at != kZoomSteps.begin())
+        setZoom(*(at - 1));
+}
+
+void TForm1::setZoom(int percent) {
+    const int wanted = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+    const bool resize = wanted != zoom_;
+    zoom_ = wanted;
+    applyZoom();
+    // The layouts take in their widgets' new sizes before the window's size is set.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (resize)
+        this->resize(scaled(kDesignSize, zoom_ / 100.0));
+    zoomInAction_->setEnabled(zoom_ < kZoomSteps.back());
+    zoomOutAction_->setEnabled(zoom_ > kZoomSteps.front());
+    if (settings_)
+        settings_->setValue(kZoomKey, zoom_);
+}
+
+void TForm1::applyZoom() {
+    const double factor = zoom_ / 100.0;
+    if (!property(kDesignFont).isValid())
+        setProperty(kDesignFont, QVariant(ui::formFont()));
+    setFont(scaledFont(ui::formFont(), factor));
+    for (QWidget* page : {TabSheet1, TabSheet2})
+        page->setProperty("vscPlacesByHand", true);
+    for (QWidget* panel : ringPanels_)
+        panel->setProperty("vscPlacesByHand", true);
+    if (QWidget* skills = TabSheet2->findChild<QWidget*>(QStringLiteral("Panel4")))
+        skills->setProperty("vscPlacesByHand", true);
+    for (QWidget* w : findChildren<QWidget*>())
+        zoomWidget(w, factor);
+    Image1->setScale(factor);
+    Image2->setScale(factor);
+    QToolTip::setFont(scaledFont(ui::formFont(), factor));
+}
+
+void TForm1::restoreWindowPlace() {
+    setZoom(settings_->value(kZoomKey, 100).toInt());
+    const QByteArray place = settings_->value(kGeometryKey).toByteArray();
+    if (!place.isEmpty())
+        restoreGeometry(place);
+}
+
+void TForm1::saveWindowPlace() {
+    if (settings_)
+        settings_->setValue(kGeometryKey, saveGeometry());
+}
+
+} // namespace vsc
