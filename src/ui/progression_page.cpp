@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -18,7 +17,7 @@
 #include "ui/gear_timeline.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
-#include "ui/progression_plot.h"
+#include "ui/plot_interface.h"
 
 namespace vsc {
 
@@ -49,7 +48,7 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, FileChooser chooser, QWid
         const FieldInfo& field = fieldInfo(kPlottedFields[i]);
         auto* box = new QCheckBox(latin1(field.label), this);
         box->setObjectName(QStringLiteral("Show%1").arg(latin1(field.name)));
-        box->setIcon(swatch(ProgressionPlot::colour(field.id)));
+        box->setIcon(swatch(plotColour(field.id)));
         box->setChecked(true);
         controls->addWidget(box);
         seriesBoxes_[i] = box;
@@ -62,7 +61,7 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, FileChooser chooser, QWid
     export_->setObjectName(QStringLiteral("ExportCsv"));
     controls->addWidget(export_);
 
-    plot_ = new ProgressionPlot(this);
+    plot_ = makeProgressionPlot(this);
     figures_ = new QLabel(levelText(0), this);
     figures_->setObjectName(QStringLiteral("LevelFigures"));
     figures_->setTextFormat(Qt::PlainText);
@@ -73,7 +72,7 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, FileChooser chooser, QWid
     page->setContentsMargins(4, 4, 4, 2);
     page->setSpacing(2);
     page->addLayout(controls);
-    page->addWidget(plot_, 1);
+    page->addWidget(plot_->widget(), 1);
     page->addWidget(figures_);
     page->addWidget(timeline_);
 
@@ -87,13 +86,13 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, FileChooser chooser, QWid
                 [this, i](bool on) { plot_->setSeriesShown(kPlottedFields[i], on); });
     connect(logarithmic_, &QCheckBox::toggled, this, [this](bool on) { plot_->setLogarithmic(on); });
     connect(export_, &QPushButton::clicked, this, [this] { guarded([this] { exportCsv(); }); });
-    connect(plot_, &ProgressionPlot::levelHovered, this, [this](int level) {
+    plot_->levelHovered = [this](int level) {
         hoverLevel_ = level;
         figures_->setText(levelText(level));
         timeline_->setHoverLevel(level);
-    });
-    connect(plot_, &ProgressionPlot::levelClicked, this, &ProgressionPage::levelChosen);
-    connect(plot_, &ProgressionPlot::plotSpanChanged, this, [this] { lineUpTimeline(); });
+    };
+    plot_->levelClicked = [this](int level) { emit levelChosen(level); };
+    plot_->plotSpanChanged = [this] { lineUpTimeline(); };
 }
 
 ProgressionPage::~ProgressionPage() {
@@ -169,7 +168,7 @@ void ProgressionPage::showResult(Result result) {
 void ProgressionPage::lineUpTimeline() {
     const auto [left, right] = plot_->plotSpan();
     const int offset =
-        plot_->viewport()->mapTo(this, QPoint(0, 0)).x() - timeline_->mapTo(this, QPoint(0, 0)).x();
+        plot_->area()->mapTo(this, QPoint(0, 0)).x() - timeline_->mapTo(this, QPoint(0, 0)).x();
     timeline_->setSpan(left + offset, right + offset);
 }
 

@@ -27,7 +27,7 @@ class QTimer;
 namespace vsc::ui {
 
 class GearTimeline;
-class ProgressionPlot;
+class PlotInterface;
 
 class ProgressionPage : public QWidget {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
     // The levels on show and the sheet they were computed from.
     const std::vector<LevelFigures>& levels() const { return levels_; }
 
-    ProgressionPlot* plot() const { return plot_; }
+    PlotInterface* plot() const { return plot_; }
     GearTimeline* timeline() const { return timeline_; }
     QCheckBox* seriesBox(FieldId field) const;
     QCheckBox* logarithmicBox() const { return logarithmic_; }
@@ -85,7 +85,7 @@ private:
 
     const StatCalc& calc_;
     FileChooser chooser_;
-    ProgressionPlot* plot_ = nullptr;
+    PlotInterface* plot_ = nullptr;
     GearTimeline* timeline_ = nullptr;
     std::array<QCheckBox*, 6> seriesBoxes_{};
     QCheckBox* logarithmic_ = nullptr;

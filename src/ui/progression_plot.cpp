@@ -34,23 +34,6 @@ QFont axisFont(const QFont& base) {
 
 } // namespace
 
-size_t figureIndex(FieldId field) {
-    const auto at = std::find(kComparedFields.begin(), kComparedFields.end(), field);
-    return static_cast<size_t>(at - kComparedFields.begin());
-}
-
-QColor ProgressionPlot::colour(FieldId field) {
-    switch (field) {
-    case FieldId::Attack: return {200, 30, 30};
-    case FieldId::Defence: return {30, 80, 200};
-    case FieldId::HP: return {20, 150, 40};
-    case FieldId::MP: return {130, 50, 180};
-    case FieldId::MagicAttack: return {230, 130, 0};
-    case FieldId::Weight: return {110, 80, 50};
-    default: return Qt::black;
-    }
-}
-
 ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("ProgressionPlot"));
     setRenderHint(QPainter::Antialiasing);
@@ -77,7 +60,7 @@ ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(parent) {
     for (size_t i = 0; i < kPlottedFields.size(); ++i) {
         auto* line = new QLineSeries;
         line->setName(latin1(fieldInfo(kPlottedFields[i]).label));
-        QPen pen(colour(kPlottedFields[i]));
+        QPen pen(plotColour(kPlottedFields[i]));
         pen.setWidthF(1.5);
         line->setPen(pen);
         plot->addSeries(line);
@@ -87,7 +70,8 @@ ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(parent) {
     setLogarithmic(false);
     connect(plot, &QChart::plotAreaChanged, this, [this] {
         keepLeftInset();
-        emit plotSpanChanged();
+        if (plotSpanChanged)
+            plotSpanChanged();
         viewport()->update();
     });
 }
@@ -252,7 +236,8 @@ void ProgressionPlot::hover(int level) {
     if (level == hoverLevel_)
         return;
     setHoverLevel(level);
-    emit levelHovered(level);
+    if (levelHovered)
+        levelHovered(level);
 }
 
 QString ProgressionPlot::itemsAt(int level) const {
@@ -297,7 +282,8 @@ void ProgressionPlot::mouseReleaseEvent(QMouseEvent* event) {
     pressedLevel_ = 0;
     QChartView::mouseReleaseEvent(event);
     if (chosen)
-        emit levelClicked(level);
+        if (levelClicked)
+            levelClicked(level);
 }
 
 void ProgressionPlot::drawForeground(QPainter* painter, const QRectF& rect) {
@@ -343,3 +329,8 @@ void ProgressionPlot::drawForeground(QPainter* painter, const QRectF& rect) {
 }
 
 } // namespace vsc::ui
+
+// The library's entry point: the page looks it up by name once the library is loaded.
+extern "C" Q_DECL_EXPORT vsc::ui::PlotInterface* vscMakeProgressionPlot(QWidget* parent) {
+    return new vsc::ui::ProgressionPlot(parent);
+}

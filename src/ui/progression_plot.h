@@ -13,53 +13,37 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/progression.h"
+#include "ui/plot_interface.h"
 
 class QAbstractAxis;
 class QLineSeries;
 
 namespace vsc::ui {
 
-// The figures plotted, in the order of their series and of their check boxes.
-inline constexpr std::array<FieldId, 6> kPlottedFields{
-    FieldId::Attack, FieldId::Defence, FieldId::HP, FieldId::MP, FieldId::MagicAttack, FieldId::Weight};
-
-// Where a compared field stands among a level's figures (the order of kComparedFields).
-size_t figureIndex(FieldId field);
-
-class ProgressionPlot : public QChartView {
+class ProgressionPlot : public QChartView, public PlotInterface {
     Q_OBJECT
 public:
     explicit ProgressionPlot(QWidget* parent = nullptr);
 
-    void setLevels(const std::vector<LevelFigures>& levels);
-    // The sheet's level, marked by a dashed line; none for a level outside those plotted.
-    void setSheetLevel(int level);
-    void setHoverLevel(int level);
-    void setSeriesShown(FieldId field, bool shown);
-    void setLogarithmic(bool on);
+    QWidget* widget() override { return this; }
+    QWidget* area() override { return viewport(); }
+    void setLevels(const std::vector<LevelFigures>& levels) override;
+    void setSheetLevel(int level) override;
+    void setHoverLevel(int level) override;
+    void setSeriesShown(FieldId field, bool shown) override;
+    void setLogarithmic(bool on) override;
     bool logarithmic() const { return logarithmic_; }
-    // The plot area keeps at least this far from the left edge (what stands beside the plot below
-    // it needs the room); the value axis's labels stand in the same room.
-    void setLeftInset(int pixels);
+    // The value axis's labels stand in the room left of the plot area.
+    void setLeftInset(int pixels) override;
 
     QLineSeries* series(FieldId field) const;
     QAbstractAxis* valueAxis() const { return valueAxis_; }
-    static QColor colour(FieldId field);
 
     // The level plotted under a point of the viewport, or 0 outside the plot area.
     int levelAt(QPoint viewportPoint) const;
     // The plot area's left and right edges, in the viewport's coordinates: the left edge of the
     // first level's step and the right edge of the last's.
-    std::pair<double, double> plotSpan() const;
-
-signals:
-    // The pointer moved onto another level; 0 when it left the plot area.
-    void levelHovered(int level);
-    // The left button was pressed and released over the same level.
-    void levelClicked(int level);
-    // The plot area moved or changed its width (the gear timeline lines up with it).
-    void plotSpanChanged();
+    std::pair<double, double> plotSpan() const override;
 
 protected:
     bool viewportEvent(QEvent* event) override;

@@ -106,7 +106,8 @@ private slots:
     void theSeriesHoldTheFiguresOfEveryLevel() {
         ui::ProgressionPage* page = enterProgression(*window);
         QVERIFY(settled(page));
-        ui::ProgressionPlot* plot = page->plot();
+        auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
+        QVERIFY(plot);
         // The start-up sheet at level 1: Attack 100, Defence 115, HP 50, MP 50, Magic Attack 100,
         // Weight 3.
         const std::pair<FieldId, double> first[] = {{FieldId::Attack, 100},      {FieldId::Defence, 115},
@@ -129,7 +130,8 @@ private slots:
     void eachCheckBoxShowsAndHidesItsSeries() {
         ui::ProgressionPage* page = enterProgression(*window);
         QVERIFY(settled(page));
-        ui::ProgressionPlot* plot = page->plot();
+        auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
+        QVERIFY(plot);
         const FieldId fields[] = {FieldId::Attack, FieldId::Defence,     FieldId::HP,
                                   FieldId::MP,     FieldId::MagicAttack, FieldId::Weight};
         const char* boxes[] = {"ShowAttack", "ShowDefence",     "ShowHP",
@@ -167,7 +169,8 @@ private slots:
         retype(control<QLineEdit>(*window, "Edit1"), "-5000");
         ui::ProgressionPage* page = enterProgression(*window);
         QVERIFY(settled(page));
-        ui::ProgressionPlot* plot = page->plot();
+        auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
+        QVERIFY(plot);
         QLineSeries* attack = plot->series(FieldId::Attack);
         QCOMPARE(attack->count(), 600);
         QVERIFY(attack->at(0).y() < 0);
@@ -199,7 +202,8 @@ private slots:
     void aClickOnTheValueOfALevelTypesItIntoTheSheet() {
         ui::ProgressionPage* page = enterProgression(*window);
         QVERIFY(settled(page));
-        ui::ProgressionPlot* plot = page->plot();
+        auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
+        QVERIFY(plot);
         const int before = window->changesSent();
         const QPoint at250 = pointOf(plot, 250);
         QCOMPARE(plot->levelAt(at250), 250);
@@ -237,7 +241,8 @@ private slots:
     void thePointerOverALevelShowsItsFiguresAndItems() {
         ui::ProgressionPage* page = enterProgression(*window);
         QVERIFY(settled(page));
-        ui::ProgressionPlot* plot = page->plot();
+        auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
+        QVERIFY(plot);
         QVERIFY(page->figuresLabel()->text().startsWith(QStringLiteral("Shaded:")));
         hover(plot->viewport(), pointOf(plot, 1).x(), pointOf(plot, 1).y());
         QCOMPARE(
@@ -323,7 +328,8 @@ private slots:
 
         // The bars stand under the plot's levels: the TShirt's bar ends where level 9.5 lies on the
         // plot, and the Tank Top's begins there.
-        ui::ProgressionPlot* plot = page->plot();
+        auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
+        QVERIFY(plot);
         const int plotX = plot->viewport()->mapTo(page, QPoint(pointOf(plot, 9.5).x(), 0)).x();
         const int barEnd = timeline->mapTo(page, QPoint(tshirt.right() + 1, 0)).x();
         QVERIFY2(std::abs(plotX - barEnd) <= 1, qPrintable(QStringLiteral("%1 %2").arg(plotX).arg(barEnd)));
@@ -482,7 +488,8 @@ private slots:
         ui::ProgressionPage* page = enterProgression(*window);
         retype(control<QLineEdit>(*window, "Edit1"), "100");
         QVERIFY(settled(page));
-        ui::ProgressionPlot* plot = page->plot();
+        auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
+        QVERIFY(plot);
         for (const char* box :
              {"ShowAttack", "ShowDefence", "ShowHP", "ShowMP", "ShowMagicAttack", "ShowWeight"})
             QTest::mouseClick(control<QCheckBox>(*window, box), Qt::LeftButton);
