@@ -36,6 +36,7 @@ class TForm3;
 namespace ui {
 class PaperDollView;
 class ReferencePanel;
+class ZoomStyle;
 class ProgressionPage;
 class ResetPicture;
 class StatusPanels;
@@ -200,6 +201,7 @@ private:
     QAction* zoomInAction_ = nullptr;
     QAction* zoomOutAction_ = nullptr;
     int zoom_ = 100;
+    ui::ZoomStyle* zoomStyle_ = nullptr;
     QStringList recentFiles_;
     std::unique_ptr<QSettings> settings_;
     QAction* undoAction_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSettings>
 #include <QToolTip>
 #include <QVariant>
@@ -93,6 +94,32 @@ void zoomWidget(QWidget* w, double factor) {
 
 } // namespace
 
+namespace ui {
+// The check boxes' and radio buttons' marks, the arrows and the small icons the style draws at
+// sizes of its own: they grow with the zoom too.
+class ZoomStyle : public QProxyStyle {
+public:
+    double factor = 1;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_SmallIconSize:
+        case PM_ButtonIconSize:
+        case PM_MenuButtonIndicator:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin: return static_cast<int>(std::lround(size * factor));
+        default: return size;
+        }
+    }
+};
+} // namespace ui
+
 void TForm1::buildViewMenu() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("View1"));
@@ -151,8 +178,18 @@ void TForm1::applyZoom() {
         panel->setProperty("vscPlacesByHand", true);
     if (QWidget* skills = TabSheet2->findChild<QWidget*>(QStringLiteral("Panel4")))
         skills->setProperty("vscPlacesByHand", true);
-    for (QWidget* w : findChildren<QWidget*>())
+    // The window keeps the application's style until it is first zoomed.
+    if (!zoomStyle_ && zoom_ != 100) {
+        zoomStyle_ = new ui::ZoomStyle;
+        zoomStyle_->setParent(this);
+    }
+    if (zoomStyle_)
+        zoomStyle_->factor = factor;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (zoomStyle_ && w->style() != zoomStyle_)
+            w->setStyle(zoomStyle_);
         zoomWidget(w, factor);
+    }
     Image1->setScale(factor);
     Image2->setScale(factor);
     QToolTip::setFont(scaledFont(ui::formFont(), factor));
