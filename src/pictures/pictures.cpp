@@ -29,7 +29,8 @@ std::vector<std::string> DiskPictures::defaultFolders(const std::string& program
     if (!programDir.empty())
         folders.push_back(programDir + "/../share/vanthir-stat-calc");
     folders.push_back(installedFolder());
-    folders.push_back(buildTreeFolder());
+    if (!buildTreeFolder().empty())
+        folders.push_back(buildTreeFolder());
     return folders;
 }
 

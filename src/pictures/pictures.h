@@ -47,10 +47,10 @@ public:
 
     // The working directory, the data folder beside an installed program (programDir/../share/
     // vanthir-stat-calc, when programDir is given), the installed data folder and the build
-    // tree's generated pictures.
+    // tree's generated pictures (unless the build leaves them out, as a package's does).
     static std::vector<std::string> defaultFolders(const std::string& programDir = {});
     static std::string installedFolder();
-    static std::string buildTreeFolder();
+    static std::string buildTreeFolder(); // empty when the build leaves it out
 
 private:
     std::vector<std::string> folders_;
