@@ -262,8 +262,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    return "Usage: vanthir-sheet [FILE] [ACTION...] [--json | --code | --progression [--levels A-B]]\n"
-           "                     [--paper-doll FILE.png] [--pictures DIR]\n"
+    return "Usage: vanthir-sheet [FILE] [ACTION...] [OUTPUT...]\n"
            "Runs the calculator without a window: opens FILE as File > Open does, then applies each\n"
            "action in order, each one event of the window, and prints the sheet.\n"
            "\n"
@@ -288,13 +287,14 @@ std::string usageText() {
            "\n"
            "Output:\n"
            "  --json               print the sheet as JSON instead of the text report\n"
-           "  --code               print only the sheet's build code\n"
+           "  --code               print only the sheet's build code (not with --json or --progression)\n"
            "  --progression        print the sheet over levels as CSV (JSON with --json) instead\n"
            "  --levels A-B         the progression's levels (default 1-600)\n"
            "  --paper-doll FILE    also write the paper doll picture as PNG\n"
            "  --pictures DIR       look the pictures up in DIR only\n"
            "\n"
-           "Exit status: 0 when all went well, 1 when an error was shown, 2 for a bad argument.\n";
+           "Exit status:\n"
+           "  0 when all went well, 1 when an error was shown, 2 for a bad argument.\n";
 }
 
 } // namespace vsc::sheet
