@@ -26,6 +26,13 @@ for file in usr/bin/vanthir-calc usr/share/applications/vanthir-calc.desktop \
   [[ -f "$work/root/$file" ]] || fail "$file is missing from the package"
 done
 
+# The progression plot's library, where vanthir-calc looks for it beside its own folder: all that
+# it links to is found, and it has the entry the window calls.
+plot="$work/root/usr/lib/vanthir-stat-calc/libvanthir-progression-plot.so"
+[[ -f "$plot" ]] || fail "the progression plot's library is missing from the package"
+if ldd "$plot" | grep "not found"; then fail "the progression plot's library misses a library"; fi
+nm -D --defined-only "$plot" | grep -qw vscMakeProgressionPlot || fail "the progression plot's library has no entry"
+
 # A sheet that wears something in every position, saved by the build tree's program with the
 # build tree's pictures; and the figures and paper doll that go with it.
 "$built" --pictures build/package/pictures --type Character=Kitara --type Level=450 \
