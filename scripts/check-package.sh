@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh lintian shared-mime-info
-deb="$PWD/$(scripts/package.sh | tail -n 1)"
+scripts/package.sh
+deb="$(echo "$PWD"/build/package/vanthir-stat-calc_*.deb)" # the one package.sh just made
 built=build/package/src/headless/vanthir-sheet
 
 work="$(mktemp -d)"
