@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with warnings as errors and UBSan (installing what is missing) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/emblem_painter.h"
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator's own small pictures that are not item icons: the reset picture beside the
 // allocation fields, the About window's picture and the program's icon. The window draws them

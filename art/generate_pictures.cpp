@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes statcalc.bmp and images/<icon>.bmp into the folder given on the command line, and the
 // program's 128 x 128 icon to the file given after it.
 #include <QDir>

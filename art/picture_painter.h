@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the project's own pictures: the paper doll background and the item icons.
 #include <QColor>

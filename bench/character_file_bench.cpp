@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a character file as File > Open does: read, apply (each text recalculates as it
 // arrives), the character change and one more pass; and the reading of the bytes on its own.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-hit chart: entering the page relabels the skills and fills the fifty bars.
 #include <benchmark/benchmark.h>
 

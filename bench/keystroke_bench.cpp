@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in Edit30 (the level) of the real window, through the whole handler chain: the
 // line edit's change, the calculator's pass, and every widget the window repaints from it. The
 // level steps between 60 and 600 (Backspace, then "0"), so every keystroke changes the sheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mid-game sheets the benchmarks run on (tests/support/mid_game_sheets.h), shown on the
 // pictures as the program finds them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Previews: what an event would change, computed on a figures-only copy of the sheet. A "+" is
 // previewed as one click; a pop-up menu as each of its five items; at most eleven previews (one per
 // option menu) are evaluated in a row. Each is set against a pinned reference, so that the

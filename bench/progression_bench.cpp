@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progression of a mid-game sheet over levels 1-600: a figures-only copy per level, settled
 // pass by pass. The target: within 5 ms.
 #include <benchmark/benchmark.h>

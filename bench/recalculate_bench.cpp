@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full Recalculate with the pictures read from disk, set against the floor of just reading the
 // same picture files; and the arithmetic part of a pass on its own.
 #include <benchmark/benchmark.h>

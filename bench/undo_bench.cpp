@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo history: the memory a step costs and the time recording one takes. A full history of 100
 // steps is built from one of three kinds of event: a booster ticked or cleared (the paper doll
 // unchanged), a level that

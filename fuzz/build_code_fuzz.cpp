@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to Edit > Paste Build Code: the bytes are the clipboard's text, pasted on a fresh
 // sheet, shown, on the pictures held in memory. A text that is not a build code must leave the sheet
 // exactly as it was. A code is applied as one event; then the sheet's rules must hold, the build the

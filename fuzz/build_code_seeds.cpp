@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the codes of several sheets, one "name code" line each, for the build-code fuzz target's
 // seed corpus: sheets made through the handlers as a player makes them, and builds set by hand where
 // the handlers cannot reach (positions taken off, values out of range, texts with odd bytes).

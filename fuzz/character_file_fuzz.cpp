@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the character-file reader as File > Open does: a fresh sheet, shown, then
 // the file read from disk and applied (every pass draws the pictures, held in memory), then the chart page
 // entered and each skill button clicked. Whatever the bytes, nothing may crash, the sheet's rules

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpus of the build-code fuzz target into the folder given: the start-up sheet's
 # code, the codes the seed program prints for several varied sheets, and the same codes as people
 # paste them (broken over lines, padded, with blanks around), plus a few texts that are not codes.

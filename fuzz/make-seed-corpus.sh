@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpus of the character-file fuzz target into the folder given: valid files as
 # the calculator saves them, for several characters, levels, weapons and options.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks optimised (installing what is missing) and runs them all: the core
 # (a pass with its pictures against the floor of reading them, a figures-only pass, the chart,
 # loading a character file), one keystroke through the window, and start-up and peak memory

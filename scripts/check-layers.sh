@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every folder under src/ includes only from itself and the layers below it, and that
 # no layer below the views includes a Qt header. Prints each offending include and exits 1.
 #   scripts/check-layers.sh [ROOT]   (ROOT: a checkout, by default this one)

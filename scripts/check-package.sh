@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (scripts/package.sh) and checks it without installing it: unpacked
 # into a temporary folder, its vanthir-sheet is run on a sheet from another working folder and
 # must find its pictures where the package put them, drawing the very paper doll and figures that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Longer fuzz runs: builds the sanitize preset's fuzz targets (installing what is missing) and
 # fuzzes each in turn for the given number of seconds (default 600 each): the character-file
 # reader, then pasted build codes. Each keeps what it finds in its own corpus under

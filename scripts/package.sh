@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/package/vanthir-stat-calc_<version>_amd64.deb (installing what
 # is missing): the `package` preset, optimised and hardened with Debian's own build flags, then
 # CPack. The path of the package is the last line printed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core, vanthir-sheet, their tests and the fuzz target with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer (installing what is missing), then runs every
 # test of that build, the short fuzz run of the character-file reader included.

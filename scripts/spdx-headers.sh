@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file of the project opens with the SPDX identifier of its licence: C++ files with
 # "// SPDX-License-Identifier: GPL-3.0-or-later", CMake, shell and Python files with the same
 # after "# " (on the line after "#!" when there is one). Source files are the files git knows:

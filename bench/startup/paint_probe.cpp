@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a window program to tell when its first window has been painted: at the first paint
 // event of any widget it waits for the rest of that repaint to finish, writes "painted" on
 // standard output and asks the event loop to end. The program itself is not changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory of the calculator's window against a minimal Qt window: each run starts
 // the program afresh (offscreen), times it from the start of the process to its first painted
 // window, and takes the process's peak resident memory when it has ended. Both programs carry the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's window program: `vanthir-calc [FILE]` opens FILE at start as File > Open does.
 #include <QSettings>
 #include <cstdio>

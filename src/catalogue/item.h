@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item chosen for one position, the ten records, the twelve worn flags and the option fields.
 #include <array>

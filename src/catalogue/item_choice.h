@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing a table's item: the first row whose condition holds, and the record that row gives.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An item table: an ordered first-match list of rows, each a condition on the level, the
 // character and the option in force, and the item it gives. Every table is walked by the one

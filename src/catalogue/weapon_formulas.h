@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula weapons of the top bands: their figures come from the totals the sheet showed
 // when the table ran, not from fixed numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's damage figures are products carried in the FPU's extended precision: a 64-bit
 // significand, rounded to nearest with ties to even after every multiplication. This is that

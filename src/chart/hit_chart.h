@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-hit chart page as it stands: four skill buttons, fifty monster bars and the status bar.
 // The chart only reads the sheet; it is refreshed on entering the page and on a skill click.

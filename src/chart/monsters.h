@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fifty monsters of the chart page in page order (column by column, top to bottom), each with
 // its hit points, which are its bar's maximum. Names are the game's own, misspellings included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The attack skills of the chart page: which captions the four skill buttons take for each
 // character, and the factors of each skill. The caption is the only link between the character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart page's handlers on the calculator: entering the page, the skill buttons and the
 // mouse over a bar.
 #include "chart/hit_chart.h"

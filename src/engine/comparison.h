@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comparing the sheet with a reference: a frozen copy of another sheet's fields. The difference
 // of each figure is the sheet's reading of its own field minus its reading of the reference's,

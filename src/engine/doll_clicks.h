@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The click rectangles over the paper doll's cells, tested in this order; bounds inclusive.
 #include <array>

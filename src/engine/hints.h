@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the paper doll shows while the mouse moves over it: its hint, cursor, attached pop-up
 // menu and the seven status panels, and the weapon menu's current items.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the core tells the view that drives it. A view repaints what changed and never computes.
 #include "rules/sheet_fields.h"

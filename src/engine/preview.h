@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an event would change, shown before it happens: the event runs on a copy of the sheet
 // that reads and draws no picture, and the sheet itself is left alone.

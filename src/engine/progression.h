@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a sheet develops over levels, everything else kept as it is: for each level, a copy of the
 // sheet that reads and draws no picture has the level typed in and recalculates until a pass

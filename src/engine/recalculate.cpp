@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/stat_calc.h"
 #include "rules/characters.h"
 #include "rules/wrap.h"

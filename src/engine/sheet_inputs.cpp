@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a sheet's inputs (a character file) or a whole build (a build code), and reading them back.
 #include "engine/stat_calc.h"
 

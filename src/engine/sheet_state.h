@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole state of one sheet as a value: the fields, the state beside them, the item records,
 // the paper doll with its drawings, the hint and the chart. Copying it is cheap (the paper doll's

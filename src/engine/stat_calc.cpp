@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/stat_calc.h"
 
 #include "rules/field_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // StatCalc is one sheet: its whole state (a SheetState value) and the handlers that change it,
 // one per user event. Views (the window and vanthir-sheet) call the handlers and repaint what

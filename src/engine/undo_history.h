@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo and redo of whole sheets. Each event that changes the sheet is one step, kept as the sheet
 // before and after it; undoing puts the sheet back as it was before, redoing as it was after, and

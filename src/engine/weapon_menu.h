@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The items of the weapon menu (PopupWeapon) by weapon type and level band. The captions are the
 // menu's own texts; two of them are not the names of the items they choose.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every control of both pages that a view builds or a script names, with the handler it calls:
 // the window and vanthir-sheet are both built from these tables, and neither keeps a list of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of vanthir-sheet: every action stands for one event of the window and is
 // checked before anything runs, so a bad argument runs nothing at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vanthir-sheet: the calculator without a window. It runs the window's handlers in the window's
 // order, one per command-line action, and prints the sheet as text or JSON.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progression of a sheet as JSON: the levels and each position's runs of gear (the CSV is
 // storage/progression_csv.h).

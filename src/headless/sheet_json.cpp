@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/sheet_json.h"
 
 #include "storage/build_code.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheet as one JSON document: every field, the state beside them, the records, the paper
 // doll's drawings, the hint, the weapon menu, the chart page and the errors shown.

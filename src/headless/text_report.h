@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheet as a report for people: the attribute columns, the derived figures, one line per
 // equipment position and the chart when its page was entered. Plain text, fit for a forum post.

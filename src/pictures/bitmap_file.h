@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding the plain Windows bitmaps the pictures come as, without going through a general
 // image reader: every pass reads a dozen of them, on every keystroke.

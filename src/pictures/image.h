@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture in memory: 32-bit pixels 0xAARRGGBB, rows from the top, no padding between rows.
 // The window paints it through a QImage of format RGB32 laid over the same bytes.

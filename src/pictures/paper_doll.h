@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 231 x 315 picture of the character page, and a log of what was drawn onto it since the
 // background was last loaded (the command-line report lists it). Copies of a paper doll share

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the pictures come from, by the paths the tables write them ("images\cap001.bmp"). A
 // pass asks its source for every picture it draws; the source may be the disk, a set held in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The messages both views show: the window in its message boxes, vanthir-sheet on standard error
 // and in its report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine playable characters: list order, first weapon, rings worn and attribute growth.
 #include <array>

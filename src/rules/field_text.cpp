@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/field_text.h"
 
 #include "rules/wrap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text fields of the character page: each field's name, the control that holds it and
 // the text it shows when the window opens.

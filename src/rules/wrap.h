@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 32-bit signed arithmetic that wraps around like the game's own figures do.
 // Signed overflow is undefined in C++, so every sum and product goes through unsigned.

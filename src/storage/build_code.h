@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Build codes: a sheet as one line of text that survives chat and forum posts. A code carries
 // what the character file holds and what a build needs beyond it (the weapon variant, the

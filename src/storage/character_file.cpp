@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/character_file.h"
 
 #include "engine/stat_calc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character file (".vth"): the sheet's inputs as seven text lines, each ended by a line feed,
 // then fifteen single bytes: the three ring choices, the weapon type and eleven options. No

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progression as CSV: a header line (Level, the compared fields by their sheet names, Settled,
 // the positions), then a line per level, each ended by a line feed. An item name is quoted only

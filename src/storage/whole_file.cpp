@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file whole, and replacing one only once the new contents are safely written.
 #include <cerrno>
 #include <fcntl.h>

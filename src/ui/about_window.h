@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm3, the About window. Created once, hidden; "A&bout" shows it without blocking the main
 // window and "OK" hides it again.

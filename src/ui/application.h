@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window program's application object: its name, its icon, and the last line of defence
 // that keeps an exception from crossing Qt's event loop (every handler is guarded already).

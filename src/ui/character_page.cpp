@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Character Stats" page: its controls at their places, their wiring to the calculator's
 // handlers, and how the page shows what the calculator holds.
 #include <QApplication>

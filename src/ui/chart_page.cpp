@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "1 Hit Chart" page: four skill buttons, fifty monster bars with their names, and its status
 // bar. Entering the page and clicking a skill run the chart; the mouse over a bar shows its hint.
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu: the sheet's build code through the clipboard, and the reference the sheet is
 // compared with (pinned from the sheet itself, from a character file or from a build code).
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors shown to the player. Every call from a widget into the calculator goes through
 // guarded(): an exception raised inside a handler (a picture that cannot be loaded) is shown in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open, File > Save and Edit > Compare with File...: the two file dialogs and the
 // character file.
 #include <QFile>

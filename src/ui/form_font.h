@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' font: the layout's places were set for a narrow 11-pixel font; a condensed face
 // keeps the longer captions clear of the fields beside them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gear timeline under the progression plot: a row per position, each run of levels that wear
 // the same item a coloured bar from its first level to its last, lined up with the plot's level

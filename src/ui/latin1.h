@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core holds its texts as 8-bit Latin-1; the window shows them as QStrings.
 #include <QString>

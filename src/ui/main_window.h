@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1, the main window: the "Character Stats", "1 Hit Chart" and "Progression" pages, the main menu, the
 // twelve pop-up menus and the file dialogs. It is a thin view of the calculator: every user

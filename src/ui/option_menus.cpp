@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve pop-up menus of the paper doll. The eleven option menus are fixed; the weapon menu
 // is rebuilt by the hint handler from the weapon type and level.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Image1: the 231 x 315 paper doll. It paints the calculator's picture at (0, 0), straight from
 // the core's pixels (scaled when the window is zoomed), and reports the mouse in picture pixels. A right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the progression page asks of its plot. The plot draws with Qt Charts and lives in a library
 // of its own (libvanthir-progression-plot), loaded the first time the page is built: start-up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the progression plot's library. It is looked for where an installed program keeps it
 // (../lib/vanthir-stat-calc beside the program's folder), then beside the program, then where
 // the build put it.

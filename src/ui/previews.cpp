@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a click would change, shown before it happens: the "+" and "-" buttons say it in their
 // tooltip and in the first status panel while the pointer is over them, and each item of a pop-up
 // menu in its tooltip. Each preview runs the click on a copy of the sheet that reads and draws no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Progression" page: how the sheet develops from level 1 to 600, everything else kept as
 // it is. A plot of six figures (each shown or hidden by its check box, on a linear or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot of the progression page: six of the compared figures over the levels, each series
 // shown or hidden on its own, on a linear or a logarithmic value axis. Levels whose bonus points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files from outside the window: File > Open Recent, files dropped on the window, and what the
 // window remembers between sessions.
 #include <QAction>

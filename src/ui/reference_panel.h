@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference beside the paper doll: whose sheet it is and at what level, and for each compared
 // figure how far the sheet stands above (green) or below (red) it; blank where they agree. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Image2: the small picture beside the allocation fields that puts every allocation back to 0.
 // It takes a click like a button without taking the focus, and the keyboard too (Space) once

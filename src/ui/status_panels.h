@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A status bar with fixed panels side by side (StatusBar1: 100 and six of 80; StatusBar2: 400).
 // Each panel is a label, so a screen reader reads its text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit > Undo and Edit > Redo. Every event the user sends into the calculator goes through
 // userStep() (clicks, menu items, Open, Paste Build Code) or sendText() (typing); the window's
 // own calls (showing itself, entering the chart page) and hovering make no step. Keystrokes in one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu's zoom and where the window stands. The pages are laid out at fixed places, as
 // the classic form was: zooming scales every such place and fixed size, every font the window
 // sets and the window itself by one factor, from the design at 100%, so that nothing drifts

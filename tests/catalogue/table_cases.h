@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Band checks shared by the item table tests: each band of a position is visited at its first and
 // last level, for the options it answers to, by a character of the group it belongs to. The item

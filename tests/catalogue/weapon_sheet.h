@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shown calculator holding one kind of weapon, and the band lists the weapon tests walk.
 #include <gtest/gtest.h>

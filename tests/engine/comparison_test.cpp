@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing with a reference, and previews of what an event would change.
 #include <gtest/gtest.h>
 

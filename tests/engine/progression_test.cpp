@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet over levels: the settle rule, the item columns, the runs of gear, and the sheet
 // itself left alone.
 #include <gtest/gtest.h>

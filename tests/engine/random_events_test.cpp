@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of seeded random events through every handler of the calculator, with wild texts,
 // every menu Tag from -128 to 127 and clicks all over and just outside the paper doll. After
 // each event the sheet's rules must hold (see sheet_invariants.h). A failure names its seed and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/calc_fixture.h"
 
 namespace vsc::test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet as a value: kept, put back, copied and evaluated apart from the sheet it came from.
 #include <gtest/gtest.h>
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each action of the command line stands for one event of the window; these replay scenarios of
 // the window and read the sheet back from the JSON document.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build codes and the comparison from the command line: --code, --paste, --pin, --compare,
 // --compare-code, --unpin, and the JSON keys "code" and "comparison".
 #include "headless/sheet_run.h"

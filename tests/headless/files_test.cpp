@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open and File > Save from the command line, and the pictures the program reads and writes.
 #include <QImage>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse over the paper doll and the chart page, replayed from the command line.
 #include "headless/sheet_run.h"
 

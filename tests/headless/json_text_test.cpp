@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts in the JSON document: the core keeps them as Latin-1, the document carries them as UTF-8
 // strings, whatever they look like.
 #include <QStringDecoder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progression from the command line: CSV by default, JSON with --json, --levels.
 #include "headless/sheet_run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built vanthir-sheet in a scratch working folder and reads back what it printed.
 #include <QByteArray>

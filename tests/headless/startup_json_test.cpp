@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document vanthir-sheet prints for the sheet as the window shows it at start.
 #include "headless/sheet_run.h"
 

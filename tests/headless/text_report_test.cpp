@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report for people: columns that line up, one line per position, the chart when entered.
 #include <QRegularExpression>
 

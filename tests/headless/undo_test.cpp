@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --undo and --redo: which actions are steps, and what undoing puts back.
 #include "headless/sheet_run.h"
 

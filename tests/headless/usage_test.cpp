@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arguments are checked before anything runs: a bad one is named on one line, status 2.
 #include "headless/sheet_run.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check passes on this checkout and fails on each include planted in a copy of it that
 # looks up a layer, reaches sideways, or brings Qt below the views.
 set -euo pipefail

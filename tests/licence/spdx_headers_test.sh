@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/spdx-headers.sh, in a repository of its own: it names each source file that lacks the
 # identifier and no other file, adds it as the first line (after "#!" in scripts) and then passes.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/characters.h"
 #include "support/calc_fixture.h"
 

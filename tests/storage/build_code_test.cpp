@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build codes: the public format, a round trip over random sheets, and every way a code can be
 // damaged.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A calculator on the generated pictures, shown as the window shows it at start.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two mid-game sheets, built through the handlers: a level-600 Philar (three rings, no weapon) and
 // a level-600 Kitara with her sword, both with points spread and top-level options chosen. The

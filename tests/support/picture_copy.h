@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generated pictures for tests: a copy on disk that a test may change or take files away
 // from, and the whole set held in memory, read once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold of the calculator after every event, whatever the user typed or a file held:
 // the figures a pass writes follow their formulas from the fields they read, a position that is

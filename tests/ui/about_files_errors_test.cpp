@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window, File > Open and Save through their dialogs, the file errors, and an error
 // raised inside a handler, which is shown and leaves the program running.
 #include <QFileDialog>

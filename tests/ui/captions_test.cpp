@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions of every window and message box, under the application object the program
 // itself makes: each shows its own caption and nothing after it.
 #include <QFileDialog>

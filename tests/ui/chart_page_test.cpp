@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart page: entering it relabels the skills and fills the bars; a skill click fills them
 // again; the pointer over a bar shows its hint in StatusBar2.
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu in the window and its options in vanthir-sheet: the same copying, pinning,
 // comparing and pasting leave the same sheet, the same reference, the same differences and the
 // same build code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu: its items, the build code through the clipboard (copy, paste, codes that are not
 // codes), and the reference pinned from the sheet, a character file or a build code.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files from outside the window: the file named on the command line, a file dropped on the
 // window, File > Open Recent (with a file that has gone), and what the window remembers.
 #include <QDragEnterEvent>

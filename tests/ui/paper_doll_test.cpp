@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper doll: clicks on its rectangles, hints under the pointer (tooltip, cursor, the seven
 // status panels), the menu a right click opens, and choices from the option and weapon menus.
 #include <QContextMenuEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt Charts is loaded with the progression page, never at start-up: the window runs without it
 // until the page is first entered, and then plots through the library it loaded.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Previews: what "+" or "-" would change, in its tooltip and the first status panel while the
 // pointer is over it, and what each item of a pop-up menu would give, in its tooltip; with a
 // reference, how the result would stand against it. The sheet itself never changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Progression" page: built the first time it is entered; its plot's series, check boxes and
 // value axis; a click on a level types it into the sheet; the shading and the marks; the gear
 // timeline under the plot; "Export CSV..."; and the page following the sheet.

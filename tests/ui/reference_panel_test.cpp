@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference beside the paper doll: hidden without a reference; with one, whose sheet it is
 // and how far each compared figure stands from it, in green above and red below, following every
 // change of the sheet; and the paper doll's tooltip naming the reference's item where it differs.

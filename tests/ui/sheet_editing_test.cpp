@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the character page through its widgets: typing, the point buttons, leaving a base
 // field, the reset picture, ring choices and panels, boosters, and the red bonus-point count.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit > Undo and Edit > Redo in the window: their keys inside and outside a field, when they are
 // greyed, typing as one step, and File > Open and Paste Build Code as steps.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and vanthir-sheet are two views of one calculator: the same events, given once
 // through the widgets and once on the command line, leave the same sheet behind.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for driving the real window: finding controls by object name, typing, clicking,
 // moving the mouse over the paper doll, and checking that every field shows what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: title, pages, every control at its place with its text, the menus,
 // the file dialogs, the names a screen reader speaks and the Tab order.
 #include <QCheckBox>

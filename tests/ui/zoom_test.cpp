@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View > Zoom: every control, font and picture of both pages scales with the window; at every
 // step nothing overlaps that did not at 100%, every text fits its control, and the paper doll still
 // answers in its own pixels.
