@@ -22,8 +22,8 @@
 #include "engine/comparison.h"
 #include "engine/stat_calc.h"
 #include "rules/sheet_fields.h"
+#include "start_up_sheet.h"
 #include "storage/build_code.h"
-#include "support/picture_copy.h"
 #include "support/sheet_invariants.h"
 
 namespace {
@@ -172,15 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<SheetBuild> pasted = decodeBuildCode(text);
 
-    // A fresh sheet as the window shows it at start-up: shown once, its state put into a new
-    // calculator for each input, which is the same sheet without paying for the first passes again.
-    StatCalc calc(test::picturesInMemory());
-    static const SheetState shown = [] {
-        StatCalc fresh(test::picturesInMemory());
-        fresh.FormShow();
-        return fresh.snapshot();
-    }();
-    calc.restore(shown);
+    // A fresh sheet as the window shows it at start-up.
+    static fuzz::StartUpSheets sheets;
+    StatCalc& calc = sheets.next();
     const SheetState before = calc.snapshot();
     const SheetBuild buildBefore = calc.build();
 
