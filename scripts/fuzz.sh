@@ -27,18 +27,26 @@ targets=(
 failed=()
 summary=()
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log" "$log.times"' EXIT
 for line in "${targets[@]}"; do
     read -r target dict corpus seeds <<<"$line"
     if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " =~ " $target " ]]; then
         continue
     fi
     echo "== $target for $seconds s"
-    if ! "$fuzz/$target" -max_total_time="$seconds" -max_len=4096 -create_missing_dirs=1 \
-        -dict="fuzz/$dict" "$fuzz/$corpus" "$fuzz/$seeds" 2>&1 | tee "$log"; then
+    # The machine may be shared: the processor time the target got is printed beside its runs.
+    if ! (
+        status=0
+        "$fuzz/$target" -max_total_time="$seconds" -max_len=4096 -create_missing_dirs=1 \
+            -dict="fuzz/$dict" "$fuzz/$corpus" "$fuzz/$seeds" || status=$?
+        times >"$log.times" # a builtin in this shell: its second line is what the target used
+        echo "processor time (user, system): $(tail -1 "$log.times")"
+        exit $status
+    ) 2>&1 | tee "$log"; then
         failed+=("$target")
     fi
-    summary+=("$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" || echo 'stopped early')")
+    summary+=("$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" || echo 'stopped early');" \
+        "$(grep -o 'processor time.*' "$log" || true)")
 done
 printf '%s\n' "${summary[@]}"
 if [ ${#failed[@]} -gt 0 ]; then
