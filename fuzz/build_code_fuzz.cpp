@@ -175,12 +175,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A fresh sheet as the window shows it at start-up.
     static fuzz::StartUpSheets sheets;
     StatCalc& calc = sheets.next();
-    const SheetState before = calc.snapshot();
+    // No copy of the sheet is kept across the paste: one would share the paper doll's picture, and
+    // the paste's first pass would then draw into a fresh one (see start_up_sheet.h).
     const SheetBuild buildBefore = calc.build();
 
     if (!pasted) {
-        // Paste Build Code refuses the text and the sheet stays as it was.
-        if (!(calc.state() == before))
+        // Paste Build Code refuses the text and the sheet stays the start-up sheet.
+        if (!(calc.state() == sheets.shown()))
             fail("a text that is not a build code changed the sheet");
         return 0;
     }

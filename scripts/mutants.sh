@@ -4,11 +4,11 @@
 # suite caught and which it missed. Fault names given as arguments run only those.
 #
 # The copy lives in build/mutants/tree and is kept between runs, so that a run rebuilds only what
-# changed since the last one (the first run builds it all). The suite run is the core's test
-# programs and vanthir-sheet's (tests/*_tests and tests/headless/headless_tests): the window's
-# tests are left out, since every fault is below the views and linking them per fault would
-# double the time. A fault the compiler refuses counts as caught and says so. Not run in CI: it
-# rebuilds once per fault (about one to three minutes each on a busy two-core machine).
+# changed since the last one (the first run builds it all). The suite run is the core's six test
+# programs (tests/*_tests): every fault is in the core, and the window's tests and vanthir-sheet's
+# (which run the program once per case) would more than double the time of each fault. A fault
+# the compiler refuses counts as caught and says so. Not run in CI: it rebuilds once per fault
+# (one to four minutes each on a busy two-core machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -37,17 +37,16 @@ sync_copy() {
     rm -f "$listed"
 }
 
-programs=(rules_tests catalogue_tests chart_tests pictures_tests engine_tests storage_tests headless_tests)
+programs=(rules_tests catalogue_tests chart_tests pictures_tests engine_tests storage_tests)
 build_suite() {
-    (cd "$copy" && cmake --preset test >/dev/null &&
-        cmake --build --preset test --target "${programs[@]}" vanthir-sheet) >"$copy/build.log" 2>&1
+    (cd "$copy" && cmake --preset test >/dev/null && cmake --build --preset test --target "${programs[@]}") \
+        >"$copy/build.log" 2>&1
 }
 # Every program runs even after one fails, so the log says all it saw.
 run_suite() {
     local failed=0 program path
     for program in "${programs[@]}"; do
         path=$copy/build/test/tests/$program
-        [ "$program" = headless_tests ] && path=$copy/build/test/tests/headless/$program
         if ! QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
             timeout 900 "$path" --gtest_brief=1 >>"$copy/suite.log" 2>&1; then
             failed=1
