@@ -23,8 +23,8 @@
 #include "engine/comparison.h"
 #include "engine/stat_calc.h"
 #include "rules/sheet_fields.h"
+#include "start_up_sheet.h"
 #include "storage/build_code.h"
-#include "support/picture_copy.h"
 #include "support/sheet_invariants.h"
 
 namespace {
@@ -173,21 +173,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<SheetBuild> pasted = decodeBuildCode(text);
 
-    // A fresh sheet as the window shows it at start-up: shown once, its state put into a new
-    // calculator for each input, which is the same sheet without paying for the first passes again.
-    StatCalc calc(test::picturesInMemory());
-    static const SheetState shown = [] {
-        StatCalc fresh(test::picturesInMemory());
-        fresh.FormShow();
-        return fresh.snapshot();
-    }();
-    calc.restore(shown);
-    const SheetState before = calc.snapshot();
+    // A fresh sheet as the window shows it at start-up.
+    static fuzz::StartUpSheets sheets;
+    StatCalc& calc = sheets.next();
+    // No copy of the sheet is kept across the paste: one would share the paper doll's picture, and
+    // the paste's first pass would then draw into a fresh one (see start_up_sheet.h).
     const SheetBuild buildBefore = calc.build();
 
     if (!pasted) {
-        // Paste Build Code refuses the text and the sheet stays as it was.
-        if (!(calc.state() == before))
+        // Paste Build Code refuses the text and the sheet stays the start-up sheet.
+        if (!(calc.state() == sheets.shown()))
             fail("a text that is not a build code changed the sheet");
         return 0;
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds any bytes to the character-file reader as File > Open does: a fresh sheet, shown, then
-// the file read from disk and applied (every pass draws the pictures, held in memory), then the chart page
-// entered and each skill button clicked. Whatever the bytes, nothing may crash, the sheet's rules
+// Feeds any bytes to the character-file reader as File > Open does: a fresh sheet, shown, then a
+// file holding the bytes opened (the bytes as File > Open has read them: nothing goes to disk, and
+// every pass draws the pictures, held in memory), then the chart page entered and each skill
+// button clicked. Whatever the bytes, nothing may crash, the sheet's rules
 // must hold afterwards, a file that cannot be read must change nothing, and saving right after
 // loading must write back what was read.
 #include <cstdint>
@@ -12,21 +13,15 @@
 #include <string_view>
 
 #include "engine/stat_calc.h"
+#include "start_up_sheet.h"
 #include "storage/character_file.h"
-#include "support/picture_copy.h"
 #include "support/sheet_invariants.h"
-#include "support/temporary_folder.h"
 
 namespace {
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "character file fuzz: %s\n", what.c_str());
     std::abort();
-}
-
-std::string scratchFile() {
-    static const vsc::test::TemporaryFolder dir;
-    return dir.file("fuzz.vth");
 }
 
 } // namespace
@@ -36,14 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::optional<SheetInputs> file = decodeCharacterFile(bytes);
 
-    const std::string path = scratchFile();
-    if (!test::writeBytes(path, std::string(bytes)))
-        fail("cannot write the scratch file");
-
-    StatCalc calc(test::picturesInMemory());
-    calc.FormShow();
+    static fuzz::StartUpSheets sheets;
+    StatCalc& calc = sheets.next();
     const std::string before = encodeCharacterFile(calc.inputs());
-    const FileStatus result = openCharacterFile(calc, path);
+    const FileStatus result = openCharacterBytes(calc, bytes);
     if ((result == FileStatus::Done) != file.has_value())
         fail("the reader and the decoder disagree about the file");
     const SheetInputs after = calc.inputs();

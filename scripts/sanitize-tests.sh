@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the core, vanthir-sheet, their tests and the fuzz target with clang under
+# Builds the core, vanthir-sheet, their tests and the fuzz targets with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer (installing what is missing), then runs every
-# test of that build, the short fuzz run of the character-file reader included.
+# test of that build, the short fuzz runs of every fuzz target included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh clang llvm

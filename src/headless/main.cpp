@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/undo_history.h"
 #include "headless/command_line.h"
 #include "headless/progression_report.h"
+#include "headless/run_actions.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
 #include "qtbridge/messages.h"
@@ -78,22 +78,7 @@ int main(int argc, char** argv) {
     Comparison comparison;
     Messages messages;
     messages.run([&] { calc.FormShow(); });
-    if (invocation.file)
-        messages.run([&] { openFileStep (*invocation.file)(calc, comparison); });
-    UndoHistory history;
-    for (const Action& action : invocation.actions) {
-        switch (action.kind) {
-        case Action::Undo: history.undo(calc); break;
-        case Action::Redo: history.redo(calc); break;
-        case Action::Untracked: messages.run([&] { action.step(calc, comparison); }); break;
-        case Action::Sheet: {
-            const SheetState before = calc.snapshot();
-            messages.run([&] { action.step(calc, comparison); });
-            history.record(before, calc.state());
-            break;
-        }
-        }
-    }
+    runActions(invocation, calc, comparison, [&](const std::string& message) { messages.show(message); });
 
     if (invocation.paperDoll &&
         !dollImage(calc.paperDoll()).save(QFile::decodeName(invocation.paperDoll->c_str()), "PNG"))

@@ -65,7 +65,11 @@ FileStatus openCharacterFile(StatCalc& calc, const std::string& path) {
     const std::optional<std::string> bytes = readWholeFile(path);
     if (!bytes)
         return FileStatus::ReadFailed;
-    const std::optional<SheetInputs> inputs = decodeCharacterFile(*bytes);
+    return openCharacterBytes(calc, *bytes);
+}
+
+FileStatus openCharacterBytes(StatCalc& calc, std::string_view bytes) {
+    const std::optional<SheetInputs> inputs = decodeCharacterFile(bytes);
     if (!inputs)
         return FileStatus::ReadFailed;
     calc.applyInputs(*inputs);

@@ -47,6 +47,8 @@ enum class FileStatus {
 // Reads the whole file first; a file that cannot be read or ends early changes nothing.
 // Otherwise applies it (which may throw PictureError, as any pass may).
 [[nodiscard]] FileStatus openCharacterFile(StatCalc& calc, const std::string& path);
+// The same for a file's bytes already read: bytes that end early change nothing.
+[[nodiscard]] FileStatus openCharacterBytes(StatCalc& calc, std::string_view bytes);
 
 // The whole contents of a file, or nothing when it cannot be read.
 [[nodiscard]] std::optional<std::string> readWholeFile(const std::string& path);

@@ -71,6 +71,35 @@ TEST(Monsters, FiftyInPageOrderWithTheGamesOwnNames) {
     EXPECT_EQ(barPlace(49).y, 392);
 }
 
+// Every bar's monster and hit points, in page order, written out one by one (the names with the
+// game's own spelling and spacing).
+TEST(Monsters, EveryBarHasItsOwnMonsterAndHitPoints) {
+    // clang-format off
+    const std::pair<const char*, int32_t> page[] = {
+        {"Ganster", 800},         {"Hooligan", 1000},       {"Spy(1)", 1250},           {"Robber", 2000},
+        {"Spy (2)", 2000},        {"Thug", 3500},           {"Cyborg", 5000},           {"Jester", 7000},
+        {"D Infantry", 9500},     {"Mutant", 15000},        {"Spy (3)", 20500},         {"Sniper", 26000},
+        {"Commando", 26250},      {"Giant Bat", 28000},     {"Esper", 42000},           {"Q Esper", 35000},
+        {"TNT", 50000},           {"Machine Gun", 48870},   {"Skeleton Knight", 45000}, {"Giant Bat (2)", 45000},
+        {"Andriod", 55000},       {"Minotaur", 65000},      {"Revertix", 71500},        {"Lab Tech", 75000},
+        {"Combat Drone", 90000},  {"Boss Spy", 320000},     {"Buccis", 82400},          {"Yeti", 104800},
+        {"Destroyer", 97200},     {"Shiva", 79600},         {"Storm Trooper", 104800},  {"Space Pirate", 170000},
+        {"Rock Beast", 170000},   {"Scout Robot", 150000},  {"Scouter", 130000},        {"Base Guard", 130000},
+        {"Spy Plane", 150000},    {"Platoon Leader", 600000}, {"Annihilator", 210000},  {"SkyCop", 260000},
+        {"Psyanide", 310000},     {"Zombie", 67000},        {"Zombie 2", 92000},        {"Zombie Head", 62000},
+        {"Zombie Head 2", 88000}, {"Apophis", 198000},      {"Apophis 2", 300000},      {"Giant Bat 3", 88000},
+        {"Soul Stalker", 402000}, {"Wyvern", 818000},
+    };
+    // clang-format on
+    const HitChartState chart;
+    ASSERT_EQ(chart.bars.size(), std::size(page));
+    for (size_t i = 0; i < std::size(page); ++i) {
+        SCOPED_TRACE("ProgressBar" + std::to_string(i + 1));
+        EXPECT_EQ(chart.bars[i].monster, page[i].first);
+        EXPECT_EQ(chart.bars[i].maximum, page[i].second);
+    }
+}
+
 TEST(Bars, PositionIsTheDamageWithinZeroAndTheMaximum) {
     struct Case {
         int32_t damage;

@@ -129,6 +129,24 @@ TEST(RingTotals, FormulaRingAddsItsMagicAttack) {
     }
 }
 
+// Kitara at level 602 with nothing allocated and the Individuality ring on her one ring, worked out
+// by hand: Spirit is her base 10 and the Venus Necklace's 1000 (nothing else she wears at 602 has
+// Spirit, and the ring's attributes are 0), so TotalSpr is 1010 in every pass; n = 602 x 1010 / 60
+// = 608020 / 60 = 10133, whose remainder by 5 is 3; the ring gives 2n / 5 = 20266 / 5 = 4053 (n / 5
+// x 2 would give 4052); Magic Attack is 1010 x 10 + 4053 = 14153, nothing else she wears having any.
+TEST(RingTotals, KitaraAt602ShowsTheIndividualityRingsTwoFifths) {
+    auto calc = shownCalc();
+    calc->typeText(FieldId::Character, "Kitara");
+    calc->typeText(FieldId::Level, "602");
+    calc->Ring1Click(3);
+    EXPECT_EQ(calc->text(FieldId::TotalSpr), "1010");
+    EXPECT_EQ(calc->item(SlotId::Ring).Name, "Individuality Ring");
+    EXPECT_EQ(calc->item(SlotId::Ring).MagicAttack, 4053);
+    EXPECT_EQ(calc->text(FieldId::MagicAttack), "14153");
+    calc->Recalculate(); // settled: another pass shows the same
+    EXPECT_EQ(calc->text(FieldId::MagicAttack), "14153");
+}
+
 // A ring that no longer counts leaves its panel as it was.
 TEST(RingTotals, PanelKeepsItsStateWhileItsRingDoesNotCount) {
     auto calc = shownCalc(); // Philar

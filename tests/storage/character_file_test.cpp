@@ -287,6 +287,41 @@ TEST_F(CharacterFiles, LongTextsAreWrittenAndReadWhole) {
     EXPECT_EQ(other->text(FieldId::Character), longName);
 }
 
+// Each option has a byte of its own, in the file's order: necklace, rings 1 to 3, helmet, armour,
+// boots, gloves, belt, trousers, shield. The bytes are written out here with a different value in
+// each, so that two positions swapped in either direction show.
+TEST_F(CharacterFiles, EachOptionHasItsOwnByteInTheFilesOrder) {
+    const std::string file = "Kitara\n602\n3\n0\n40\n0\n2\n" + std::string("\x02\x03\x01\x04", 4) +
+                             std::string("\x0b\x0c\x0d\x0e\x0f\x10\x11\x12\x13\x14\x15", 11);
+    const std::pair<OptionId, int32_t> options[] = {
+        {OptionId::Necklace, 11}, {OptionId::Ring1, 12}, {OptionId::Ring2, 13}, {OptionId::Ring3, 14},
+        {OptionId::Helm, 15},     {OptionId::Armor, 16}, {OptionId::Boots, 17}, {OptionId::Gloves, 18},
+        {OptionId::Belt, 19},     {OptionId::Pants, 20}, {OptionId::Shield, 21}};
+
+    SheetInputs inputs;
+    inputs.texts = {"Kitara", "602", "3", "0", "40", "0", "2"};
+    inputs.ringStats = {2, 3, 1};
+    inputs.weaponType = 4;
+    for (const auto& [option, value] : options)
+        inputs.options[index(option)] = value;
+    EXPECT_EQ(encodeCharacterFile(inputs), file);
+    EXPECT_EQ(decodeCharacterFile(file), inputs);
+
+    ASSERT_EQ(load(file), FileStatus::Done);
+    for (const auto& [option, value] : options)
+        EXPECT_EQ(calc->option(option), value) << kOptionNames[index(option)];
+}
+
+// What a player sees of it: a file with the helmet's byte 3 opens with the E-Vend helmet and the
+// armour of option 0.
+TEST_F(CharacterFiles, TheHelmetsByteChoosesTheHelmet) {
+    std::array<uint8_t, 15> bytes{1, 4, 4, 0};
+    bytes[4 + 4] = 3; // necklace, three rings, then the helmet
+    ASSERT_EQ(load(fileWith({"Philar", "650", "0", "0", "0", "0", "0"}, bytes)), FileStatus::Done);
+    EXPECT_EQ(calc->item(SlotId::Helm).Name, "E-Vend Helmet");
+    EXPECT_EQ(calc->item(SlotId::Armor).Name, "Sun Armor");
+}
+
 TEST_F(CharacterFiles, OptionsAndWeaponTypeAreStoredAsTheirLowByte) {
     setState(*calc, [&](SheetState& s) { s.weaponType = 6; });
     calc->chooseOption(OptionId::Shield, 300); // 0x12C

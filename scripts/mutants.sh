@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plants the faults listed in scripts/mutants/faults.txt one at a time in a copy of the project,
+# rebuilds the copy with the test preset and runs the suite on each, then prints which faults the
+# suite caught and which it missed. Fault names given as arguments run only those.
+#
+# The copy lives in build/mutants/tree and is kept between runs, so that a run rebuilds only what
+# changed since the last one (the first run builds it all). The suite run is the core's six test
+# programs (tests/*_tests): every fault is in the core, and the window's tests and vanthir-sheet's
+# (which run the program once per case) would more than double the time of each fault. A fault
+# the compiler refuses counts as caught and says so. Not run in CI: it rebuilds once per fault
+# (one to four minutes each on a busy two-core machine).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+faults=scripts/mutants/faults.txt
+copy=$root/build/mutants/tree
+only=("$@")
+scripts/ensure-packages.sh
+
+# The copy holds the project's files (those git knows of or would add) as they are in the work
+# tree; a file whose contents are the same keeps its time, so that ninja rebuilds only the rest.
+sync_copy() {
+    mkdir -p "$copy"
+    local listed
+    listed=$(mktemp)
+    git ls-files --cached --others --exclude-standard | sort >"$listed"
+    while IFS= read -r file; do
+        [ -f "$file" ] || continue
+        if ! cmp -s "$file" "$copy/$file"; then
+            mkdir -p "$copy/$(dirname "$file")"
+            cp "$file" "$copy/$file"
+        fi
+    done <"$listed"
+    # Files that are no longer in the project (the build folder apart).
+    (cd "$copy" && find . -path ./build -prune -o -type f -print | sed 's|^\./||' | sort) |
+        comm -23 - "$listed" | while IFS= read -r gone; do rm -f "$copy/$gone"; done
+    rm -f "$listed"
+}
+
+programs=(rules_tests catalogue_tests chart_tests pictures_tests engine_tests storage_tests)
+build_suite() {
+    (cd "$copy" && cmake --preset test >/dev/null && cmake --build --preset test --target "${programs[@]}") \
+        >"$copy/build.log" 2>&1
+}
+# Every program runs even after one fails, so the log says all it saw.
+run_suite() {
+    local failed=0 program path
+    for program in "${programs[@]}"; do
+        path=$copy/build/test/tests/$program
+        if ! QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            timeout 900 "$path" --gtest_brief=1 >>"$copy/suite.log" 2>&1; then
+            failed=1
+        fi
+    done
+    return $failed
+}
+
+sync_copy
+echo "== the suite on the project as it is"
+: >"$copy/suite.log"
+if ! build_suite; then
+    tail -30 "$copy/build.log" >&2
+    echo "The unchanged project does not build; nothing planted" >&2
+    exit 1
+fi
+if ! run_suite; then
+    grep -E 'FAILED|Failure' "$copy/suite.log" | head -20 >&2
+    echo "The suite fails on the unchanged project; nothing planted" >&2
+    exit 1
+fi
+
+caught=()
+missed=()
+total=0
+while IFS=$'\t' read -r name file expression; do
+    [[ -z "$name" || "$name" == \#* ]] && continue
+    if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " =~ " $name " ]]; then
+        continue
+    fi
+    total=$((total + 1))
+    sed -i -e "$expression" "$copy/$file"
+    if cmp -s "$file" "$copy/$file"; then
+        echo "== $name: the expression changed nothing in $file; fix the list" >&2
+        exit 1
+    fi
+    echo "== $name ($file)"
+    : >"$copy/suite.log"
+    if ! build_suite; then
+        echo "   caught: refused by the compiler"
+        caught+=("$name (compiler)")
+    elif run_suite; then
+        echo "   MISSED: every test passed"
+        missed+=("$name")
+    else
+        echo "   caught: $(grep -cE '^\[  FAILED  \]' "$copy/suite.log" || true) failing tests," \
+            "first $(grep -m1 -oE '^\[  FAILED  \] [A-Za-z0-9_/.]+' "$copy/suite.log" | cut -c14- || true)"
+        caught+=("$name")
+    fi
+    cp "$file" "$copy/$file" # put back, newer than its object, so the next build recompiles it
+done <"$faults"
+
+echo
+echo "Caught ${#caught[@]} of $total faults."
+if [ ${#missed[@]} -gt 0 ]; then
+    echo "Missed:"
+    printf '  %s\n' "${missed[@]}"
+    exit 1
+fi

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "headless/run_actions.h"
+
+#include <exception>
+
+#include "engine/undo_history.h"
+
+namespace vsc::sheet {
+
+namespace {
+// An event whose failure the window shows in a message box.
+template <typename Event> void runEvent(const ShowMessage& show, Event&& event) {
+    try {
+        event();
+    } catch (const std::exception& e) {
+        show(e.what());
+    } catch (...) {
+        show("");
+    }
+}
+} // namespace
+
+void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison,
+                const ShowMessage& show) {
+    if (invocation.file)
+        runEvent(show, [&] { openFileStep (*invocation.file)(calc, comparison); });
+    UndoHistory history;
+    for (const Action& action : invocation.actions) {
+        switch (action.kind) {
+        case Action::Undo: history.undo(calc); break;
+        case Action::Redo: history.redo(calc); break;
+        case Action::Untracked: runEvent(show, [&] { action.step(calc, comparison); }); break;
+        case Action::Sheet: {
+            const SheetState before = calc.snapshot();
+            runEvent(show, [&] { action.step(calc, comparison); });
+            history.record(before, calc.state());
+            break;
+        }
+        }
+    }
+}
+
+} // namespace vsc::sheet

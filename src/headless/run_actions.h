@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Running a command line's events on the calculator: the file first, then each action in order,
+// with the undo history, as the window runs its events.
+#include <functional>
+#include <string>
+
+#include "engine/comparison.h"
+#include "engine/stat_calc.h"
+#include "headless/command_line.h"
+
+namespace vsc::sheet {
+
+// Each message the window would show in a message box; the run goes on with the next event.
+using ShowMessage = std::function<void(const std::string& message)>;
+
+// Opens the invocation's file and runs its actions on a shown sheet. Writes only what an action
+// itself writes (--save).
+void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison,
+                const ShowMessage& show);
+
+} // namespace vsc::sheet
