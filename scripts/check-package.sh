@@ -30,7 +30,7 @@ done
 
 # The progression plot's library, where vanthir-calc looks for it beside its own folder: all that
 # it links to is found, and it has the entry the window calls.
-plot="$work/root/usr/lib/vanthir-stat-calc/libvanthir-progression-plot.so"
+plot="$work/root/usr/lib/vanthir-stat-calc/plot/libvanthir-progression-plot.so"
 [[ -f "$plot" ]] || fail "the progression plot's library is missing from the package"
 if ldd "$plot" | grep "not found"; then fail "the progression plot's library misses a library"; fi
 nm -D --defined-only "$plot" | grep -qw vscMakeProgressionPlot || fail "the progression plot's library has no entry"

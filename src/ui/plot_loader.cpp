@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the progression plot's library. It is looked for where an installed program keeps it
-// (../lib/vanthir-stat-calc beside the program's folder), then beside the program, then where
+// (../lib/vanthir-stat-calc/plot beside the program's folder), then beside the program, then where
 // the build put it.
 #include <QCoreApplication>
 #include <QDir>
@@ -19,8 +19,9 @@ constexpr char kLibraryName[] = "vanthir-progression-plot";
 
 QStringList libraryPlaces() {
     const QDir program(QCoreApplication::applicationDirPath());
-    QStringList places{program.filePath(QStringLiteral("../lib/vanthir-stat-calc/lib%1").arg(kLibraryName)),
-                       program.filePath(QStringLiteral("lib%1").arg(kLibraryName))};
+    QStringList places{
+        program.filePath(QStringLiteral("../lib/vanthir-stat-calc/plot/lib%1").arg(kLibraryName)),
+        program.filePath(QStringLiteral("lib%1").arg(kLibraryName))};
 #ifdef VSC_PLOT_LIBRARY
     places << QStringLiteral(VSC_PLOT_LIBRARY);
 #endif
