@@ -5,11 +5,15 @@
 # suite caught and which it missed. Fault names given as arguments run only those.
 #
 # The copy lives in build/mutants/tree and is kept between runs, so that a run rebuilds only what
-# changed since the last one (the first run builds it all). The suite run is the core's six test
-# programs (tests/*_tests): every fault is in the core, and the window's tests and vanthir-sheet's
-# (which run the program once per case) would more than double the time of each fault. A fault
-# the compiler refuses counts as caught and says so. Not run in CI: it rebuilds once per fault
-# (one to four minutes each on a busy two-core machine).
+# changed since the last one (the first run builds it all). Every fault is in the core, so the
+# suite run for a fault is the test program of its own layer (tests/<layer>_tests), and for a
+# fault in the engine or storage also the other of those two, which test whole sheets; the long
+# random-event runs (Seeds/*) are left out, and so are the window's tests and vanthir-sheet's:
+# relinking and running them all would take several times as long a fault. The unchanged project
+# must pass all six core test programs first (MUTANTS_SKIP_BASELINE=1 skips that, for a rerun of
+# a few faults right after a full run). A fault the compiler refuses counts as caught and says so.
+# Not run in CI: it rebuilds once per fault (one to three minutes each on a busy two-core
+# machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -38,33 +42,34 @@ sync_copy() {
     rm -f "$listed"
 }
 
-programs=(rules_tests catalogue_tests chart_tests pictures_tests engine_tests storage_tests)
+programs=(rules_tests catalogue_tests chart_tests pictures_tests storage_tests engine_tests)
 build_suite() {
     (cd "$copy" && cmake --preset test >/dev/null && cmake --build --preset test --target "${programs[@]}") \
         >"$copy/build.log" 2>&1
 }
-# Every program runs even after one fails, so the log says all it saw.
+# Fails at the first program that fails.
 run_suite() {
-    local failed=0 program path
+    local program
     for program in "${programs[@]}"; do
-        path=$copy/build/test/tests/$program
         if ! QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-            timeout 900 "$path" --gtest_brief=1 >>"$copy/suite.log" 2>&1; then
-            failed=1
+            timeout 900 "$copy/build/test/tests/$program" --gtest_brief=1 --gtest_filter='-Seeds/*' \
+            >>"$copy/suite.log" 2>&1; then
+            return 1
         fi
     done
-    return $failed
 }
 
 sync_copy
 echo "== the suite on the project as it is"
 : >"$copy/suite.log"
-if ! build_suite; then
+if [ "${MUTANTS_SKIP_BASELINE:-}" = 1 ]; then
+    echo "   skipped"
+elif ! build_suite; then
     tail -30 "$copy/build.log" >&2
     echo "The unchanged project does not build; nothing planted" >&2
     exit 1
 fi
-if ! run_suite; then
+if [ "${MUTANTS_SKIP_BASELINE:-}" != 1 ] && ! run_suite; then
     grep -E 'FAILED|Failure' "$copy/suite.log" | head -20 >&2
     echo "The suite fails on the unchanged project; nothing planted" >&2
     exit 1
@@ -86,6 +91,10 @@ while IFS=$'\t' read -r name file expression; do
     fi
     echo "== $name ($file)"
     : >"$copy/suite.log"
+    layer=$(echo "$file" | cut -d/ -f2)
+    programs=("${layer}_tests")
+    [ "$layer" = storage ] && programs=(storage_tests engine_tests)
+    [ "$layer" = engine ] && programs=(engine_tests storage_tests)
     if ! build_suite; then
         echo "   caught: refused by the compiler"
         caught+=("$name (compiler)")
