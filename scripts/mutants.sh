@@ -6,10 +6,10 @@
 #
 # The copy lives in build/mutants/tree and is kept between runs, so that a run rebuilds only what
 # changed since the last one (the first run builds it all). Every fault is in the core, so the
-# suite run for a fault is the test program of its own layer (tests/<layer>_tests), and for a
-# fault in the engine or storage also the other of those two, which test whole sheets; the long
-# random-event runs (Seeds/*) are left out, and so are the window's tests and vanthir-sheet's:
-# relinking and running them all would take several times as long a fault. The unchanged project
+# suite run for a fault is the core's six test programs (each links the whole core and tests whole
+# sheets), the fault's own layer's first, stopping at the first that fails; the long random-event
+# runs (Seeds/*) are left out, and so are the window's tests and vanthir-sheet's: relinking and
+# running them all would take several times as long a fault. The unchanged project
 # must pass all six core test programs first (MUTANTS_SKIP_BASELINE=1 skips that, for a rerun of
 # a few faults right after a full run). A fault the compiler refuses counts as caught and says so.
 # Not run in CI: it rebuilds once per fault (one to three minutes each on a busy two-core
@@ -42,7 +42,8 @@ sync_copy() {
     rm -f "$listed"
 }
 
-programs=(rules_tests catalogue_tests chart_tests pictures_tests storage_tests engine_tests)
+all_programs=(rules_tests catalogue_tests chart_tests pictures_tests storage_tests engine_tests)
+programs=("${all_programs[@]}")
 build_suite() {
     (cd "$copy" && cmake --preset test >/dev/null && cmake --build --preset test --target "${programs[@]}") \
         >"$copy/build.log" 2>&1
@@ -93,8 +94,9 @@ while IFS=$'\t' read -r name file expression; do
     : >"$copy/suite.log"
     layer=$(echo "$file" | cut -d/ -f2)
     programs=("${layer}_tests")
-    [ "$layer" = storage ] && programs=(storage_tests engine_tests)
-    [ "$layer" = engine ] && programs=(engine_tests storage_tests)
+    for program in "${all_programs[@]}"; do
+        [ "$program" != "${layer}_tests" ] && programs+=("$program")
+    done
     if ! build_suite; then
         echo "   caught: refused by the compiler"
         caught+=("$name (compiler)")
