@@ -33,15 +33,6 @@ std::string forTerminal(const std::string& latin1) {
 // goes on with the next event as the window would.
 class Messages {
 public:
-    template <typename Event> void run(Event&& event) {
-        try {
-            event();
-        } catch (const std::exception& e) {
-            show(e.what());
-        } catch (...) {
-            show("");
-        }
-    }
     void show(const std::string& message) {
         std::fputs((forTerminal(message) + "\n").c_str(), stderr);
         std::fflush(stderr);
@@ -77,8 +68,9 @@ int main(int argc, char** argv) {
     StatCalc calc(std::make_shared<DiskPictures>(folders, qtPictureDecoder));
     Comparison comparison;
     Messages messages;
-    messages.run([&] { calc.FormShow(); });
-    runActions(invocation, calc, comparison, [&](const std::string& message) { messages.show(message); });
+    const ShowMessage show = [&](const std::string& message) { messages.show(message); };
+    runEvent(show, [&] { calc.FormShow(); });
+    runActions(invocation, calc, comparison, show);
 
     if (invocation.paperDoll &&
         !dollImage(calc.paperDoll()).save(QFile::decodeName(invocation.paperDoll->c_str()), "PNG"))

@@ -1,24 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/run_actions.h"
 
-#include <exception>
-
 #include "engine/undo_history.h"
 
 namespace vsc::sheet {
-
-namespace {
-// An event whose failure the window shows in a message box.
-template <typename Event> void runEvent(const ShowMessage& show, Event&& event) {
-    try {
-        event();
-    } catch (const std::exception& e) {
-        show(e.what());
-    } catch (...) {
-        show("");
-    }
-}
-} // namespace
 
 void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison,
                 const ShowMessage& show) {

@@ -2,6 +2,7 @@
 #pragma once
 // Running a command line's events on the calculator: the file first, then each action in order,
 // with the undo history, as the window runs its events.
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,17 @@ namespace vsc::sheet {
 
 // Each message the window would show in a message box; the run goes on with the next event.
 using ShowMessage = std::function<void(const std::string& message)>;
+
+// Runs one event; what it throws is shown, and the run goes on.
+template <typename Event> void runEvent(const ShowMessage& show, Event&& event) {
+    try {
+        event();
+    } catch (const std::exception& e) {
+        show(e.what());
+    } catch (...) {
+        show("");
+    }
+}
 
 // Opens the invocation's file and runs its actions on a shown sheet. Writes only what an action
 // itself writes (--save).

@@ -29,9 +29,7 @@ class UndoTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        window = shownWindow();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window = activeWindow();
         startUp = window->calc().snapshot();
     }
     void cleanup() { window.reset(); }

@@ -52,6 +52,15 @@ inline std::unique_ptr<TForm1> shownWindow(const std::string& pictures = generat
     return window;
 }
 
+// The same, made the active window so that its keyboard shortcuts take keys.
+inline std::unique_ptr<TForm1> activeWindow() {
+    auto window = shownWindow();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qFatal("the window did not become active");
+    return window;
+}
+
 template <class W = QWidget> W* control(const QWidget& window, const char* name) {
     W* w = window.findChild<W*>(QString::fromLatin1(name));
     if (!w)

@@ -85,9 +85,7 @@ class ZoomTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        window = shownWindow();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window = activeWindow();
         pages = control<QTabWidget>(*window, "PageControl1");
     }
     void cleanup() { window.reset(); }
