@@ -3,8 +3,6 @@
 
 #include <exception>
 
-#include "engine/undo_history.h"
-
 namespace vsc::sheet {
 
 namespace {
@@ -22,9 +20,14 @@ template <typename Event> void runEvent(const ShowMessage& show, Event&& event) 
 
 void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison,
                 const ShowMessage& show) {
+    UndoHistory history;
+    runActions(invocation, calc, comparison, history, show);
+}
+
+void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison, UndoHistory& history,
+                const ShowMessage& show) {
     if (invocation.file)
         runEvent(show, [&] { openFileStep (*invocation.file)(calc, comparison); });
-    UndoHistory history;
     for (const Action& action : invocation.actions) {
         switch (action.kind) {
         case Action::Undo: history.undo(calc); break;

@@ -7,6 +7,7 @@
 
 #include "engine/comparison.h"
 #include "engine/stat_calc.h"
+#include "engine/undo_history.h"
 #include "headless/command_line.h"
 
 namespace vsc::sheet {
@@ -17,6 +18,9 @@ using ShowMessage = std::function<void(const std::string& message)>;
 // Opens the invocation's file and runs its actions on a shown sheet. Writes only what an action
 // itself writes (--save).
 void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison,
+                const ShowMessage& show);
+// The same on a sheet that lives on from one run to the next (the page's), with its undo history.
+void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison, UndoHistory& history,
                 const ShowMessage& show);
 
 } // namespace vsc::sheet
