@@ -13,6 +13,7 @@
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
 #include "pictures/bitmap_file.h"
+#include "pictures/paper_doll.h"
 #include "web/wiring_json.h"
 
 namespace {
@@ -168,6 +169,6 @@ const uint8_t* vsc_doll_rgba() {
     return dollPixels.data();
 }
 
-int32_t vsc_doll_width() { return current().calc.paperDoll().image().width; }
-int32_t vsc_doll_height() { return current().calc.paperDoll().image().height; }
+int32_t vsc_doll_width() { return PaperDoll::kWidth; }
+int32_t vsc_doll_height() { return PaperDoll::kHeight; }
 }
