@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks that every folder under src/ includes only from itself and the layers below it, and that
-# no layer below the views includes a Qt header. Prints each offending include and exits 1.
+# Checks that every folder under src/ includes only from itself and the layers below it, that no
+# layer below the views includes a Qt header, and that the page in the browser (web), a view built
+# without Qt, includes neither a Qt header nor the Qt views. Prints each offending include and exits 1.
 #   scripts/check-layers.sh [ROOT]   (ROOT: a checkout, by default this one)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -15,9 +16,12 @@ declare -A rank=(
   [storage]=4
   [qtbridge]=5
   [headless]=6 [ui]=6
-  [app]=7
+  [app]=7 [web]=7
 )
 lowest_view=5 # from here up a folder may use Qt
+# Views that are built without Qt, and the folders whose code brings Qt with it.
+declare -A no_qt=([web]=1)
+declare -A qt_folders=([qtbridge]=1 [ui]=1 [app]=1)
 
 # #include "folder/file.h" or #include <Header>
 include_pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
@@ -45,10 +49,16 @@ for dir in "$root"/src/*/; do
       if [[ "$kind" == "<" ]]; then
         if ((rank[$layer] < lowest_view)) && [[ "$header" =~ ^Q ]]; then
           complain "$relative:$line: includes <$header>, but $layer lies below the views and uses no Qt"
+        elif [[ -n "${no_qt[$layer]+set}" && "$header" =~ ^Q ]]; then
+          complain "$relative:$line: includes <$header>, but $layer is built without Qt"
         fi
         continue
       fi
       target="${header%%/*}"
+      if [[ -n "${no_qt[$layer]+set}" && -n "${qt_folders[$target]+set}" ]]; then
+        complain "$relative:$line: includes $header, but $layer is built without Qt"
+        continue
+      fi
       [[ "$target" == "$header" || "$target" == "$layer" || -z "${rank[$target]+set}" ]] && continue
       if ((rank[$target] >= rank[$layer])); then
         complain "$relative:$line: includes $header, but $target is not below $layer"

@@ -27,7 +27,8 @@ constexpr Extended extendedFromInt(int32_t value) {
 
 // A finite double split into its sign, 53-bit significand and exponent.
 constexpr Extended extendedFromDouble(double value) {
-    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    // The compiler's own cast: the C++ library of the WebAssembly build has no std::bit_cast yet.
+    const uint64_t bits = __builtin_bit_cast(uint64_t, value);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);

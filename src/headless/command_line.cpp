@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/command_line.h"
 
-#include <QString>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -183,8 +182,59 @@ Step compareCodeStep(const std::string& code) {
     };
 }
 
+// Arguments come as UTF-8 (the system's 8-bit encoding, as Qt reads it on Unix) and fields hold
+// Latin-1. As Qt converts: a byte-order mark at the start is dropped; every byte of a sequence
+// that is cut short or not UTF-8 at all is one character that Latin-1 cannot hold ('?'), as is a
+// character above U+00FF (two of them past U+FFFF, a pair of UTF-16 halves).
 std::string fieldTextFromArgument(const std::string& argument) {
-    return QString::fromLocal8Bit(argument).toLatin1().toStdString();
+    const std::string_view utf8(argument);
+    std::string latin1;
+    latin1.reserve(utf8.size());
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    size_t i = utf8.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < utf8.size()) {
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            latin1 += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        // The sequence's length and the bounds of its second byte, which rule out overlong forms,
+        // UTF-16 halves and code points past U+10FFFF.
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+        else if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+        size_t taken = 1;
+        uint32_t codePoint = lead & (0xFFu >> (length + 1));
+        while (length > 0 && taken < length && i + taken < utf8.size()) {
+            const unsigned char next = byte(i + taken);
+            if (next < (taken == 1 ? low : 0x80) || next > (taken == 1 ? high : 0xBF))
+                break;
+            codePoint = codePoint << 6 | (next & 0x3Fu);
+            ++taken;
+        }
+        i += taken;
+        if (taken < length || length == 0)
+            latin1.append(taken, '?');
+        else if (codePoint <= 0xFF)
+            latin1 += static_cast<char>(codePoint);
+        else
+            latin1.append(codePoint > 0xFFFF ? 2 : 1, '?');
+    }
+    return latin1;
 }
 
 Invocation parseCommandLine(const std::vector<std::string>& arguments) {

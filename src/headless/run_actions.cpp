@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/run_actions.h"
 
-#include "engine/undo_history.h"
-
 namespace vsc::sheet {
 
 void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison,
                 const ShowMessage& show) {
+    UndoHistory history;
+    runActions(invocation, calc, comparison, history, show);
+}
+
+void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison, UndoHistory& history,
+                const ShowMessage& show) {
     if (invocation.file)
         runEvent(show, [&] { openFileStep (*invocation.file)(calc, comparison); });
-    UndoHistory history;
     for (const Action& action : invocation.actions) {
         switch (action.kind) {
         case Action::Undo: history.undo(calc); break;

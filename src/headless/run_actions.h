@@ -8,6 +8,7 @@
 
 #include "engine/comparison.h"
 #include "engine/stat_calc.h"
+#include "engine/undo_history.h"
 #include "headless/command_line.h"
 
 namespace vsc::sheet {
@@ -29,6 +30,9 @@ template <typename Event> void runEvent(const ShowMessage& show, Event&& event) 
 // Opens the invocation's file and runs its actions on a shown sheet. Writes only what an action
 // itself writes (--save).
 void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison,
+                const ShowMessage& show);
+// The same on a sheet that lives on from one run to the next (the page's), with its undo history.
+void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison, UndoHistory& history,
                 const ShowMessage& show);
 
 } // namespace vsc::sheet

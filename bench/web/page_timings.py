@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page's figures in a real browser, from a local server: how soon it shows its first figures,
+how long one keystroke takes to recalculate and redraw, and how much it weighs.
+
+    page_timings.py --site build/web/site [--loads 7] [--keys 600]
+
+Times are taken in the page with performance.now(): from the navigation's start to the first
+figures shown, and around one keystroke's call into the core and the redraw that follows it
+(fields, paper doll on its canvas, hint, address). Never part of the tests."""
+import argparse
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
+import browser  # noqa: E402
+
+SITE_FILES = {
+    'WebAssembly': ['vanthir-core.wasm'],
+    'JavaScript': ['vanthir-core.js', 'page.js'],
+    'pictures': ['pictures.gz', 'pictures.json'],
+    'HTML and CSS': ['index.html', 'page.css'],
+}
+# Typing into the level field, one keystroke an event, for characters whose equipment differs.
+TYPING = """
+const field = document.getElementById('Edit30');
+const combo = document.getElementById('ComboBox1');
+combo.value = arguments[0];
+combo.dispatchEvent(new Event('input'));
+const taken = [];
+for (let i = 0; i < arguments[1]; ++i) {
+  field.value = String(1 + (i * 37) % 650);
+  field.dispatchEvent(new Event('input'));
+  taken.push(window.vanthir.lastTiming);
+}
+return taken;
+"""
+
+
+def sizes(site):
+    print('Sizes, before compression:')
+    total = 0
+    for kind, files in SITE_FILES.items():
+        size = sum(os.path.getsize(os.path.join(site, f)) for f in files)
+        total += size
+        print(f'  {kind:14} {size:9,} bytes  ({", ".join(files)})')
+    within = 'met' if total < 1_500_000 else 'NOT met'
+    print(f'  {"together":14} {total:9,} bytes  (target under 1.5 MB: {within})')
+
+
+MARKS = """
+const at = (name) => (performance.getEntriesByName(name)[0] || {}).startTime;
+const page = performance.getEntriesByName(location.href)[0] || performance.getEntriesByType('navigation')[0];
+return [page.domContentLoadedEventStart, at('vanthir-core-compiled'), at('vanthir-pictures-unpacked'),
+        at('vanthir-pictures-decoded'), window.vanthir.firstFiguresAt];
+"""
+STEPS = ['page parsed', 'core compiled', 'pictures unpacked', 'pictures decoded', 'first figures']
+
+
+def first_figures(server, loads):
+    cold, warm, steps = [], [], []
+    for _ in range(loads):
+        with browser.chromium() as driver:  # a fresh browser and profile: nothing cached
+            browser.open_page(driver, server.url('index.html'))
+            cold.append(driver.execute_script('return window.vanthir.firstFiguresAt'))
+            steps.append(driver.execute_script(MARKS))
+            driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+            browser.open_page(driver, server.url('index.html'))
+            warm.append(driver.execute_script('return window.vanthir.firstFiguresAt'))
+    print(f'First figures, ms from the navigation ({loads} loads, median, range):')
+    print(f'  fresh browser    {statistics.median(cold):7.1f}  ({min(cold):.1f}-{max(cold):.1f})')
+    print(f'  browser running  {statistics.median(warm):7.1f}  ({min(warm):.1f}-{max(warm):.1f})'
+          '  (cache off)')
+    within = 'met' if statistics.median(cold) <= 1000 else 'NOT met'
+    print(f'  target within 1000 ms: {within}')
+    print('  on the way, fresh browser (median ms): ' +
+          ', '.join(f'{name} {statistics.median(s[i] for s in steps):.0f}' for i, name in enumerate(STEPS)))
+
+
+def keystrokes(server, keys):
+    with browser.chromium() as driver:
+        browser.open_page(driver, server.url('index.html'))
+        driver.execute_script(TYPING, 'Philar', 200)  # the engine warms up
+        print(f'One keystroke in the level field, recalculation and redraw, ms ({keys} a character):')
+        medians = []
+        for character in ('Philar', 'Kitara', 'Destino', 'Sadad'):
+            taken = sorted(driver.execute_script(TYPING, character, keys))
+            medians.append(statistics.median(taken))
+            print(f'  {character:9} median {medians[-1]:5.2f}  90% {taken[int(len(taken) * 0.9)]:5.2f}'
+                  f'  slowest {taken[-1]:5.2f}')
+        within = 'met' if max(medians) <= 5 else 'NOT met'
+        print(f'  target within 5 ms: {within}')
+        runs = sorted(driver.execute_script(
+            'const c = window.vanthir.calculator, out = [];'
+            'for (let i = 0; i < 20; ++i) { const t = performance.now(); c.progression(1, 600);'
+            ' out.push(performance.now() - t); } return out;'))
+        print(f'The progression over levels 1-600 (the Progression page), median of 20: '
+              f'{statistics.median(runs):.1f} ms')
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--site', required=True)
+    parser.add_argument('--loads', type=int, default=7)
+    parser.add_argument('--keys', type=int, default=600)
+    args = parser.parse_args()
+    sizes(args.site)
+    with browser.SiteServer(args.site) as server:
+        first_figures(server, args.loads)
+        keystrokes(server, args.keys)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the site and runs the browser tests (headless Chromium, driven by Selenium, against the
+# test build's vanthir-sheet), installing what is missing. CI runs it after ./test.sh.
+#   scripts/web-tests.sh [ctest options]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/ensure-packages.sh emscripten chromium chromium-driver python3-selenium
+scripts/web.sh
+cmake --build --preset test --target vanthir-sheet web_tests
+# Here nothing may be missing: a test that cannot run fails instead of being skipped.
+VSC_WEB_TESTS_REQUIRED=1 ctest --preset test -R '^web_' --no-tests=error "$@"

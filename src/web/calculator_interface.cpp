@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/calculator_interface.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "headless/command_line.h"
+#include "headless/progression_report.h"
+#include "headless/run_actions.h"
+#include "headless/sheet_json.h"
+#include "pictures/bitmap_file.h"
+#include "pictures/paper_doll.h"
+#include "web/wiring_json.h"
+
+namespace {
+
+using namespace vsc;
+using namespace vsc::sheet;
+
+// The pictures every sheet of the page draws with.
+const std::shared_ptr<MemoryPictures> pictures = std::make_shared<MemoryPictures>();
+std::vector<uint8_t> pictureStore;
+
+// The page's sheet, as vanthir-sheet runs one: the calculator, the reference, the undo history,
+// and the messages the window would have shown in boxes since the last call.
+struct Session {
+    StatCalc calc{pictures};
+    Comparison comparison;
+    UndoHistory history;
+    std::vector<std::string> shown;
+
+    void show(const std::string& message) { shown.push_back(message); }
+};
+
+std::unique_ptr<Session> session;
+std::string answer;              // the last text handed out
+std::vector<uint8_t> dollPixels; // the last paper doll handed out
+
+// The window shown, as vanthir-sheet starts: what goes wrong is a message, and the sheet goes on.
+Session& current() {
+    if (!session) {
+        session = std::make_unique<Session>();
+        Session& s = *session;
+        runEvent([&s](const std::string& message) { s.show(message); }, [&s] { s.calc.FormShow(); });
+    }
+    return *session;
+}
+
+const char* give(const Json& document) {
+    // A text that is not UTF-8 (a bad argument quoted back) is written with replacement marks.
+    answer = document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return answer.c_str();
+}
+
+const char* usageError(const std::string& message) { return give(Json::object({{"usageError", message}})); }
+
+const char* sheetDocument() {
+    const Session& s = current();
+    return give(sheetJson(s.calc, s.shown, s.comparison));
+}
+
+// The options that are not actions and have no meaning without vanthir-sheet's own output.
+std::optional<std::string> notForThePage(const Invocation& invocation) {
+    if (invocation.file)
+        return "a FILE to open at start";
+    if (invocation.code)
+        return "--code";
+    if (invocation.progression)
+        return "--progression";
+    if (invocation.paperDoll)
+        return "--paper-doll";
+    if (invocation.pictures)
+        return "--pictures";
+    if (invocation.help)
+        return "--help";
+    if (invocation.firstLevel != 1 || invocation.lastLevel != 600)
+        return "--levels";
+    return std::nullopt;
+}
+
+} // namespace
+
+extern "C" {
+
+uint8_t* vsc_picture_store(int32_t size) {
+    pictureStore.assign(size_t(std::max(size, 0)), 0);
+    return pictureStore.data();
+}
+
+const char* vsc_add_pictures(const char* index) {
+    std::vector<std::pair<std::string, size_t>> files;
+    try {
+        for (const Json& file : Json::parse(index))
+            files.emplace_back(file.at("path").get<std::string>(), file.at("size").get<size_t>());
+    } catch (const std::exception&) {
+        return usageError("the index must be a JSON array of {\"path\": text, \"size\": number}");
+    }
+    size_t at = 0;
+    int added = 0;
+    for (const auto& [path, size] : files) {
+        if (size > pictureStore.size() - at)
+            return usageError("the pictures listed run past the end of the store");
+        Image image;
+        if (decodePlainBitmap(pictureStore.data() + at, size, image)) {
+            pictures->add(path, std::move(image));
+            ++added;
+        }
+        at += size;
+    }
+    std::vector<uint8_t>().swap(pictureStore); // decoded: the files are no longer needed
+    return give(Json::object({{"pictures", added}}));
+}
+
+const char* vsc_wiring() { return give(web::wiringJson()); }
+
+const char* vsc_start() {
+    session.reset();
+    return sheetDocument();
+}
+
+const char* vsc_run(const char* arguments) {
+    std::vector<std::string> list;
+    try {
+        const Json parsed = Json::parse(arguments);
+        list = parsed.get<std::vector<std::string>>();
+    } catch (const std::exception&) {
+        return usageError("the arguments must be a JSON array of texts");
+    }
+    Invocation invocation;
+    try {
+        invocation = parseCommandLine(list);
+    } catch (const UsageError& e) {
+        return usageError(e.what());
+    }
+    if (const std::optional<std::string> option = notForThePage(invocation))
+        return usageError(*option + " is not an action: the page takes actions only");
+    Session& s = current();
+    s.shown.clear();
+    runActions(invocation, s.calc, s.comparison, s.history,
+               [&s](const std::string& message) { s.show(message); });
+    return sheetDocument();
+}
+
+const char* vsc_progression(int32_t first, int32_t last) {
+    if (first > last || int64_t(last) - first + 1 > 10000)
+        return usageError("the levels must run from a lower to a higher one, at most 10000 of them");
+    return give(progressionJson(progression(current().calc, first, last)));
+}
+
+const uint8_t* vsc_doll_rgba() {
+    const Image& image = current().calc.paperDoll().image();
+    dollPixels.resize(image.pixels.size() * 4);
+    uint8_t* out = dollPixels.data();
+    for (const Pixel p : image.pixels) {
+        *out++ = uint8_t(p >> 16);
+        *out++ = uint8_t(p >> 8);
+        *out++ = uint8_t(p);
+        *out++ = 0xFF; // the paper doll is opaque
+    }
+    return dollPixels.data();
+}
+
+int32_t vsc_doll_width() { return PaperDoll::kWidth; }
+int32_t vsc_doll_height() { return PaperDoll::kHeight; }
+}

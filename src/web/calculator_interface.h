@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The page's calculator, a C interface for JavaScript. It keeps one sheet for as long as the page
+// is open and takes the very actions vanthir-sheet takes, written as vanthir-sheet's arguments,
+// answering with vanthir-sheet's JSON document. Texts go in and out as UTF-8; each returned text
+// stays valid until the next call. The pictures are handed over first (the page fetches them as
+// its own files), then the sheet starts.
+#include <cstdint>
+
+extern "C" {
+
+// The pictures come as the files of a picture folder, one after another: the page writes them into
+// the `size` bytes this returns, then lists them for vsc_add_pictures.
+uint8_t* vsc_picture_store(int32_t size);
+// `index`: a JSON array of {"path": "images/cap001.bmp", "size": 3126}, in the order of the store.
+// Each plain bitmap among them becomes a picture of every sheet started after; answers
+// {"pictures": <how many>} or {"usageError": ...} for an index that does not fit the store.
+const char* vsc_add_pictures(const char* index);
+
+// The wiring table (web/wiring_json.h): the controls the page builds.
+const char* vsc_wiring();
+
+// A new sheet, the window shown (every position worn, one pass): its JSON document.
+const char* vsc_start();
+
+// `arguments`: a JSON array of vanthir-sheet's arguments, such as
+// ["--type", "Level=57", "--click", "Button1"]. Runs each action on the sheet as it stands, in
+// order, each changing action one undo step, and answers with the sheet's JSON document, whose
+// "errors" are the messages these actions showed. `--json` is taken and changes nothing; what
+// only chooses vanthir-sheet's output or its files on disk (--code, --progression, --levels,
+// --paper-doll, --pictures, --help, a FILE) is refused. A bad argument runs nothing and answers
+// {"usageError": "<the message vanthir-sheet prints>"}.
+const char* vsc_run(const char* arguments);
+
+// The progression of the sheet as it stands, levels `first` to `last`, as
+// vanthir-sheet --progression --json prints it; {"usageError": ...} for a range it refuses.
+const char* vsc_progression(int32_t first, int32_t last);
+
+// The paper doll as it stands: width x height pixels, four bytes each (red, green, blue, alpha),
+// rows from the top, as a canvas takes them.
+const uint8_t* vsc_doll_rgba();
+int32_t vsc_doll_width();
+int32_t vsc_doll_height();
+}

@@ -1,0 +1,753 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator in a browser. The page is a view, as the window is: every user event becomes one
+// of vanthir-sheet's actions, the core (WebAssembly) runs it, and the page shows the JSON document
+// that comes back. The page never computes a figure. Its controls are found by the wiring table's
+// names (the window's object names), which the core hands over.
+'use strict';
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+
+  // ---- The core ----------------------------------------------------------------------------
+
+  // Our pictures, as the page's own files: the picture files one after another, gzip-compressed,
+  // and their list. A server that sends the file already unpacked is fine too.
+  async function fetchPictures() {
+    const [index, packed] = await Promise.all([
+      fetch('pictures.json').then((r) => r.json()),
+      fetch('pictures.gz').then((r) => r.arrayBuffer()),
+    ]);
+    let bytes = new Uint8Array(packed);
+    if (bytes[0] === 0x1f && bytes[1] === 0x8b) {
+      const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+      bytes = new Uint8Array(await new Response(unpacked).arrayBuffer());
+    }
+    performance.mark('vanthir-pictures-unpacked');
+    return { index, bytes };
+  }
+
+  // The C interface of web/calculator_interface.h, with texts as JSON.
+  async function loadCore() {
+    const [module, pictures] = await Promise.all([
+      createVanthirCore().then((m) => {
+        performance.mark('vanthir-core-compiled');
+        return m;
+      }),
+      fetchPictures(),
+    ]);
+    const call = (name, types = [], args = []) => JSON.parse(module.ccall(name, 'string', types, args));
+    module.HEAPU8.set(pictures.bytes, module._vsc_picture_store(pictures.bytes.length));
+    const added = call('vsc_add_pictures', ['string'], [JSON.stringify(pictures.index)]);
+    if (added.usageError)
+      throw new Error(added.usageError);
+    performance.mark('vanthir-pictures-decoded');
+    const width = module._vsc_doll_width();
+    const height = module._vsc_doll_height();
+    return {
+      wiring: () => call('vsc_wiring'),
+      // A new sheet, the window shown.
+      start: () => call('vsc_start'),
+      // vanthir-sheet's arguments, such as ['--click', 'Button1']: the sheet's document after them.
+      run: (args) => call('vsc_run', ['string'], [JSON.stringify(args)]),
+      progression: (first, last) => call('vsc_progression', ['number', 'number'], [first, last]),
+      dollSize: { width, height },
+      // The paper doll's pixels, valid until the next call into the core.
+      dollPixels: () => new Uint8ClampedArray(module.HEAPU8.buffer, module._vsc_doll_rgba(), width * height * 4),
+    };
+  }
+
+  // ---- State of the page -------------------------------------------------------------------
+
+  let core = null;
+  let wiring = null;
+  let doc = null; // the last document the core gave
+  // What the page tells about itself, for its tests and measurements.
+  const page = {
+    ready: null, // settles once the first sheet is shown
+    calculator: null, // the core's interface
+    firstFiguresAt: null, // performance.now() when the first figures were shown
+    lastTiming: null, // milliseconds from the last event to its redraw
+    sent: [], // every action the page sent, as vanthir-sheet's arguments, in order
+    sheet: () => doc,
+  };
+  const kMostSent = 100000; // a page left open for long stops keeping the list
+  window.vanthir = page;
+
+  const fieldInputs = new Map(); // field name -> its input
+  const baseFields = new Set(); // fields whose leaving runs a handler
+  const menus = new Map(); // menu name -> its items
+  let hover = null; // the last pointer position over the paper doll, in picture pixels
+  let chartBarHover = -1;
+  let activeTab = 'TabSheet1';
+
+  // ---- Events into the core ----------------------------------------------------------------
+
+  // One user event: the actions go to the core, the page shows what comes back.
+  function act(args) {
+    const started = performance.now();
+    if (page.sent)
+      page.sent = page.sent.length < kMostSent ? page.sent.concat(args) : null;
+    const answer = core.run(args);
+    if (answer.usageError) {
+      console.error('vanthir:', answer.usageError, args);
+      return null;
+    }
+    show(answer);
+    page.lastTiming = performance.now() - started;
+    if (answer.errors.length)
+      showMessage(answer.errors.join('\n'));
+    return answer;
+  }
+
+  function pasteCode(text) {
+    // A value that starts with "--" would read as an option; a blank in front changes nothing,
+    // since a code's blanks are ignored.
+    return act(['--paste', text.startsWith('--') ? ' ' + text : text]);
+  }
+
+  // ---- Showing a document ------------------------------------------------------------------
+
+  function show(next) {
+    doc = next;
+    showFields();
+    showDoll();
+    showHint();
+    if (activeTab === 'TabSheet2')
+      showChart();
+    if (activeTab === 'TabSheet3')
+      scheduleProgression();
+    showAddress();
+    if (page.firstFiguresAt === null)
+      page.firstFiguresAt = performance.now();
+  }
+
+  function setText(input, text) {
+    if (input.value === text)
+      return;
+    if (document.activeElement === input) {
+      // Keep the caret where the user is typing.
+      const end = input.value.length - input.selectionEnd;
+      input.value = text;
+      const at = Math.max(0, text.length - end);
+      input.setSelectionRange(at, at);
+    } else {
+      input.value = text;
+    }
+  }
+
+  function showFields() {
+    for (const [name, input] of fieldInputs) {
+      // A base field being typed into keeps its text until the focus leaves it.
+      if (baseFields.has(name) && input.dataset.typing === 'yes')
+        continue;
+      setText(input, doc.fields[name]);
+    }
+    fieldInputs.get('BonusPointsLeft').classList.toggle('red', doc.bonusPointsRed);
+    for (let ring = 1; ring <= 3; ++ring) {
+      const panel = $('Panel' + ring);
+      const enabled = doc.ringPanelsEnabled[ring - 1];
+      panel.setAttribute('aria-disabled', String(!enabled));
+      for (let b = 1; b <= 4; ++b) {
+        const radio = $('RadioButton' + ((ring - 1) * 4 + b));
+        radio.disabled = !enabled;
+        radio.checked = doc.ringStats[ring - 1] === b;
+      }
+    }
+    for (let box = 1; box <= 4; ++box)
+      $('CheckBox' + box).checked = doc.boosters[box - 1];
+  }
+
+  const doll = $('Image1');
+  const dollContext = doll.getContext('2d');
+  function showDoll() {
+    const { width, height } = core.dollSize;
+    dollContext.putImageData(new ImageData(core.dollPixels(), width, height), 0, 0);
+  }
+
+  // The hint over the paper doll: tooltip, cursor and the status bar's panels.
+  const tip = $('tip');
+  function showHint() {
+    const hint = doc.hint;
+    doll.classList.toggle('hand', hint.handCursor);
+    const panels = $('StatusBar1').children;
+    hint.panels.forEach((text, i) => {
+      panels[i].textContent = text;
+    });
+    if (hover && hint.showHint && hint.text) {
+      tip.textContent = hint.text;
+      tip.hidden = false;
+      tip.style.left = hover.clientX + 14 + 'px';
+      tip.style.top = hover.clientY + 18 + 'px';
+    } else {
+      tip.hidden = true;
+    }
+  }
+
+  // The build code in the address: the address is always a link to the sheet as it stands.
+  function showAddress() {
+    if (doc.code && location.hash !== '#' + doc.code)
+      history.replaceState(null, '', '#' + doc.code);
+  }
+
+  // ---- Messages ----------------------------------------------------------------------------
+
+  function showMessage(text, caption = 'Ferro Vanthir 3.8e Calc') {
+    $('messageCaption').textContent = caption;
+    $('messageText').textContent = text;
+    $('messageBox').hidden = false;
+    $('messageOk').focus();
+  }
+  $('messageOk').addEventListener('click', () => {
+    $('messageBox').hidden = true;
+  });
+
+  let noticeTimer = 0;
+  function notice(text) {
+    $('notice').textContent = text;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => {
+      $('notice').textContent = '';
+    }, 2500);
+  }
+
+  // ---- The character page ------------------------------------------------------------------
+
+  function wireFields() {
+    for (const field of wiring.fields) {
+      const input = $(field.control);
+      if (!input)
+        throw new Error('the page has no control ' + field.control);
+      input.dataset.field = field.name;
+      input.setAttribute('aria-label', field.label);
+      input.disabled = field.displayOnly;
+      fieldInputs.set(field.name, input);
+    }
+    for (const name of wiring.exits)
+      baseFields.add(name);
+    const list = $('characters');
+    for (const name of wiring.characters) {
+      const option = document.createElement('option');
+      option.value = name;
+      list.append(option);
+    }
+    for (const [name, input] of fieldInputs) {
+      if (baseFields.has(name)) {
+        // Typing waits; leaving the field (or Enter) turns the typed base into an allocation.
+        input.addEventListener('input', () => {
+          input.dataset.typing = 'yes';
+        });
+        const leave = () => {
+          input.dataset.typing = 'no';
+          act(['--type', `${name}=${input.value}`]);
+        };
+        input.addEventListener('keydown', (e) => {
+          if (e.key === 'Enter')
+            leave();
+        });
+        // A blur because the whole window lost the focus does not leave the field.
+        input.addEventListener('blur', () => {
+          if (document.hasFocus())
+            leave();
+        });
+      } else {
+        input.addEventListener('input', () => act(['--type', `${name}=${input.value}`]));
+      }
+    }
+  }
+
+  function wireClicks() {
+    for (const control of wiring.clicks) {
+      const element = $(control.name);
+      if (!element)
+        throw new Error('the page has no control ' + control.name);
+      if (control.caption) {
+        const caption = element.type === 'checkbox' ? element.nextElementSibling : element;
+        caption.textContent = control.caption;
+      }
+      element.addEventListener('click', () => {
+        act(['--click', control.name]);
+        // The calculator's choice stands, whatever the control did by itself.
+        if (control.kind === 'SkillButton')
+          showChart();
+      });
+    }
+  }
+
+  // ---- The paper doll ----------------------------------------------------------------------
+
+  function pictureAt(event) {
+    const box = doll.getBoundingClientRect();
+    const { width, height } = core.dollSize;
+    const x = Math.floor(((event.clientX - box.left) * width) / box.width);
+    const y = Math.floor(((event.clientY - box.top) * height) / box.height);
+    return { x: Math.min(width - 1, Math.max(0, x)), y: Math.min(height - 1, Math.max(0, y)) };
+  }
+
+  // Moves are many: one hover per frame, and only where the pixel under the pointer changed.
+  let hoverFrame = 0;
+  let sentHover = null;
+  function hoverAt(event) {
+    hover = { ...pictureAt(event), clientX: event.clientX, clientY: event.clientY };
+    if (!hoverFrame)
+      hoverFrame = requestAnimationFrame(sendHover);
+  }
+  function sendHover() {
+    cancelAnimationFrame(hoverFrame);
+    hoverFrame = 0;
+    if (!hover)
+      return;
+    if (sentHover && sentHover.x === hover.x && sentHover.y === hover.y) {
+      showHint(); // the tooltip follows the pointer
+      return;
+    }
+    sentHover = { x: hover.x, y: hover.y };
+    act(['--hover', `${hover.x},${hover.y}`]);
+  }
+  // The move to where a button goes down or up comes first, as the window has it.
+  function moveTo(event) {
+    hover = { ...pictureAt(event), clientX: event.clientX, clientY: event.clientY };
+    sendHover();
+  }
+
+  let pressedBy = 'mouse';
+  let skipRelease = false;
+  function wireDoll() {
+    doll.addEventListener('pointermove', hoverAt);
+    doll.addEventListener('pointerleave', () => {
+      hover = null; // a move still waiting for its frame is dropped
+      tip.hidden = true;
+    });
+    // A finger has no hover: the touch itself is the move that shows the hint.
+    doll.addEventListener('pointerdown', (e) => {
+      pressedBy = e.pointerType;
+      skipRelease = false;
+      moveTo(e);
+    });
+    doll.addEventListener('pointerup', (e) => {
+      if (skipRelease) {
+        skipRelease = false; // the finger that held the menu open lets go
+        return;
+      }
+      moveTo(e);
+      act([e.button === 2 ? '--doll-right' : '--doll', `${sentHover.x},${sentHover.y}`]);
+    });
+    // A right click, or a finger held down: the menu the hint attached there.
+    doll.addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      skipRelease = pressedBy !== 'mouse';
+      moveTo(e);
+      openMenu(doc.hint.menu, e.clientX, e.clientY);
+    });
+  }
+
+  // ---- Pop-up menus ------------------------------------------------------------------------
+
+  const popup = $('popup');
+  function openMenu(name, clientX, clientY) {
+    if (!name)
+      return;
+    const items = name === 'PopupWeapon' ? doc.weaponMenu : menus.get(name);
+    if (!items || !items.length)
+      return;
+    popup.replaceChildren();
+    popup.dataset.menu = name;
+    items.forEach((item, i) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.setAttribute('role', 'menuitem');
+      button.textContent = item.caption;
+      button.dataset.tag = item.tag;
+      if (i === 0)
+        button.classList.add('default'); // each menu's first item is its default
+      button.addEventListener('click', () => {
+        closeMenu();
+        act(['--menu', `${name}=${item.tag}`]);
+      });
+      popup.append(button);
+    });
+    popup.hidden = false;
+    tip.hidden = true;
+    const box = popup.getBoundingClientRect();
+    popup.style.left = Math.max(0, Math.min(clientX, innerWidth - box.width - 4)) + 'px';
+    popup.style.top = Math.max(0, Math.min(clientY, innerHeight - box.height - 4)) + 'px';
+    popup.firstChild.focus();
+  }
+  function closeMenu() {
+    popup.hidden = true;
+  }
+  document.addEventListener('pointerdown', (e) => {
+    if (!popup.hidden && !popup.contains(e.target))
+      closeMenu();
+  });
+  document.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') {
+      closeMenu();
+      $('messageBox').hidden = true;
+    }
+  });
+
+  // ---- The chart page ----------------------------------------------------------------------
+
+  function buildChart() {
+    const bars = $('bars');
+    // The window's columns and rows, which a narrow screen lets go of.
+    const columns = [...new Set(wiring.chartBars.map((b) => b.x))].sort((a, b) => a - b);
+    const rows = [...new Set(wiring.chartBars.map((b) => b.y))].sort((a, b) => a - b);
+    for (const [i, bar] of doc.chart.bars.entries()) {
+      const row = document.createElement('div');
+      row.className = 'bar';
+      row.id = 'ProgressBar' + (i + 1);
+      row.style.setProperty('--column', columns.indexOf(wiring.chartBars[i].x) + 1);
+      row.style.setProperty('--row', rows.indexOf(wiring.chartBars[i].y) + 1);
+      row.innerHTML = '<span class="name"></span><span class="track"><span class="fill"></span></span>';
+      row.firstChild.textContent = bar.monster;
+      row.addEventListener('pointermove', () => {
+        chartBarHover = i;
+        showChartStatus();
+      });
+      row.addEventListener('pointerleave', () => {
+        chartBarHover = -1;
+        showChartStatus();
+      });
+      bars.append(row);
+    }
+  }
+
+  function showChart() {
+    const chart = doc.chart;
+    for (let i = 0; i < 4; ++i) {
+      const radio = $('RadioButton' + (13 + i));
+      radio.nextElementSibling.textContent = chart.captions[i];
+      radio.parentElement.hidden = !chart.visible[i];
+      radio.checked = chart.checked === 13 + i;
+    }
+    const rows = $('bars').children;
+    chart.bars.forEach((bar, i) => {
+      const row = rows[i];
+      row.firstChild.textContent = bar.monster;
+      const share = bar.max > 0 ? Math.min(1, Math.max(0, bar.position / bar.max)) : 0;
+      row.querySelector('.fill').style.width = share * 100 + '%';
+      row.title = bar.hint;
+      row.setAttribute('aria-label', `${bar.monster}: ${bar.position} of ${bar.max}`);
+    });
+    showChartStatus();
+  }
+
+  // The mouse over a bar shows its hint in the status bar, as the window's bars do.
+  function showChartStatus() {
+    const bar = doc.chart.bars[chartBarHover];
+    $('StatusBar2').firstChild.textContent = bar ? bar.hint : doc.chart.status;
+  }
+
+  // ---- Tabs --------------------------------------------------------------------------------
+
+  function selectTab(id) {
+    activeTab = id;
+    for (const tab of document.querySelectorAll('[role=tab]')) {
+      const selected = tab.id === id;
+      tab.setAttribute('aria-selected', String(selected));
+      $(tab.getAttribute('aria-controls')).hidden = !selected;
+    }
+    closeMenu();
+    tip.hidden = true;
+    if (id === 'TabSheet2') {
+      act(['--chart']); // entering the page computes the chart
+      showChart();
+    } else if (id === 'TabSheet3') {
+      scheduleProgression();
+    }
+  }
+
+  // ---- The progression page ----------------------------------------------------------------
+
+  const kPlotted = [
+    { name: 'Attack', colour: '#c62828', on: true },
+    { name: 'Defence', colour: '#1565c0', on: true },
+    { name: 'HP', colour: '#2e7d32', on: true },
+    { name: 'MP', colour: '#6a1b9a', on: true },
+    { name: 'MagicAttack', label: 'Magic Attack', colour: '#ef6c00', on: true },
+    { name: 'Weight', colour: '#5d4037', on: false },
+  ];
+  let progression = null; // levels 1 to 600 of the sheet as it stands
+  let progressionTimer = 0;
+  let plotPointer = null;
+
+  function buildPlotControls() {
+    const box = $('plotFigures');
+    for (const figure of kPlotted) {
+      const label = document.createElement('label');
+      const check = document.createElement('input');
+      check.type = 'checkbox';
+      check.checked = figure.on;
+      check.addEventListener('change', () => {
+        figure.on = check.checked;
+        drawPlot();
+      });
+      const swatch = document.createElement('span');
+      swatch.textContent = figure.label || figure.name;
+      swatch.style.color = figure.colour;
+      label.append(check, swatch);
+      box.append(label);
+    }
+    $('plotLog').addEventListener('change', drawPlot);
+    const plot = $('plot');
+    plot.addEventListener('pointermove', (e) => {
+      plotPointer = e;
+      drawPlot();
+    });
+    plot.addEventListener('pointerleave', () => {
+      plotPointer = null;
+      drawPlot();
+    });
+    plot.addEventListener('click', (e) => {
+      const level = levelAt(e);
+      if (level !== null)
+        act(['--type', `Level=${level}`]);
+    });
+  }
+
+  // The progression is work of some milliseconds: it waits until the event's redraw is done.
+  function scheduleProgression() {
+    clearTimeout(progressionTimer);
+    progressionTimer = setTimeout(() => {
+      const answer = core.progression(1, 600);
+      if (answer.levels) {
+        progression = answer;
+        drawPlot();
+      }
+    }, 30);
+  }
+
+  const plotMargin = { left: 64, right: 12, top: 12, bottom: 28 };
+  function levelAt(e) {
+    if (!progression)
+      return null;
+    const plot = $('plot');
+    const box = plot.getBoundingClientRect();
+    const x = e.clientX - box.left;
+    const levels = progression.levels;
+    const inner = box.width - plotMargin.left - plotMargin.right;
+    const i = Math.round(((x - plotMargin.left) / inner) * (levels.length - 1));
+    return i >= 0 && i < levels.length ? levels[i].Level : null;
+  }
+
+  function drawPlot() {
+    const plot = $('plot');
+    // Drawn at the size it is shown, in the screen's own pixels.
+    const shownWidth = plot.getBoundingClientRect().width || 700;
+    const ratio = window.devicePixelRatio || 1;
+    const W = shownWidth;
+    const H = Math.round(Math.min(360, Math.max(220, shownWidth * 0.45)));
+    if (plot.width !== Math.round(W * ratio) || plot.height !== Math.round(H * ratio)) {
+      plot.width = Math.round(W * ratio);
+      plot.height = Math.round(H * ratio);
+      plot.style.height = H + 'px';
+    }
+    const g = plot.getContext('2d');
+    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    g.clearRect(0, 0, W, H);
+    if (!progression)
+      return;
+    const levels = progression.levels;
+    const log = $('plotLog').checked;
+    const shown = kPlotted.filter((f) => f.on);
+    const scale = (v) => (log ? Math.log10(v) : v);
+    let top = log ? 1 : 0;
+    let bottom = log ? 0 : 0;
+    for (const f of shown)
+      for (const l of levels) {
+        const v = l[f.name];
+        if (log && v <= 0)
+          continue;
+        top = Math.max(top, scale(v));
+        bottom = Math.min(bottom, scale(v));
+      }
+    if (top === bottom)
+      top = bottom + 1;
+    const m = plotMargin;
+    const w = W - m.left - m.right;
+    const h = H - m.top - m.bottom;
+    const xOf = (i) => m.left + (i / Math.max(1, levels.length - 1)) * w;
+    const yOf = (v) => m.top + h - ((scale(v) - bottom) / (top - bottom)) * h;
+
+    // Levels whose bonus points run short, shaded; levels that did not settle, ticked in red.
+    g.fillStyle = 'rgba(255, 0, 0, 0.08)';
+    levels.forEach((l, i) => {
+      if (l.BonusPointsLeft < 0)
+        g.fillRect(xOf(i) - w / levels.length / 2, m.top, w / levels.length + 0.5, h);
+    });
+    g.fillStyle = '#d00';
+    levels.forEach((l, i) => {
+      if (!l.settled)
+        g.fillRect(xOf(i), m.top + h, 1, 5);
+    });
+
+    // Axes with a few labels.
+    g.strokeStyle = '#888';
+    g.fillStyle = '#333';
+    g.font = '11px sans-serif';
+    g.strokeRect(m.left, m.top, w, h);
+    for (let k = 0; k <= 4; ++k) {
+      const v = bottom + ((top - bottom) * k) / 4;
+      const label = log ? Math.round(10 ** v) : Math.round(v);
+      const y = m.top + h - (h * k) / 4;
+      g.fillText(String(label), 4, y + 4);
+    }
+    for (const level of [1, 100, 200, 300, 400, 500, 600]) {
+      const i = levels.findIndex((l) => l.Level === level);
+      if (i >= 0)
+        g.fillText(String(level), xOf(i) - 8, H - 8);
+    }
+
+    for (const f of shown) {
+      g.strokeStyle = f.colour;
+      g.lineWidth = 1.5;
+      g.beginPath();
+      let drawing = false;
+      levels.forEach((l, i) => {
+        const v = l[f.name];
+        if (log && v <= 0) {
+          drawing = false; // left out of its line on the logarithmic axis
+          return;
+        }
+        if (drawing)
+          g.lineTo(xOf(i), yOf(v));
+        else
+          g.moveTo(xOf(i), yOf(v));
+        drawing = true;
+      });
+      g.stroke();
+    }
+
+    // The sheet's own level, dashed.
+    const own = levels.findIndex((l) => String(l.Level) === doc.fields.Level.trim());
+    if (own >= 0) {
+      g.setLineDash([4, 4]);
+      g.strokeStyle = '#000';
+      g.lineWidth = 1;
+      g.beginPath();
+      g.moveTo(xOf(own), m.top);
+      g.lineTo(xOf(own), m.top + h);
+      g.stroke();
+      g.setLineDash([]);
+    }
+
+    const at = plotPointer ? levelAt(plotPointer) : null;
+    const l = at === null ? levels[own >= 0 ? own : 0] : levels.find((x) => x.Level === at);
+    if (at !== null) {
+      const i = levels.indexOf(l);
+      g.strokeStyle = 'rgba(0,0,0,0.35)';
+      g.beginPath();
+      g.moveTo(xOf(i), m.top);
+      g.lineTo(xOf(i), m.top + h);
+      g.stroke();
+    }
+    $('plotReadout').textContent =
+      `Level ${l.Level}: ` +
+      kPlotted.map((f) => `${f.label || f.name} ${l[f.name]}`).join(', ') +
+      `, bonus points left ${l.BonusPointsLeft}` +
+      (l.settled ? '' : ' (not settled)');
+    $('plotItems').textContent = Object.entries(l.items)
+      .filter(([, name]) => name)
+      .map(([position, name]) => `${position}: ${name}`)
+      .join(' · ');
+  }
+
+  // ---- Build codes -------------------------------------------------------------------------
+
+  async function copyCode() {
+    if (!doc.code) {
+      showMessage('Cannot make a build code of this sheet', 'Build Code Error');
+      return;
+    }
+    try {
+      await navigator.clipboard.writeText(doc.code);
+    } catch {
+      // Without the clipboard's permission: the code selected in a field of its own.
+      const field = document.createElement('textarea');
+      field.value = doc.code;
+      document.body.append(field);
+      field.select();
+      document.execCommand('copy');
+      field.remove();
+    }
+    notice('Copied');
+  }
+
+  // The player pastes into a field of the dialog: reading the clipboard would ask for a permission.
+  function openPaste() {
+    const text = $('pasteText');
+    text.value = '';
+    $('pasteDialog').showModal();
+    text.focus();
+  }
+
+  function wireCommands() {
+    $('CopyCode1').addEventListener('click', copyCode);
+    $('PasteCode1').addEventListener('click', openPaste);
+    $('pasteDialog').addEventListener('close', () => {
+      if ($('pasteDialog').returnValue === 'paste') {
+        const before = doc.code;
+        const answer = pasteCode($('pasteText').value);
+        if (answer && !answer.errors.length && answer.code === before)
+          notice('Pasted');
+      }
+    });
+    $('Undo1').addEventListener('click', () => act(['--undo']));
+    $('Redo1').addEventListener('click', () => act(['--redo']));
+    document.addEventListener('keydown', (e) => {
+      const inField = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
+      if (!(e.ctrlKey || e.metaKey) || inField)
+        return;
+      if (e.key === 'z' && !e.shiftKey) {
+        e.preventDefault();
+        act(['--undo']);
+      } else if (e.key === 'y' || (e.key === 'z' && e.shiftKey)) {
+        e.preventDefault();
+        act(['--redo']);
+      }
+    });
+    for (const tab of document.querySelectorAll('[role=tab]'))
+      tab.addEventListener('click', () => selectTab(tab.id));
+    // A code typed or pasted into the address opens as Paste Build Code opens it.
+    window.addEventListener('hashchange', () => openAddress());
+  }
+
+  // The build in the address, if any: a bad one shows its message and leaves the start-up sheet.
+  function openAddress(hash = location.hash.slice(1)) {
+    if (!hash || (doc && hash === doc.code))
+      return;
+    let code = hash;
+    try {
+      code = decodeURIComponent(hash);
+    } catch {
+      // not percent-encoded text: taken as it is
+    }
+    pasteCode(code);
+  }
+
+  // ---- Start -------------------------------------------------------------------------------
+
+  async function start() {
+    core = await loadCore();
+    wiring = core.wiring();
+    for (const menu of wiring.menus)
+      menus.set(menu.name, menu.items);
+    wireFields();
+    wireClicks();
+    wireDoll();
+    wireCommands();
+    buildPlotControls();
+    page.calculator = core;
+    const address = location.hash.slice(1); // before the start-up sheet takes the address
+    show(core.start());
+    buildChart();
+    openAddress(address);
+    document.body.dataset.ready = 'yes';
+  }
+
+  page.ready = start().catch((error) => {
+    console.error(error);
+    showMessage('The calculator could not start: ' + error.message);
+  });
+})();

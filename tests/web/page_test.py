@@ -1,0 +1,288 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The calculator in a real browser, held to vanthir-sheet: the page opens build codes from its
+address, its controls run the same events, its interface gives the same JSON for the same actions,
+and it is usable at a phone's width.
+
+    page_test.py --site build/web/site --sheet build/test/src/headless/vanthir-sheet [--shots DIR]
+
+Exits 77 (skipped) when the site has not been built or the browser is missing, unless
+VSC_WEB_TESTS_REQUIRED=1 says that they must run.
+"""
+import argparse
+import json
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+from random_actions import random_script  # noqa: E402
+
+SKIPPED = 77
+ARGS = None
+STARTUP_CODE = 'VTH1:UGhpbGFyCjEKMAowCjAKMAowCgEEBAAAAAAAAAAAAAAAAAEAAAAA_w9D6rDF'
+
+# Sheets to open from the address, each made by vanthir-sheet from these actions.
+BUILDS = {
+    'kitara-gun': ['--type', 'Character=Kitara', '--type', 'Level=555', '--doll', '70,182', '--type',
+                   'AllocDex=30', '--click', 'CheckBox3', '--menu', 'PopupHelm=4'],
+    'philar-rings': ['--type', 'Level=600', '--type', 'PowerPellets=40', '--click', 'RadioButton6',
+                     '--menu', 'PopupRing2=3', '--doll', '120,278', '--type', 'AllocPow=200'],
+    'destino-sword': ['--type', 'Character=Destino', '--type', 'Level=45', '--menu', 'PopupWeapon=2',
+                      '--click', 'Button1', '--click', 'CheckBox1', '--click', 'CheckBox4'],
+}
+
+
+def ordered(value):
+    """A JSON value with its keys' order kept, to compare as text."""
+    return json.dumps(value, ensure_ascii=False)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sheet = browser.Sheet(ARGS.sheet)
+        cls.server = browser.SiteServer(ARGS.site).__enter__()
+        cls.browser_context = browser.chromium()
+        cls.driver = cls.browser_context.__enter__()
+        browser.open_page(cls.driver, cls.server.url('index.html'))
+        cls.wiring = cls.driver.execute_script('return window.vanthir.calculator.wiring()')
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser_context.__exit__(None, None, None)
+        cls.server.__exit__(None, None, None)
+        cls.sheet.close()
+
+    def open(self, fragment=''):
+        browser.open_page(self.driver, self.server.url('index.html') + fragment)
+
+    def assertPageShows(self, expected):
+        """The page's controls show the fields of vanthir-sheet's document, its address the code."""
+        self.assertEqual(browser.page_fields(self.driver, self.wiring), expected['fields'])
+        self.assertEqual(self.driver.execute_script('return location.hash'), '#' + expected['code'])
+
+    def test_a_code_in_the_address_shows_its_sheet(self):
+        for name, actions in BUILDS.items():
+            with self.subTest(build=name):
+                code = self.sheet.code(actions)
+                self.open('#' + code)
+                expected = self.sheet.json(['--paste', code])
+                self.assertPageShows(expected)
+                shown = browser.page_sheet(self.driver)
+                for key in ('ringStats', 'boosters', 'worn', 'options', 'items', 'weaponOption', 'paperDoll'):
+                    self.assertEqual(shown[key], expected[key], key)
+                self.assertEqual(shown['code'], code)
+
+    def test_clicks_and_typing_give_the_figures_of_the_same_actions(self):
+        from selenium.webdriver.common.keys import Keys
+
+        code = self.sheet.code(BUILDS['destino-sword'])
+        self.open('#' + code)
+        self.driver.find_element('id', 'Button3').click()  # "+" under Spirit
+        self.driver.find_element('id', 'Button7').click()  # "+" under Power
+        level = self.driver.find_element('id', 'Edit30')
+        level.send_keys(Keys.CONTROL, 'a')
+        level.send_keys('123')  # one event a keystroke: 1, 12, 123
+        base = self.driver.find_element('id', 'Edit5')
+        base.send_keys(Keys.CONTROL, 'a')
+        base.send_keys('40')
+        self.driver.find_element('id', 'Button2').click()  # leaving the base field, then "-"
+        expected = self.sheet.json(['--paste', code, '--click', 'Button3', '--click', 'Button7',
+                                    '--type', 'Level=1', '--type', 'Level=12', '--type', 'Level=123',
+                                    '--type', 'BaseStr=40', '--click', 'Button2'])
+        self.assertPageShows(expected)
+        self.assertEqual(ordered(browser.page_sheet(self.driver)['fields']), ordered(expected['fields']))
+        # And back: each of those was one step.
+        self.driver.find_element('id', 'Undo1').click()
+        self.driver.find_element('id', 'Undo1').click()
+        expected = self.sheet.json(['--paste', code, '--click', 'Button3', '--click', 'Button7',
+                                    '--type', 'Level=1', '--type', 'Level=12', '--type', 'Level=123'])
+        self.assertPageShows(expected)
+
+    def test_the_paper_doll_takes_clicks_shows_hints_and_opens_its_menus(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        self.open('#' + self.sheet.code(['--type', 'Level=520', '--type', 'Character=Jarexx']))
+        doll = self.driver.find_element('id', 'Image1')
+        scale = doll.size['width'] / 231
+
+        def at(x, y):
+            # Selenium's offsets count from the element's centre, in whole CSS pixels.
+            return (round((x + 0.5) * scale - doll.size['width'] / 2),
+                    round((y + 0.5) * scale - doll.size['height'] / 2))
+
+        def replayed():
+            # Whatever the page sent, vanthir-sheet given the same actions shows the same.
+            return self.sheet.json(browser.page_sent(self.driver))
+
+        ActionChains(self.driver).move_to_element_with_offset(doll, *at(120, 130)).perform()
+        shown = browser.page_sheet(self.driver)
+        expected = replayed()
+        self.assertEqual(shown['hint'], expected['hint'])
+        self.assertEqual(shown['hint']['text'], shown['items']['Armor']['Name'])
+        self.assertNotEqual(shown['hint']['text'], '')
+        panels = [p.get_attribute('textContent') for p in self.driver.find_elements('css selector', '#StatusBar1 span')]
+        self.assertEqual(panels, expected['hint']['panels'])
+        self.assertEqual(self.driver.find_element('id', 'tip').text, expected['items']['Armor']['Name'])
+
+        # Right-click on the helm: its menu, and "Sigrium " chosen from it.
+        ActionChains(self.driver).move_to_element_with_offset(doll, *at(120, 27)).context_click().perform()
+        menu = self.driver.find_element('id', 'popup')
+        self.assertTrue(menu.is_displayed())
+        items = self.driver.execute_script(
+            "return [...document.querySelectorAll('#popup button')].map(b => b.textContent)")
+        self.assertEqual(items, ['Normal', 'A-Vend', 'C-Vend', 'E-Vend', 'Sigrium '])
+        menu.find_elements('css selector', 'button')[4].click()
+        self.assertFalse(menu.is_displayed())
+        # A left click on the boots takes them off; on the weapon it steps Jarexx's spear off.
+        ActionChains(self.driver).move_to_element_with_offset(doll, *at(120, 278)).click().perform()
+        ActionChains(self.driver).move_to_element_with_offset(doll, *at(70, 182)).click().perform()
+        shown = browser.page_sheet(self.driver)
+        expected = replayed()
+        for key in ('fields', 'worn', 'options', 'items', 'weaponType', 'paperDoll', 'hint'):
+            self.assertEqual(shown[key], expected[key], key)
+        self.assertEqual(shown['options']['Helm'], 4)
+        self.assertFalse(shown['worn']['Boots'])
+        self.assertFalse(shown['worn']['Weapon'])
+        self.assertEqual(expected['errors'], [])
+
+    def test_the_chart_page_shows_the_chart_of_the_sheet(self):
+        code = self.sheet.code(BUILDS['kitara-gun'])
+        self.open('#' + code)
+        self.driver.find_element('id', 'TabSheet2').click()
+        self.driver.find_element('id', 'RadioButton15').click()
+        expected = self.sheet.json(['--paste', code, '--chart', '--click', 'RadioButton15'])['chart']
+        self.assertEqual(browser.page_sheet(self.driver)['chart'], expected)
+        shown = self.driver.execute_script(
+            "return [...document.querySelectorAll('#bars .bar')].map(b => [b.firstChild.textContent,"
+            " b.querySelector('.fill').style.width])")
+        self.assertEqual(len(shown), 50)
+        for (monster, width), bar in zip(shown, expected['bars']):
+            self.assertEqual(monster, bar['monster'])
+            self.assertAlmostEqual(float(width.rstrip('%')), 100 * bar['position'] / bar['max'], places=3)
+        captions = [self.driver.find_element('id', f'RadioButton{n}').find_element('xpath', '..').text
+                    for n in range(13, 17)]
+        self.assertEqual([c for c, v in zip(captions, expected['visible']) if v],
+                         [c for c, v in zip(expected['captions'], expected['visible']) if v])
+
+    def test_a_bad_code_shows_its_message_and_the_start_up_sheet(self):
+        for bad in ['VTH1:nonsense', 'VTH1:' + STARTUP_CODE[5:-1] + 'G', 'hello']:
+            with self.subTest(code=bad):
+                self.open('#' + bad)
+                box = self.driver.find_element('id', 'messageBox')
+                self.assertTrue(box.is_displayed())
+                self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
+                self.assertPageShows(self.sheet.json([]))
+                self.driver.find_element('id', 'messageOk').click()
+                self.assertFalse(box.is_displayed())
+
+    def test_a_shared_link_opens_the_same_build_in_a_fresh_page(self):
+        self.open()
+        self.assertEqual(self.driver.execute_script('return location.hash'), '#' + STARTUP_CODE)
+        for control in ('Button1', 'CheckBox2', 'RadioButton7', 'Image2', 'Button5'):
+            self.driver.find_element('id', control).click()
+        combo = self.driver.find_element('id', 'ComboBox1')
+        combo.clear()
+        combo.send_keys('Lavita')
+        link = self.driver.current_url
+        code = browser.page_sheet(self.driver)['code']
+        self.assertTrue(link.endswith('#' + code))
+        with browser.chromium() as fresh:
+            browser.open_page(fresh, link)
+            self.assertEqual(browser.page_sheet(fresh)['code'], code)
+            self.assertEqual(fresh.execute_script('return location.hash'), '#' + code)
+            self.assertEqual(browser.page_fields(fresh, self.wiring),
+                             browser.page_fields(self.driver, self.wiring))
+
+    def test_paste_build_code_opens_a_code_and_copy_gives_it_back(self):
+        code = self.sheet.code(BUILDS['philar-rings'])
+        self.open()
+        self.driver.find_element('id', 'PasteCode1').click()
+        self.driver.find_element('id', 'pasteText').send_keys(code[:30] + '\n ' + code[30:])
+        self.driver.find_element('id', 'pasteOk').click()
+        self.assertPageShows(self.sheet.json(['--paste', code]))
+        self.driver.find_element('id', 'PasteCode1').click()
+        self.driver.find_element('id', 'pasteText').send_keys('VTH1:AAAA')
+        self.driver.find_element('id', 'pasteOk').click()
+        self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
+        self.assertPageShows(self.sheet.json(['--paste', code]))
+
+    def test_fifty_seeded_random_scripts_give_vanthir_sheets_json(self):
+        codes = [self.sheet.code(actions) for actions in BUILDS.values()] + [STARTUP_CODE]
+        self.open()
+        for seed in range(1, 51):
+            script = random_script(seed, codes, self.wiring)
+            with self.subTest(seed=seed, script=script):
+                expected = self.sheet.json(script)
+                text = self.driver.execute_script(
+                    'const c = window.vanthir.calculator; c.start();'
+                    ' return JSON.stringify(c.run(arguments[0]))', script)
+                shown = json.loads(text)
+                self.assertEqual(shown, expected)
+                self.assertEqual(ordered(shown), ordered(expected))
+
+    def test_the_page_fits_a_phone_and_a_desktop(self):
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.interaction import POINTER_TOUCH
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+
+        code = self.sheet.code(BUILDS['kitara-gun'])
+        for name, width, height, phone in [('desktop', 1100, 900, False), ('phone', 390, 844, True)]:
+            with self.subTest(screen=name), browser.chromium(width, height, phone) as driver:
+                browser.open_page(driver, self.server.url('index.html#' + code))
+                self.assertEqual(driver.execute_script('return innerWidth'), width)
+                overflow = driver.execute_script(
+                    'return document.documentElement.scrollWidth - document.documentElement.clientWidth')
+                self.assertLessEqual(overflow, 0)
+                doll = driver.find_element('id', 'Image1')
+                self.assertGreaterEqual(doll.size['width'], 231)
+                for control in ('ComboBox1', 'Edit30', 'Button8', 'CheckBox4', 'RadioButton12', 'CopyCode1',
+                                'Edit16', 'Image1'):
+                    box = driver.find_element('id', control).rect
+                    self.assertLessEqual(box['x'] + box['width'], width, control)
+                if ARGS.shots:
+                    os.makedirs(ARGS.shots, exist_ok=True)
+                    driver.save_screenshot(os.path.join(ARGS.shots, f'page-{name}.png'))
+                if phone:
+                    # A tap on the boots is a move there and a release: they come off.
+                    driver.execute_script('arguments[0].scrollIntoView()', doll)
+                    scale = doll.size['width'] / 231
+                    x = round((120.5 * scale) - doll.size['width'] / 2)
+                    y = round((278.5 * scale) - doll.size['height'] / 2)
+                    touch = ActionBuilder(driver, mouse=PointerInput(POINTER_TOUCH, 'finger'))
+                    touch.pointer_action.move_to(doll, x, y).pointer_down().pointer_up()
+                    touch.perform()
+                    self.assertFalse(browser.page_sheet(driver)['worn']['Boots'])
+                    self.assertEqual(browser.page_sheet(driver)['fields'],
+                                     self.sheet.json(browser.page_sent(driver))['fields'])
+                if ARGS.shots:
+                    driver.find_element('id', 'TabSheet2').click()
+                    driver.save_screenshot(os.path.join(ARGS.shots, f'chart-{name}.png'))
+                    driver.find_element('id', 'TabSheet3').click()
+                    time.sleep(0.5)
+                    driver.save_screenshot(os.path.join(ARGS.shots, f'progression-{name}.png'))
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--site', required=True)
+    parser.add_argument('--sheet', required=True)
+    parser.add_argument('--shots', help='a folder for screenshots of the page')
+    ARGS, rest = parser.parse_known_args()
+    required = os.environ.get('VSC_WEB_TESTS_REQUIRED') == '1'
+    missing = browser.missing_pieces()
+    if not os.path.isfile(os.path.join(ARGS.site, 'vanthir-core.wasm')):
+        missing.append(f'the site in {ARGS.site} (scripts/web.sh builds it)')
+    if missing:
+        print('browser tests skipped, missing: ' + ', '.join(missing))
+        sys.exit(1 if required else SKIPPED)
+    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
+    sys.exit(0 if program.result.wasSuccessful() else 1)
+
+
+if __name__ == '__main__':
+    main()
