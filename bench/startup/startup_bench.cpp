@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and memory of the calculator's window against a minimal Qt window: each run starts
+// Start-up and memory of the calculator's window against two floors, the fair floor window (the
+// same widgets and texts, nothing computed) and a minimal Qt window: each run starts
 // the program afresh (offscreen), times it from the start of the process to its first painted
 // window, and takes the process's peak resident memory when it has ended. Both programs carry the
 // same paint probe; the calculator's is built from its own main().
@@ -71,14 +72,15 @@ void StartUp(benchmark::State& state, const char* program) {
     state.counters["peak_rss_MiB"] = peak / double(state.iterations());
 }
 
-// The targets: start-up and peak memory within 1.3 times the minimal window's. The two programs
-// start in turns, so that the machine's other work weighs on both alike.
-void StartUpOverFloor(benchmark::State& state) {
+// The calculator against a floor, the two started in turns so that the machine's other work
+// weighs on both alike; the label says whether the ratios are within their targets.
+void StartUpOverFloor(benchmark::State& state, const char* floorProgram, double timeTarget,
+                      double memoryTarget) {
     Run calc, floor;
     bool calcFirst = true;
     for (auto _ : state) {
-        const Run a = launch(calcFirst ? VSC_CALC_PROBE : VSC_MINIMAL_PROBE);
-        const Run b = launch(calcFirst ? VSC_MINIMAL_PROBE : VSC_CALC_PROBE);
+        const Run a = launch(calcFirst ? VSC_CALC_PROBE : floorProgram);
+        const Run b = launch(calcFirst ? floorProgram : VSC_CALC_PROBE);
         const Run& c = calcFirst ? a : b;
         const Run& f = calcFirst ? b : a;
         calc.seconds += c.seconds;
@@ -92,8 +94,11 @@ void StartUpOverFloor(benchmark::State& state) {
     const double memory = calc.peakMiB / floor.peakMiB;
     state.counters["x_floor_time"] = time;
     state.counters["x_floor_rss"] = memory;
-    state.SetLabel(std::string(time <= 1.3 ? "time within 1.3x" : "time OVER 1.3x") + ", " +
-                   (memory <= 1.3 ? "memory within 1.3x" : "memory OVER 1.3x"));
+    const auto verdict = [](const char* what, double ratio, double target) {
+        return std::string(what) + (ratio <= target ? " within " : " OVER ") +
+               std::to_string(target).substr(0, 4) + "x";
+    };
+    state.SetLabel(verdict("time", time, timeTarget) + ", " + verdict("memory", memory, memoryTarget));
 }
 
 } // namespace
@@ -106,7 +111,20 @@ BENCHMARK_CAPTURE(StartUp, minimal_window, VSC_MINIMAL_PROBE)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(StartUpOverFloor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, floor_window, VSC_FLOOR_PROBE)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+// The fair floor: the same widgets and texts the calculator shows at start, nothing computed.
+BENCHMARK_CAPTURE(StartUpOverFloor, floor_window, VSC_FLOOR_PROBE, 1.15, 1.1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+// For reference: the least a Qt window program does.
+BENCHMARK_CAPTURE(StartUpOverFloor, minimal_window, VSC_MINIMAL_PROBE, 1.3, 1.3)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
