@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "art/emblem_painter.h"
 #include "ui/form_font.h"
 
 namespace vsc {
@@ -24,7 +23,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("About Quilpen"));
     setFont(ui::formFont());
-    setWindowIcon(QIcon(QPixmap::fromImage(art::drawAppIcon(64))));
+    setWindowIcon(QIcon(QStringLiteral(":/emblems/app-icon-64.png")));
     setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
     setFixedSize(297, 280);
     move(632, 348);
@@ -33,7 +32,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(24, 8, 236, 129);
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap::fromImage(art::drawAboutPicture()));
+    picture->setPixmap(QPixmap(QStringLiteral(":/emblems/about.png")));
     picture->setAccessibleName(QStringLiteral("Vanthir Stat Calc"));
 
     label(this, "Version 2.0", 24, 144)->setObjectName(QStringLiteral("Label1"));

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
+#include <QDir>
 #include <QIcon>
-#include <QPixmap>
 #include <string_view>
 
-#include "art/emblem_painter.h"
 #include "ui/error_display.h"
 
 namespace vsc::ui {
@@ -14,9 +13,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // No display name: Qt would add it after every caption but the main window's.
     setApplicationName(QStringLiteral("vanthir-calc"));
     setDesktopFileName(QStringLiteral("vanthir-calc"));
+    // Each size of the icon, drawn at build time; read when the desktop asks for it.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(art::drawAppIcon(size)));
+    const QDir emblems(QStringLiteral(":/emblems"));
+    for (const QString& file : emblems.entryList({QStringLiteral("app-icon-*.png")}))
+        icon.addFile(emblems.filePath(file));
     setWindowIcon(icon);
 }
 

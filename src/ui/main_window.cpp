@@ -69,7 +69,6 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     move(205, 120);
     setAcceptDrops(true);
 
-    Form3 = std::make_unique<TForm3>();
     calc_->setObserver(this);
     showAll();
 }
@@ -107,12 +106,19 @@ void TForm1::buildMainMenu() {
 
 void TForm1::Exit1Click() { close(); }
 
+TForm3* TForm1::aboutWindow() {
+    if (!Form3)
+        Form3 = std::make_unique<TForm3>();
+    return Form3.get();
+}
+
 void TForm1::About1Click() {
-    if (Form3->isVisible())
+    TForm3* about = aboutWindow();
+    if (about->isVisible())
         return;
-    Form3->show();
-    Form3->raise();
-    Form3->activateWindow();
+    about->show();
+    about->raise();
+    about->activateWindow();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -122,7 +128,8 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    Form3->hide();
+    if (Form3)
+        Form3->hide();
     QMainWindow::closeEvent(event);
 }
 

@@ -53,7 +53,8 @@ public:
     StatCalc& calc() { return *calc_; }
     const StatCalc& calc() const { return *calc_; }
     const Comparison& comparison() const { return comparison_; }
-    TForm3* aboutWindow() const { return Form3.get(); }
+    // The About window, built the first time it is wanted.
+    TForm3* aboutWindow();
     // One of the twelve pop-up menus by name ("PopupHelm"), or nullptr.
     QMenu* popupMenu(const std::string& name) const;
 

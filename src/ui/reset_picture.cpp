@@ -4,11 +4,10 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-#include "art/emblem_painter.h"
-
 namespace vsc::ui {
 
-ResetPicture::ResetPicture(QWidget* parent) : QAbstractButton(parent), picture_(art::drawResetPicture()) {
+ResetPicture::ResetPicture(QWidget* parent)
+    : QAbstractButton(parent), picture_(QStringLiteral(":/emblems/reset.png")) {
     // A click leaves the focus where it is, so that a base being typed is not left (and turned
     // into points) by the click; Tab still reaches the picture.
     setFocusPolicy(Qt::TabFocus);

@@ -197,7 +197,9 @@ void TForm1::applyZoom() {
 }
 
 void TForm1::restoreWindowPlace() {
-    setZoom(settings_->value(kZoomKey, 100).toInt());
+    // At the zoom the window was built for there is nothing to scale.
+    if (const int saved = settings_->value(kZoomKey, 100).toInt(); saved != zoom_)
+        setZoom(saved);
     const QByteArray place = settings_->value(kGeometryKey).toByteArray();
     if (!place.isEmpty())
         restoreGeometry(place);
