@@ -23,8 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Run {
-    double seconds = 0; // process start to first paint
-    double peakMiB = 0; // peak resident memory of the whole run
+    double seconds = 0;    // process start to first paint
+    double cpuSeconds = 0; // processor time to first paint (the process ends there)
+    double peakMiB = 0;    // peak resident memory of the whole run
 };
 
 Run launch(const char* program) {
@@ -59,7 +60,9 @@ Run launch(const char* program) {
     ::wait4(pid, &status, 0, &usage);
     if (said != "painted\n")
         throw std::runtime_error(std::string(program) + " ended without painting its window");
-    return {std::chrono::duration<double>(painted - start).count(), double(usage.ru_maxrss) / 1024.0};
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {std::chrono::duration<double>(painted - start).count(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024.0};
 }
 
 void StartUp(benchmark::State& state, const char* program) {
@@ -84,8 +87,10 @@ void StartUpOverFloor(benchmark::State& state, const char* floorProgram, double 
         const Run& c = calcFirst ? a : b;
         const Run& f = calcFirst ? b : a;
         calc.seconds += c.seconds;
+        calc.cpuSeconds += c.cpuSeconds;
         calc.peakMiB += c.peakMiB;
         floor.seconds += f.seconds;
+        floor.cpuSeconds += f.cpuSeconds;
         floor.peakMiB += f.peakMiB;
         state.SetIterationTime(c.seconds);
         calcFirst = !calcFirst;
@@ -93,6 +98,9 @@ void StartUpOverFloor(benchmark::State& state, const char* floorProgram, double 
     const double time = calc.seconds / floor.seconds;
     const double memory = calc.peakMiB / floor.peakMiB;
     state.counters["x_floor_time"] = time;
+    // Processor time is the steadier figure on a busy machine, where waiting for a core weighs on
+    // wall time.
+    state.counters["x_floor_cpu"] = calc.cpuSeconds / floor.cpuSeconds;
     state.counters["x_floor_rss"] = memory;
     const auto verdict = [](const char* what, double ratio, double target) {
         return std::string(what) + (ratio <= target ? " within " : " OVER ") +
@@ -128,6 +136,8 @@ BENCHMARK_CAPTURE(StartUpOverFloor, minimal_window, VSC_MINIMAL_PROBE, 1.3, 1.3)
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Each program ends at its first paint, so that its processor time is its start-up's.
+    ::setenv("VSC_PROBE_EXIT_AT_PAINT", "1", 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Names a screen reader speaks for each control, and the order Tab moves through them.
+#include <QHash>
 #include <QProgressBar>
 #include <QWidget>
 #include <array>
@@ -32,19 +33,31 @@ constexpr FieldId kFiguresAtTheFoot[] = {
     FieldId::TotalStr, FieldId::TotalSpr, FieldId::TotalDex, FieldId::TotalPow, FieldId::Attack,
     FieldId::Defence,  FieldId::HP,       FieldId::MP,       FieldId::Weight,   FieldId::MagicAttack};
 
-QWidget* named(const QObject& window, std::string_view name) {
-    return window.findChild<QWidget*>(ui::latin1(name));
-}
+// The window's widgets by name, gathered in one walk: looking each name up in the tree would walk
+// it once a name. Where two widgets share a name the one found first stands, as with findChild.
+class NamedWidgets {
+public:
+    explicit NamedWidgets(const QObject& window) {
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !byName_.contains(w->objectName()))
+                byName_.insert(w->objectName(), w);
+    }
+    QWidget* operator()(std::string_view name) const { return byName_.value(ui::latin1(name)); }
+
+private:
+    QHash<QString, QWidget*> byName_;
+};
 
 } // namespace
 
 void TForm1::nameControls() {
+    const NamedWidgets named(*this);
     // A field is read out by what it is called in words.
     for (const FieldInfo& f : fieldTable())
-        if (QWidget* w = named(*this, f.control))
+        if (QWidget* w = named(f.control))
             w->setAccessibleName(ui::latin1(f.label));
     for (const ClickControl& c : kClickControls) {
-        QWidget* w = named(*this, c.name);
+        QWidget* w = named(c.name);
         if (!w)
             continue;
         if (c.kind == ControlKind::Button && c.number >= 1) // "+" and "-" under each attribute
@@ -68,15 +81,16 @@ void TForm1::nameControls() {
 }
 
 void TForm1::orderTabs() {
+    const NamedWidgets named(*this);
     std::vector<QWidget*> order;
     const auto fields = [&](const auto& ids) {
         for (FieldId id : ids)
-            order.push_back(named(*this, fieldInfo(id).control));
+            order.push_back(named(fieldInfo(id).control));
     };
     const auto controls = [&](ControlKind kind) {
         for (const ClickControl& c : kClickControls)
             if (c.kind == kind && (kind != ControlKind::Button || c.number >= 1))
-                order.push_back(named(*this, c.name));
+                order.push_back(named(c.name));
     };
     fields(kFieldsBeforeReset);
     order.push_back(Image2);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
-#include <QDir>
-#include <QIcon>
 #include <string_view>
 
 #include "ui/error_display.h"
+#include "ui/icon_files.h"
 
 namespace vsc::ui {
 
@@ -13,12 +12,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // No display name: Qt would add it after every caption but the main window's.
     setApplicationName(QStringLiteral("vanthir-calc"));
     setDesktopFileName(QStringLiteral("vanthir-calc"));
-    // Each size of the icon, drawn at build time; read when the desktop asks for it.
-    QIcon icon;
-    const QDir emblems(QStringLiteral(":/emblems"));
-    for (const QString& file : emblems.entryList({QStringLiteral("app-icon-*.png")}))
-        icon.addFile(emblems.filePath(file));
-    setWindowIcon(icon);
+    // Each size of the icon, drawn at build time.
+    setWindowIcon(iconFromFiles(QStringLiteral(":/emblems"), QStringLiteral("app-icon-")));
 }
 
 const char kUsage[] =

@@ -46,11 +46,14 @@ void TForm1::wirePreviews() {
 
 // Button1..8: the pointer came (or asks for the tooltip) and left.
 bool TForm1::pointButtonEvent(QObject* watched, QEvent* event) {
-    const QVariant number = watched->property(kPointButton);
-    if (!number.isValid())
+    // The event's type first: a property is looked up by name, and most events are none of these.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Enter && type != QEvent::ToolTip && type != QEvent::Leave)
+        return false;
+    if (!watched->property(kPointButton).isValid())
         return false;
     auto* button = static_cast<QWidget*>(watched);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::Enter:
         hoveredButton_ = button;
         showButtonPreview(button);

@@ -15,9 +15,18 @@ class EmblemsTest : public QObject {
     Q_OBJECT
 private slots:
     void theProgramsIconComesInEverySize() {
-        QCOMPARE(QApplication::windowIcon().availableSizes(),
-                 (QList<QSize>{{128, 128}, {16, 16}, {32, 32}, {48, 48}, {64, 64}}));
-        QCOMPARE(QApplication::windowIcon().pixmap(48, 48).size(), QSize(48, 48));
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+        // A size it has, one between two (the larger scaled down), one beyond the largest.
+        QCOMPARE(icon.pixmap(48, 48).size(), QSize(48, 48));
+        QCOMPARE(icon.pixmap(20, 20).size(), QSize(20, 20));
+        QCOMPARE(icon.pixmap(256, 256).size(), QSize(128, 128));
+        const QImage small = icon.pixmap(20, 20).toImage();
+        int opaque = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                opaque += small.pixelColor(x, y).alpha() > 0;
+        QVERIFY2(opaque > 100, qPrintable(QString::number(opaque)));
     }
 
     void theWindowsPicturesAreThere() {
