@@ -22,7 +22,8 @@ struct ShownWindow {
     explicit ShownWindow(const MidGameSheet& sheet) {
         sheet.build(form.calc());
         form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
+        QApplication::setActiveWindow(&form); // so that the focus moves as the user's would
+        if (!QTest::qWaitForWindowActive(&form))
             throw std::runtime_error("the window was not shown");
         edit = form.findChild<QLineEdit*>("Edit30");
         if (!edit)
@@ -56,8 +57,24 @@ void Edit30KeystrokePainted(benchmark::State& state, const MidGameSheet& sheet) 
     }
 }
 
+// A keystroke that is a step of its own: the focus leaves the field after it and comes back, and
+// the window records the step as the field is left. The most undo recording can add to a
+// keystroke; without undo the same focus changes happen and nothing is recorded.
+void Edit30KeystrokeOwnStep(benchmark::State& state, const MidGameSheet& sheet) {
+    ShownWindow w(sheet);
+    bool shorten = true;
+    for (auto _ : state) {
+        w.keystroke(shorten);
+        w.edit->clearFocus();
+        w.edit->setFocus();
+        shorten = !shorten;
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(Edit30KeystrokeOwnStep, Philar600, kSheets[0])->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Edit30KeystrokeOwnStep, KitaraSword600, kSheets[1])->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Edit30Keystroke, Philar600, kSheets[0])->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Edit30Keystroke, KitaraSword600, kSheets[1])->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Edit30KeystrokePainted, Philar600, kSheets[0])->Unit(benchmark::kMicrosecond);

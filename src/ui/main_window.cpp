@@ -74,6 +74,9 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // Past this point Qt deletes the widgets, and the field with the focus tells the application
+    // that it lost it: that must not reach this window, half gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
     calc_->setObserver(nullptr);
     ui::guarded([this] { saveWindowPlace(); });
 }

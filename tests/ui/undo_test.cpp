@@ -116,6 +116,17 @@ private slots:
         QVERIFY(sameSheet(window->calc().state(), startUp));
     }
 
+    // The window goes while a field's keystrokes are still a step in the making: the field loses
+    // its focus as the window deletes it, which must not reach the half-gone window.
+    void theWindowGoesCleanlyInTheMiddleOfTyping() {
+        QLineEdit* level = control<QLineEdit>(*window, "Edit30");
+        level->setFocus();
+        typeInto(level, "40");
+        QVERIFY(item(*window, "Undo1")->isEnabled());
+        window.reset();
+        QVERIFY(!QApplication::focusWidget());
+    }
+
     // Leaving a base field reallocates the points: that belongs to the field's step.
     void leavingABaseFieldIsPartOfItsStep() {
         QLineEdit* level = control<QLineEdit>(*window, "Edit30");
