@@ -74,7 +74,10 @@ void RecalculateOverFloor(benchmark::State& state, const MidGameSheet& sheet) {
     state.counters["floor_us"] =
         std::chrono::duration<double, std::micro>(floor).count() / double(state.iterations());
     state.counters["x_floor"] = ratio;
-    state.SetLabel(ratio <= 3.0 ? "within 3x the picture reads" : "OVER 3x the picture reads");
+    // The target is 2x the reads; 1.5x would be the mark of a really fast pass.
+    state.SetLabel(ratio <= 1.5   ? "within 1.5x the picture reads"
+                   : ratio <= 2.0 ? "within 2x the picture reads"
+                                  : "OVER 2x the picture reads");
 }
 
 // A whole pass that reads and draws no picture: the tables, the totals and the fields, as the
