@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks optimised (installing what is missing) and runs them all: the core
 # (a pass with its pictures against the floor of reading them, a figures-only pass, the chart,
-# loading a character file), one keystroke through the window, and start-up and peak memory
-# against a minimal Qt window. Extra arguments go to every benchmark program
+# loading a character file), one keystroke through the window (with and without a step of its
+# own), and start-up and peak memory against the floor window (the same widgets and texts, nothing
+# computed) and a minimal Qt window. Extra arguments go to every benchmark program
 # (for example --benchmark_filter=Recalculate).
 set -euo pipefail
 cd "$(dirname "$0")/.."
