@@ -2,6 +2,7 @@
 // Names a screen reader speaks for each control, and the order Tab moves through them.
 #include <QHash>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QWidget>
 #include <array>
 #include <string_view>
@@ -48,6 +49,17 @@ private:
     QHash<QString, QWidget*> byName_;
 };
 
+// Tab goes through the widgets in the order given (a missing one is passed over).
+void chainTabs(const std::vector<QWidget*>& widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous && w)
+            QWidget::setTabOrder(previous, w);
+        if (w)
+            previous = w;
+    }
+}
+
 } // namespace
 
 void TForm1::nameControls() {
@@ -71,8 +83,11 @@ void TForm1::nameControls() {
     }
     Image2->setAccessibleName(QStringLiteral("Reset points"));
     Image1->setAccessibleName(QStringLiteral("Paper doll"));
-    // A monster's bar is read out by the monster's name; the skill buttons, the boosters and the
-    // status panels are read by their own texts.
+    // The boosters and the status panels are read by their own texts.
+}
+
+void TForm1::nameChartControls() {
+    // A monster's bar is read out by the monster's name; the skill buttons by their own texts.
     for (QProgressBar* bar : bars_) {
         const std::string_view monster =
             calc_->chart().bars[static_cast<size_t>(bar->property("barNumber").toInt() - 1)].monster;
@@ -100,19 +115,12 @@ void TForm1::orderTabs() {
     controls(ControlKind::RingButton);
     controls(ControlKind::Booster);
     fields(kFiguresAtTheFoot);
-    const auto chain = [this](const std::vector<QWidget*>& widgets) {
-        QWidget* previous = nullptr;
-        for (QWidget* w : widgets) {
-            if (previous && w)
-                setTabOrder(previous, w);
-            if (w)
-                previous = w;
-        }
-    };
-    chain(order);
-    order.clear();
-    controls(ControlKind::SkillButton);
-    chain(order);
+    chainTabs(order);
+}
+
+void TForm1::orderChartTabs() {
+    std::vector<QWidget*> order(skillButtons_.begin(), skillButtons_.end());
+    chainTabs(order);
 }
 
 } // namespace vsc

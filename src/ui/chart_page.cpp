@@ -93,9 +93,17 @@ void TForm1::buildChartPage(QWidget* page) {
 
 void TForm1::wireChartPage() {
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-        if (PageControl1->widget(page) == TabSheet2)
-            ui::guarded([this] { calc_->TabSheet2Enter(); });
+        if (PageControl1->widget(page) != TabSheet2)
+            return;
+        ensureChartPage();
+        ui::guarded([this] { calc_->TabSheet2Enter(); });
     });
+}
+
+void TForm1::ensureChartPage() {
+    if (StatusBar2)
+        return;
+    buildChartPage(TabSheet2);
     for (int i = 0; i < kSkillButtonCount; ++i)
         connect(skillButtons_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             userStep([this, i] { calc_->clickSkillButton(kFirstSkillButton + i); });
@@ -103,9 +111,14 @@ void TForm1::wireChartPage() {
         });
     for (QProgressBar* bar : bars_)
         bar->installEventFilter(this);
+    nameChartControls();
+    orderChartTabs();
+    showChart();
 }
 
 void TForm1::showChart() {
+    if (!StatusBar2)
+        return; // shown as the page is built
     const HitChartState& chart = calc_->chart();
     for (size_t i = 0; i < skillButtons_.size(); ++i) {
         QRadioButton* radio = skillButtons_[i];

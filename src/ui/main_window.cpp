@@ -55,7 +55,6 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     PageControl1->addTab(TabSheet3, QStringLiteral("Progression"));
     setCentralWidget(PageControl1);
     buildCharacterPage(TabSheet1);
-    buildChartPage(TabSheet2);
     buildPopupMenus();
     nameControls();
     orderTabs();

@@ -131,6 +131,11 @@ private:
     QFileDialog* buildFileDialog(const char* name, int acceptMode);
     void nameControls();
     void orderTabs();
+    // The "1 Hit Chart" page is built the first time it is entered: its fifty bars cost start-up
+    // time that a session spent on the first page never uses.
+    void ensureChartPage();
+    void nameChartControls();
+    void orderChartTabs();
     void wireCharacterPage();
     void wireChartPage();
     void wirePreviews();

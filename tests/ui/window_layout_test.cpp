@@ -22,6 +22,7 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { window = shownWindow(); }
+    void enterChartPage() { control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1); }
     void cleanup() { window.reset(); }
 
     void opensOnTheCharacterPageWithTheFirstPass() {
@@ -48,7 +49,20 @@ private slots:
             QCOMPARE(status->panelWidth(i), widths[i]);
             QVERIFY(status->panelText(i).isEmpty());
         }
+        // The chart page is built the first time it is entered.
+        QVERIFY(!window->findChild<QWidget*>("StatusBar2"));
+        QVERIFY(!window->findChild<QWidget*>("ProgressBar1"));
+    }
+
+    void theChartPageIsBuiltWhenFirstEntered() {
+        enterChartPage();
         QCOMPARE(control<ui::StatusPanels>(*window, "StatusBar2")->panelWidth(0), 400);
+        QCOMPARE(control(*window, "TabSheet2")->findChildren<QProgressBar*>().size(), 50);
+        // Leaving and entering again builds nothing more.
+        control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(0);
+        enterChartPage();
+        QCOMPARE(window->findChildren<QProgressBar*>().size(), 50);
+        QCOMPARE(window->findChildren<ui::StatusPanels*>().size(), 2);
     }
 
     void everyControlStandsAtItsPlace_data() {
@@ -98,7 +112,7 @@ private slots:
         row("RadioButton13", 0, 0, 57, 17, "SS");
         row("RadioButton14", 64, 0, 57, 17, "PP");
         row("RadioButton15", 128, 0, 65, 17, "Wraith");
-        row("RadioButton16", 200, 0, 57, 17, "Hit");
+        row("RadioButton16", 200, 0, 57, 17, "NULL"); // hidden: Philar's chart has three skills
         row("ProgressBar1", 56, 32, 150, 17, "");
         row("ProgressBar16", 56, 392, 150, 17, "");
         row("ProgressBar17", 296, 8, 150, 17, "");
@@ -111,6 +125,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
+        enterChartPage(); // which builds it; the first page's controls stay where they are
         auto* w = window->findChild<QWidget*>(name);
         QVERIFY(w);
         QCOMPARE(w->geometry(), geometry);
@@ -121,6 +136,7 @@ private slots:
     }
 
     void fieldsAndGroupsStartAsDesigned() {
+        enterChartPage();
         for (const char* name : {"Edit9", "Edit10", "Edit11", "Edit12"})
             QVERIFY(!control(*window, name)->isEnabled());
         for (const char* name : {"Edit30", "Edit31", "Edit1", "Edit5", "Edit25", "Edit16"})
@@ -152,22 +168,24 @@ private slots:
         }
     }
 
-    void chartBarsStartEmptySmoothAndNamed() {
+    void chartBarsAreSmoothAndNamed() {
+        enterChartPage();
         const char* monsters[] = {"Ganster", "Hooligan", "Spy(1)"};
         for (int n = 1; n <= 50; ++n) {
             auto* bar = window->findChild<QProgressBar*>(QStringLiteral("ProgressBar%1").arg(n));
             QVERIFY(bar);
-            QCOMPARE(bar->value(), 0);
             QCOMPARE(bar->minimum(), 0);
             QCOMPARE(bar->maximum(), window->calc().chart().bars[size_t(n - 1)].maximum);
             QVERIFY(bar->property("smooth").toBool());
             QCOMPARE(bar->property("step").toInt(), 1);
-            QVERIFY(bar->toolTip().isEmpty());
             if (n <= 3)
                 QCOMPARE(bar->accessibleName(), QString::fromLatin1(monsters[n - 1]));
         }
         QCOMPARE(control<QProgressBar>(*window, "ProgressBar1")->maximum(), 800);
         QCOMPARE(control<QProgressBar>(*window, "ProgressBar50")->maximum(), 818000);
+        // Built as the page is entered, they show the chart at once: Philar's first hit, 47.
+        QCOMPARE(control<QProgressBar>(*window, "ProgressBar1")->value(), 47);
+        QCOMPARE(control<QProgressBar>(*window, "ProgressBar1")->toolTip(), QStringLiteral("47/800"));
         // Only the bars were made smooth.
         QVERIFY(!control(*window, "RadioButton13")->property("smooth").isValid());
     }
@@ -285,7 +303,10 @@ private slots:
     void everyControlHasASpokenName() {
         QFETCH(QString, name);
         QFETCH(QString, spoken);
-        QCOMPARE(window->findChild<QWidget*>(name)->accessibleName(), spoken);
+        enterChartPage(); // which builds it
+        QWidget* w = window->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->accessibleName(), spoken);
     }
 
     void tabMovesTopToBottomLeftToRight() {
