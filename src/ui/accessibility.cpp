@@ -86,7 +86,7 @@ void TForm1::orderTabs() {
     controls(ControlKind::RingButton);
     controls(ControlKind::Booster);
     fields(kFiguresAtTheFoot);
-    const auto chain = [this](const std::vector<QWidget*>& widgets) {
+    const auto chain = [](const std::vector<QWidget*>& widgets) {
         QWidget* previous = nullptr;
         for (QWidget* w : widgets) {
             if (previous && w)
