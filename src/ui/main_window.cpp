@@ -75,6 +75,9 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // The window's own widgets go after its members: the focus leaving a field as they close
+    // must not end a typing step on a calculator and history that are already gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     calc_->setObserver(nullptr);
     ui::guarded([this] { saveWindowPlace(); });
 }

@@ -174,6 +174,18 @@ private slots:
         QVERIFY(enabled(*window, "Redo1"));
     }
 
+    // The window may close while a field's keystrokes are an open step: the focus leaves the
+    // field only as the widgets go, after the calculator and the history have gone.
+    void theWindowCanCloseWhileAStepIsBeingTyped() {
+        QLineEdit* level = control<QLineEdit>(*window, "Edit30");
+        level->setFocus();
+        typeInto(level, "25");
+        QCOMPARE(QApplication::focusWidget(), level);
+        QVERIFY(enabled(*window, "Undo1"));
+        window.reset();
+        QVERIFY(!QApplication::focusWidget());
+    }
+
     void pastingABuildCodeIsOneStepAndANewStepEndsRedo() {
         QGuiApplication::clipboard()->setText(
             QStringLiteral("VTH1:UGhpbGFyCjEKMAowCjAKMAowCgEEBAAAAAAAAAAAAAAAAAEAAAAA_w9D6rDF"));
