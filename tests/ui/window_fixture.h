@@ -159,8 +159,9 @@ inline QString windowDiffersFromCore(const TForm1& window) {
         panels[i] = QString::fromLatin1(hint.panels[i]);
     // While the pointer is over a "+" or "-", the first panel says what its click would change.
     for (const ClickControl& c : kClickControls)
-        if (c.kind == ControlKind::Button && c.number >= 1 &&
-            control<QAbstractButton>(window, c.name.data())->underMouse())
+        if (c.kind == ControlKind::Button && c.number >= 1 && window.hoveredPointButton() &&
+            window.hoveredPointButton()->objectName() ==
+                QLatin1String(c.name.data(), qsizetype(c.name.size())))
             panels[0] = QString::fromLatin1(
                 describePreview(preview(
                                     calc, [&c](StatCalc& copy) { vsc::click(copy, c); }, window.comparison()),
