@@ -186,25 +186,25 @@ std::string WindowEvents::next() {
     else if (about && about->isVisible() && chance(20))
         what = closeAbout();
     else {
-        const int kind = between(0, 99);
-        if (kind < 22)
-            what = clickControl();
-        else if (kind < 28)
-            what = clickAnywhere();
-        else if (kind < 38)
-            what = hoverControl();
-        else if (kind < 52)
-            what = typeIntoField();
-        else if (kind < 68)
-            what = keyPress();
-        else if (kind < 78)
-            what = dollMenu();
-        else if (kind < 92)
-            what = menuItem();
-        else if (kind < 97)
-            what = switchPage();
-        else
-            what = clipboard();
+        // Each kind of event with its share of a hundred.
+        using Send = std::string (WindowEvents::*)();
+        static constexpr std::array<std::pair<int, Send>, 9> kinds{{{22, &WindowEvents::clickControl},
+                                                                    {6, &WindowEvents::clickAnywhere},
+                                                                    {10, &WindowEvents::hoverControl},
+                                                                    {14, &WindowEvents::typeIntoField},
+                                                                    {16, &WindowEvents::keyPress},
+                                                                    {10, &WindowEvents::dollMenu},
+                                                                    {14, &WindowEvents::menuItem},
+                                                                    {5, &WindowEvents::switchPage},
+                                                                    {3, &WindowEvents::clipboard}}};
+        int roll = between(0, 99);
+        for (const auto& [share, send] : kinds) {
+            if (roll < share) {
+                what = (this->*send)();
+                break;
+            }
+            roll -= share;
+        }
     }
     settle();
     return what + notes_;
