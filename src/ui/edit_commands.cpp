@@ -100,6 +100,7 @@ void TForm1::showReference() {
     clearReferenceAction_->setEnabled(comparison_.reference().has_value());
     referencePanel_->showComparison(comparison_, *calc_);
     showDollTip();
+    previewAgainSoon();
 }
 
 } // namespace vsc

@@ -144,11 +144,13 @@ void TForm1::fieldChanged(FieldId id) {
         referencePanel_->showComparison(comparison_, *calc_);
     if (progressionPage_)
         progressionPage_->sheetChanged();
+    previewAgainSoon();
 }
 
 void TForm1::changed(Change c) {
     if (progressionPage_)
         progressionPage_->sheetChanged();
+    previewAgainSoon();
     switch (c) {
     case Change::PaperDoll: Image1->update(); break;
     case Change::BonusPointsRed: showBonusPointsColour(); break;

@@ -30,6 +30,7 @@ class QProgressBar;
 class QRadioButton;
 class QSettings;
 class QTabWidget;
+class QTimer;
 
 namespace vsc {
 
@@ -61,6 +62,8 @@ public:
     // Every change a widget has sent into the calculator so far (the user's typing, choosing from
     // the character list). The calculator's own writes into the widgets never count here.
     int changesSent() const { return changesSent_; }
+    // The "+" or "-" under the pointer, whose preview the first status panel shows, or nullptr.
+    QWidget* hoveredPointButton() const { return hoveredButton_; }
 
     // How a file dialog is run: the default shows it modally and returns the chosen file, or an
     // empty string when cancelled. Tests put their own chooser here.
@@ -158,6 +161,9 @@ private:
     // button either way.
     bool pointButtonEvent(QObject* watched, QEvent* event);
     void showButtonPreview(QWidget* button);
+    // The sheet or the reference changed: the preview under the pointer is worked out again once
+    // the event is through.
+    void previewAgainSoon();
     void previewMenu(size_t menu);
 
     // Repainting what the calculator holds.
@@ -197,6 +203,7 @@ private:
     ui::ReferencePanel* referencePanel_ = nullptr;
     std::optional<Worn> dollPosition_; // the position under the pointer at its last move
     QPointer<QWidget> hoveredButton_;  // the "+" or "-" under the pointer
+    QTimer* previewAgain_ = nullptr;
     std::array<QRadioButton*, 4> skillButtons_{};
     std::array<QProgressBar*, 50> bars_{};
     ui::StatusPanels* StatusBar2 = nullptr;

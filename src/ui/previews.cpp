@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/preview.h"
 #include "engine/wiring.h"
@@ -37,6 +38,13 @@ void TForm1::wirePreviews() {
                 showButtonPreview(button);
         });
     }
+    previewAgain_ = new QTimer(this);
+    previewAgain_->setSingleShot(true);
+    previewAgain_->setInterval(0);
+    connect(previewAgain_, &QTimer::timeout, this, [this] {
+        if (hoveredButton_)
+            showButtonPreview(hoveredButton_);
+    });
     for (size_t m = 0; m < kMenus.size(); ++m) {
         QMenu* menu = popups_[m];
         menu->setToolTipsVisible(true);
@@ -79,6 +87,13 @@ void TForm1::showButtonPreview(QWidget* button) {
         button->setToolTip(text);
         StatusBar1->setPanelText(0, text);
     });
+}
+
+// Typing, Undo or a new reference while the pointer stays over "+" or "-": the preview it shows
+// would otherwise speak of a sheet that has gone. One event's many changes make one preview.
+void TForm1::previewAgainSoon() {
+    if (hoveredButton_ && !previewAgain_->isActive())
+        previewAgain_->start();
 }
 
 // Each item says what it would give in its position and what that changes.

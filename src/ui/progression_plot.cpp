@@ -35,18 +35,19 @@ QFont axisFont(const QFont& base) {
 
 } // namespace
 
-ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(parent) {
+// The view is given its chart as it is made: a chart set later would leave the view's own first
+// chart to nobody.
+ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(new QChart, parent) {
     setObjectName(QStringLiteral("ProgressionPlot"));
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
 
-    auto* plot = new QChart;
+    QChart* plot = chart(); // the view owns it
     plot->legend()->hide(); // the check boxes above the plot name the series in their colours
     plot->setMargins(QMargins(0, 4, 8, 0));
     plot->setBackgroundRoundness(0);
     plot->layout()->setContentsMargins(0, 0, 0, 0);
-    setChart(plot); // the view owns the chart
 
     auto* levels = new QValueAxis;
     levels->setLabelFormat(QStringLiteral("%i"));

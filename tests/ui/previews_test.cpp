@@ -93,6 +93,31 @@ private slots:
         QVERIFY(widgetsShowCore(*window));
     }
 
+    // The sheet or the reference changing while the pointer stays over "+" (a new character, a
+    // pinned reference): once the event is through, the panel says what hovering afresh says.
+    void thePreviewFollowsChangesWhileThePointerStays() {
+        auto* plus = control<QPushButton>(*window, "Button1");
+        enter(plus);
+        QCOMPARE(status->panelText(0), kPlusStrength);
+        const auto afresh = [&] {
+            leave(plus);
+            enter(plus);
+            return status->panelText(0);
+        };
+        const QString before = status->panelText(0);
+        typeInto(control<QComboBox>(*window, "ComboBox1")->lineEdit(), QStringLiteral("Kitara"));
+        QCoreApplication::processEvents();
+        const QString kitara = status->panelText(0);
+        QCOMPARE(kitara, afresh());
+        QVERIFY(kitara != before);
+        trigger(*window, "Pin1");
+        QCoreApplication::processEvents();
+        const QString pinned = status->panelText(0);
+        QCOMPARE(pinned, afresh());
+        QVERIFY(pinned != kitara);
+        QVERIFY(widgetsShowCore(*window));
+    }
+
     // With a reference, the preview also says where the result would stand against it; a click
     // while the pointer stays says it again for the next click.
     void withAReferenceThePreviewComparesTheResult() {

@@ -116,17 +116,6 @@ private slots:
         QVERIFY(sameSheet(window->calc().state(), startUp));
     }
 
-    // The window goes while a field's keystrokes are still a step in the making: the field loses
-    // its focus as the window deletes it, which must not reach the half-gone window.
-    void theWindowGoesCleanlyInTheMiddleOfTyping() {
-        QLineEdit* level = control<QLineEdit>(*window, "Edit30");
-        level->setFocus();
-        typeInto(level, "40");
-        QVERIFY(item(*window, "Undo1")->isEnabled());
-        window.reset();
-        QVERIFY(!QApplication::focusWidget());
-    }
-
     // Leaving a base field reallocates the points: that belongs to the field's step.
     void leavingABaseFieldIsPartOfItsStep() {
         QLineEdit* level = control<QLineEdit>(*window, "Edit30");
@@ -183,6 +172,18 @@ private slots:
         item(*window, "Open1")->trigger();
         QCOMPARE(messages.messages.size(), size_t{1});
         QVERIFY(enabled(*window, "Redo1"));
+    }
+
+    // The window may close while a field's keystrokes are an open step: the focus leaves the
+    // field only as the widgets go, after the calculator and the history have gone.
+    void theWindowCanCloseWhileAStepIsBeingTyped() {
+        QLineEdit* level = control<QLineEdit>(*window, "Edit30");
+        level->setFocus();
+        typeInto(level, "25");
+        QCOMPARE(QApplication::focusWidget(), level);
+        QVERIFY(enabled(*window, "Undo1"));
+        window.reset();
+        QVERIFY(!QApplication::focusWidget());
     }
 
     void pastingABuildCodeIsOneStepAndANewStepEndsRedo() {

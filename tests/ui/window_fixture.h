@@ -4,6 +4,7 @@
 // moving the mouse over the paper doll, and checking that every field shows what the
 // calculator holds.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,16 +12,26 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "chart/skills.h"
+#include "engine/preview.h"
+#include "engine/wiring.h"
 #include "support/picture_copy.h"
 #include "ui/error_display.h"
 #include "ui/main_window.h"
+#include "ui/paper_doll_view.h"
+#include "ui/status_panels.h"
 
 namespace vsc::test {
 
@@ -97,24 +108,125 @@ inline void release(QWidget* doll, int x, int y, Qt::MouseButton button) {
     QApplication::sendEvent(doll, &up);
 }
 
-// Every field's widget shows exactly the calculator's text.
-inline bool widgetsShowCore(const TForm1& window) {
+// Where the window shows other than the calculator holds, or an empty string: every field's
+// text, the bonus points' colour, the ring panels and choices, the boosters, the hint's status
+// panels and pop-up menu, the weapon menu's items, the chart page, and whether Undo and Redo are
+// offered.
+inline QString windowDiffersFromCore(const TForm1& window) {
+    const StatCalc& calc = window.calc();
+    const auto differs = [](const QString& what, const QString& shows, const QString& holds) {
+        return QStringLiteral("%1 shows \"%2\", the calculator holds \"%3\"").arg(what, shows, holds);
+    };
+    const auto yesNo = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
     for (const FieldInfo& f : fieldTable()) {
-        const QString expected = QString::fromLatin1(window.calc().text(f.id));
-        const QString control =
-            QString::fromLatin1(f.control.data(), static_cast<qsizetype>(f.control.size()));
-        QString actual;
-        if (f.id == FieldId::Character)
-            actual = window.findChild<QComboBox*>(control)->currentText();
-        else
-            actual = window.findChild<QLineEdit*>(control)->text();
-        if (actual != expected) {
-            qWarning("%s shows \"%s\", the calculator holds \"%s\"", qPrintable(control), qPrintable(actual),
-                     qPrintable(expected));
-            return false;
-        }
+        const QString expected = QString::fromLatin1(calc.text(f.id));
+        const QString name = QString::fromLatin1(f.control.data(), static_cast<qsizetype>(f.control.size()));
+        const QString actual = f.id == FieldId::Character ? window.findChild<QComboBox*>(name)->currentText()
+                                                          : window.findChild<QLineEdit*>(name)->text();
+        if (actual != expected)
+            return differs(name, actual, expected);
     }
-    return true;
+    const QLineEdit* bonus =
+        window.findChild<QLineEdit*>(QString::fromLatin1(fieldInfo(FieldId::BonusPointsLeft).control));
+    const bool red = bonus->palette().color(QPalette::Base) == QColor(255, 0, 0);
+    if (red != calc.bonusPointsRed())
+        return differs(QStringLiteral("the bonus points' red"), yesNo(red), yesNo(calc.bonusPointsRed()));
+    for (int p = 1; p <= 3; ++p) {
+        const QString panel = QStringLiteral("Panel%1").arg(p);
+        const bool enabled = window.findChild<QWidget*>(panel)->isEnabled();
+        if (enabled != calc.ringPanelEnabled(p))
+            return differs(panel + QStringLiteral(" enabled"), yesNo(enabled),
+                           yesNo(calc.ringPanelEnabled(p)));
+    }
+    for (int n = 1; n <= 12; ++n) {
+        const char* name = clickControl(ControlKind::RingButton, n).name.data();
+        const bool checked = control<QAbstractButton>(window, name)->isChecked();
+        const bool held = calc.ringStat((n - 1) / 4 + 1) == (n - 1) % 4 + 1;
+        if (checked != held)
+            return differs(QString::fromLatin1(name) + QStringLiteral(" checked"), yesNo(checked),
+                           yesNo(held));
+    }
+    for (int b = 1; b <= 4; ++b) {
+        const char* name = boosterControl(b).name.data();
+        const bool checked = control<QAbstractButton>(window, name)->isChecked();
+        if (checked != calc.booster(b))
+            return differs(QString::fromLatin1(name) + QStringLiteral(" checked"), yesNo(checked),
+                           yesNo(calc.booster(b)));
+    }
+    const HintState& hint = calc.hint();
+    std::array<QString, 7> panels;
+    for (size_t i = 0; i < panels.size(); ++i)
+        panels[i] = QString::fromLatin1(hint.panels[i]);
+    // While the pointer is over a "+" or "-", the first panel says what its click would change.
+    for (const ClickControl& c : kClickControls)
+        if (c.kind == ControlKind::Button && c.number >= 1 && window.hoveredPointButton() &&
+            window.hoveredPointButton()->objectName() ==
+                QLatin1String(c.name.data(), qsizetype(c.name.size())))
+            panels[0] = QString::fromLatin1(
+                describePreview(preview(
+                                    calc, [&c](StatCalc& copy) { vsc::click(copy, c); }, window.comparison()),
+                                false));
+    const auto* status = control<ui::StatusPanels>(window, "StatusBar1");
+    for (size_t i = 0; i < panels.size(); ++i)
+        if (status->panelText(int(i)) != panels[i])
+            return differs(QStringLiteral("StatusBar1 panel %1").arg(i), status->panelText(int(i)),
+                           panels[i]);
+    const QMenu* attached = control<ui::PaperDollView>(window, "Image1")->attachedMenu();
+    const QString attachedName = attached ? attached->objectName() : QString();
+    if (attachedName != QString::fromLatin1(hint.menu))
+        return differs(QStringLiteral("Image1's pop-up menu"), attachedName, QString::fromLatin1(hint.menu));
+    QStringList weaponItems, heldItems;
+    for (const QAction* a : window.popupMenu("PopupWeapon")->actions())
+        weaponItems << QStringLiteral("%1 %2").arg(a->data().toInt()).arg(a->text());
+    for (const MenuItem& i : hint.weaponMenu)
+        heldItems << QStringLiteral("%1 %2").arg(i.tag).arg(QString::fromLatin1(i.caption));
+    if (weaponItems != heldItems)
+        return differs(QStringLiteral("PopupWeapon"), weaponItems.join(u','), heldItems.join(u','));
+
+    // The chart page, once it is built (the first time it is entered).
+    if (window.findChild<QWidget*>(QStringLiteral("StatusBar2"))) {
+        const HitChartState& chart = calc.chart();
+        for (int i = 0; i < 4; ++i) {
+            const char* name = clickControl(ControlKind::SkillButton, kFirstSkillButton + i).name.data();
+            const auto* skill = control<QAbstractButton>(window, name);
+            const auto at = static_cast<size_t>(i);
+            if (skill->text() != QString::fromLatin1(chart.captions[at]))
+                return differs(QString::fromLatin1(name), skill->text(),
+                               QString::fromLatin1(chart.captions[at]));
+            if (skill->isHidden() == chart.visible[at])
+                return differs(QString::fromLatin1(name) + QStringLiteral(" shown"),
+                               yesNo(!skill->isHidden()), yesNo(chart.visible[at]));
+            if (skill->isChecked() != (chart.checked == kFirstSkillButton + i))
+                return differs(QString::fromLatin1(name) + QStringLiteral(" checked"),
+                               yesNo(skill->isChecked()), yesNo(chart.checked == kFirstSkillButton + i));
+        }
+        for (size_t i = 0; i < chart.bars.size(); ++i) {
+            const auto* bar = window.findChild<QProgressBar*>(QStringLiteral("ProgressBar%1").arg(i + 1));
+            // A bar cannot show less than nothing nor more than full.
+            const int held = std::clamp(chart.bars[i].position, 0, bar->maximum());
+            if (bar->value() != held)
+                return differs(bar->objectName(), QString::number(bar->value()), QString::number(held));
+        }
+        const QString chartStatus = control<ui::StatusPanels>(window, "StatusBar2")->panelText(0);
+        if (chartStatus != QString::fromLatin1(chart.status))
+            return differs(QStringLiteral("StatusBar2"), chartStatus, QString::fromLatin1(chart.status));
+    }
+
+    const bool undo = control<QAction>(window, "Undo1")->isEnabled();
+    if (undo != window.canUndo())
+        return differs(QStringLiteral("Undo1 enabled"), yesNo(undo), yesNo(window.canUndo()));
+    const bool redo = control<QAction>(window, "Redo1")->isEnabled();
+    if (redo != window.canRedo())
+        return differs(QStringLiteral("Redo1 enabled"), yesNo(redo), yesNo(window.canRedo()));
+    return {};
+}
+
+// Every control shows exactly what the calculator holds; what differs is printed.
+inline bool widgetsShowCore(const TForm1& window) {
+    const QString differs = windowDiffersFromCore(window);
+    if (!differs.isEmpty())
+        qWarning("%s", qPrintable(differs));
+    return differs.isEmpty();
 }
 
 // Types one character at a time, each keystroke one change, as a user does.
