@@ -163,11 +163,6 @@ void TForm1::buildCharacterPage(QWidget* page) {
     Image1->setObjectName(latin1(kPaperDollName));
     Image1->move(320, 8);
 
-    // The reference, while there is one, in the free room right of the paper doll.
-    referencePanel_ = new ui::ReferencePanel(page);
-    referencePanel_->setGeometry(560, 8, 168, 315);
-    referencePanel_->hide();
-
     // The status bar keeps to the foot of the page, across its width.
     StatusBar1 = new ui::StatusPanels({100, 80, 80, 80, 80, 80, 80}, page);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -175,6 +170,16 @@ void TForm1::buildCharacterPage(QWidget* page) {
     foot->setContentsMargins(0, 0, 0, 0);
     foot->addStretch(1);
     foot->addWidget(StatusBar1);
+}
+
+ui::ReferencePanel& TForm1::referencePanel() {
+    if (!referencePanel_) {
+        // The reference, while there is one, in the free room right of the paper doll.
+        referencePanel_ = new ui::ReferencePanel(TabSheet1);
+        referencePanel_->setGeometry(560, 8, 168, 315);
+        referencePanel_->hide();
+    }
+    return *referencePanel_;
 }
 
 void TForm1::wireCharacterPage() {

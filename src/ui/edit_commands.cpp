@@ -98,7 +98,7 @@ void TForm1::clearReference() {
 
 void TForm1::showReference() {
     clearReferenceAction_->setEnabled(comparison_.reference().has_value());
-    referencePanel_->showComparison(comparison_, *calc_);
+    referencePanel().showComparison(comparison_, *calc_);
     showDollTip();
     previewAgainSoon();
 }

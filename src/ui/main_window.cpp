@@ -141,7 +141,7 @@ void TForm1::fieldChanged(FieldId id) {
     showField(id);
     if (comparison_.reference() &&
         std::find(kComparedFields.begin(), kComparedFields.end(), id) != kComparedFields.end())
-        referencePanel_->showComparison(comparison_, *calc_);
+        referencePanel().showComparison(comparison_, *calc_);
     if (progressionPage_)
         progressionPage_->sheetChanged();
     previewAgainSoon();

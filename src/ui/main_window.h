@@ -137,6 +137,8 @@ private:
     // The "1 Hit Chart" page is built the first time it is entered: its fifty bars cost start-up
     // time that a session spent on the first page never uses.
     void ensureChartPage();
+    // The panel that shows the reference, built when a reference is first pinned or compared.
+    ui::ReferencePanel& referencePanel();
     void nameChartControls();
     void orderChartTabs();
     void wireCharacterPage();

@@ -169,10 +169,12 @@ void TForm1::setZoom(int percent) {
 }
 
 void TForm1::applyZoom() {
-    // The chart page, if not built yet, is built at the design's size and zoomed with the rest:
-    // the window leaves 100% with the design's font still set.
-    if (zoom_ != 100)
+    // The chart page and the reference panel, if not built yet, are built at the design's size and
+    // zoomed with the rest: the window leaves 100% with the design's font still set.
+    if (zoom_ != 100) {
         ensureChartPage();
+        referencePanel();
+    }
     const double factor = zoom_ / 100.0;
     if (!property(kDesignFont).isValid())
         setProperty(kDesignFont, QVariant(ui::formFont()));

@@ -68,7 +68,6 @@ class ReferencePanelTest : public QObject {
 private slots:
     void init() {
         window = shownWindow();
-        panel = control(*window, "ReferencePanel");
         doll = control<ui::PaperDollView>(*window, "Image1");
     }
     void cleanup() { window.reset(); }
@@ -76,9 +75,9 @@ private slots:
     // Philar at the start, one point into Strength: 8 more Strength, 80 more Attack, one bonus
     // point fewer.
     void onePlusAfterPinningShowsItsDifferencesInColour() {
-        QVERIFY(!panel->isVisible());
+        QVERIFY(!panel()); // none until there is a reference
         trigger(*window, "Pin1");
-        QVERIFY(panel->isVisible());
+        QVERIFY(panel()->isVisible());
         QCOMPARE(control<QLabel>(*window, "ReferenceCharacter")->text(), QStringLiteral("Philar, level 1"));
         QCOMPARE(differencesShown(*window), blankBut({}));
 
@@ -92,7 +91,7 @@ private slots:
         // Back where it was: blank again, and no colour left behind.
         click(*window, "Button2");
         QCOMPARE(differencesShown(*window), blankBut({}));
-        const QColor normal = QApplication::palette(panel).color(QPalette::WindowText);
+        const QColor normal = QApplication::palette(panel()).color(QPalette::WindowText);
         for (const auto& row : kRows)
             QCOMPARE(difference(*window, row[0])->palette().color(QPalette::WindowText), normal);
     }
@@ -102,7 +101,7 @@ private slots:
         for (const auto& row : kRows) {
             QLabel* value = difference(*window, row[0]);
             QLabel* caption = nullptr;
-            for (QLabel* l : panel->findChildren<QLabel*>())
+            for (QLabel* l : panel()->findChildren<QLabel*>())
                 if (l->buddy() == value)
                     caption = l;
             QVERIFY2(caption, row[0]);
@@ -121,31 +120,32 @@ private slots:
         // A difference of ten digits: 2 010 000 000 bonus points at level 1 000 000 000.
         retype(control<QLineEdit>(*window, "Edit30"), "1000000000");
         QCOMPARE(difference(*window, "BonusPointsLeft")->text(), QStringLiteral("+2009999998"));
-        QWidget* page = panel->parentWidget();
+        QWidget* page = panel()->parentWidget();
         QCOMPARE(page->objectName(), QStringLiteral("TabSheet1"));
-        QVERIFY(panel->x() >= doll->geometry().right() + 1);
-        QVERIFY(page->rect().contains(panel->geometry()));
-        QCOMPARE(panel->y(), doll->y());
-        QVERIFY(panel->geometry().bottom() <= doll->geometry().bottom());
+        QVERIFY(panel()->x() >= doll->geometry().right() + 1);
+        QVERIFY(page->rect().contains(panel()->geometry()));
+        QCOMPARE(panel()->y(), doll->y());
+        QVERIFY(panel()->geometry().bottom() <= doll->geometry().bottom());
         for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != panel && other->isVisible())
-                QVERIFY2(!other->geometry().intersects(panel->geometry()), qPrintable(other->objectName()));
+            if (other != panel() && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(panel()->geometry()), qPrintable(other->objectName()));
         // Every row fits: no label is cut at the bottom or the right.
-        for (QLabel* l : panel->findChildren<QLabel*>())
+        for (QLabel* l : panel()->findChildren<QLabel*>())
             if (l->objectName() != QStringLiteral("ReferenceCharacter"))
-                QVERIFY2(panel->contentsRect().contains(l->geometry()) && l->width() >= l->sizeHint().width(),
+                QVERIFY2(panel()->contentsRect().contains(l->geometry()) &&
+                             l->width() >= l->sizeHint().width(),
                          qPrintable(l->text()));
     }
 
     void clearingTheReferenceHidesThePanel() {
         trigger(*window, "Pin1");
-        QVERIFY(panel->isVisible());
+        QVERIFY(panel()->isVisible());
         trigger(*window, "ClearReference1");
-        QVERIFY(!panel->isVisible());
+        QVERIFY(!panel()->isVisible());
         click(*window, "Button1"); // changes without a reference do not bring it back
-        QVERIFY(!panel->isVisible());
+        QVERIFY(!panel()->isVisible());
         trigger(*window, "Pin1");
-        QVERIFY(panel->isVisible());
+        QVERIFY(panel()->isVisible());
         QCOMPARE(differencesShown(*window), blankBut({})); // against the new reference
     }
 
@@ -181,7 +181,7 @@ private slots:
         f.close();
         window->setFileChooser([&](QFileDialog&) { return path; });
         trigger(*window, "CompareFile1");
-        QVERIFY(panel->isVisible());
+        QVERIFY(panel()->isVisible());
         QCOMPARE(control<QLabel>(*window, "ReferenceCharacter")->text(), QStringLiteral("Kitara, level 300"));
         // 603 bonus points at level 300 (two a level and one a hundred levels); 2 at level 1.
         QCOMPARE(difference(*window, "BonusPointsLeft")->text(), QStringLiteral("-601"));
@@ -245,7 +245,8 @@ private slots:
 
 private:
     std::unique_ptr<TForm1> window;
-    QWidget* panel = nullptr;
+    // Built the first time a reference is pinned.
+    QWidget* panel() const { return window->findChild<QWidget*>("ReferencePanel"); }
     ui::PaperDollView* doll = nullptr;
 };
 
