@@ -111,6 +111,10 @@ void TForm1::ensureChartPage() {
         });
     for (QProgressBar* bar : bars_)
         bar->installEventFilter(this);
+    // Widgets added to a page already on show stay hidden until they are shown themselves.
+    for (QWidget* w : TabSheet2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
     nameChartControls();
     orderChartTabs();
     showChart();

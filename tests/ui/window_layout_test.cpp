@@ -57,6 +57,12 @@ private slots:
     void theChartPageIsBuiltWhenFirstEntered() {
         enterChartPage();
         QCOMPARE(control<ui::StatusPanels>(*window, "StatusBar2")->panelWidth(0), 400);
+        // Built on a page already on show, every part of it is shown all the same (bar, name,
+        // skills, status bar), but the fourth skill Philar does not have.
+        for (const char* name : {"ProgressBar1", "ProgressBar50", "Label1", "Label50", "Panel4",
+                                 "RadioButton13", "RadioButton15", "StatusBar2"})
+            QVERIFY2(control(*window, name)->isVisible(), name);
+        QVERIFY(!control(*window, "RadioButton16")->isVisible());
         QCOMPARE(control(*window, "TabSheet2")->findChildren<QProgressBar*>().size(), 50);
         // Leaving and entering again builds nothing more.
         control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(0);
