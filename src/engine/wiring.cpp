@@ -19,13 +19,6 @@ const ClickControl* findClickControl(std::string_view name) {
     return nullptr;
 }
 
-const ClickControl& clickControl(ControlKind kind, int number) {
-    for (const ClickControl& c : kClickControls)
-        if (c.kind == kind && c.number == number)
-            return c;
-    return kClickControls.back();
-}
-
 void (StatCalc::*exitHandler(FieldId field))() {
     for (const FieldExit& e : kFieldExits)
         if (e.field == field)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "catalogue/item.h"
@@ -75,11 +76,17 @@ inline constexpr std::string_view kPaperDollName = "Image1";
 // The click a control stands for.
 void click(StatCalc& calc, const ClickControl& control);
 const ClickControl* findClickControl(std::string_view name);
-// The control of a kind with that number (RadioButton7 is the ring button 7); the last control
-// for a number there is none of.
-const ClickControl& clickControl(ControlKind kind, int number);
+// The control of a kind with that number (RadioButton7 is the ring button 7). A number that no
+// control of that kind has is a mistake in the caller, never another control: it throws
+// std::out_of_range, and does not compile where the number is a constant.
+constexpr const ClickControl& clickControl(ControlKind kind, int number) {
+    for (const ClickControl& c : kClickControls)
+        if (c.kind == kind && c.number == number)
+            return c;
+    throw std::out_of_range("no such control");
+}
 // The booster box 1..4 (Mora, Coura, Dex, Adren).
-inline const ClickControl& boosterControl(int box) { return clickControl(ControlKind::Booster, box); }
+constexpr const ClickControl& boosterControl(int box) { return clickControl(ControlKind::Booster, box); }
 
 // Leaving a base field turns the typed base into an allocation.
 struct FieldExit {

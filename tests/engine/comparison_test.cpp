@@ -103,5 +103,37 @@ TEST(Preview, AMenuItemNamesTheItemItWouldGiveAndTheReference) {
     EXPECT_NE(describePreview(same, true).find("the same as the reference"), std::string::npos);
 }
 
+// A preview is the event itself on a copy, no pass more or less: on a sheet whose formula sword
+// is still carrying Defence up, every further pass would show other figures.
+TEST(Preview, IsExactlyTheEventOnACopyOfASheetStillSettling) {
+    auto calc = shownCalc();
+    calc->typeText(FieldId::Character, "Kitara");
+    calc->typeText(FieldId::Level, "600");
+    calc->WeaponsClick(10);                        // Chrysaor: a fifth of the sheet's Defence
+    calc->typeText(FieldId::AllocPow, "10000000"); // Defence over a billion, several passes from holding
+    {
+        StatCalc more(figuresOnly());
+        more.restore(calc->state());
+        more.Recalculate();
+        ASSERT_NE(more.number(FieldId::Defence), calc->number(FieldId::Defence));
+    }
+    const std::pair<const char*, Event> events[] = {
+        {"Button1", [](StatCalc& c) { c.Button1Click(); }},
+        {"Button8", [](StatCalc& c) { c.Button8Click(); }},
+        {"CheckBox4", [](StatCalc& c) { c.clickBooster(4); }},
+        {"PopupHelm=4", [](StatCalc& c) { c.HelmClick(4); }},
+        {"PopupWeapon=11", [](StatCalc& c) { c.WeaponsClick(11); }},
+        {"Level=599", [](StatCalc& c) { c.typeText(FieldId::Level, "599"); }},
+    };
+    for (const auto& [name, event] : events) {
+        SCOPED_TRACE(name);
+        StatCalc applied(figuresOnly());
+        applied.restore(calc->state());
+        event(applied);
+        const Preview p = preview(*calc, event, Comparison{});
+        EXPECT_EQ(p.change, differences(applied.state().fields, calc->state().fields));
+    }
+}
+
 } // namespace
 } // namespace vsc::test

@@ -66,6 +66,19 @@ TEST(Progression, ADefenceThatWrapsNeverSettles) {
     EXPECT_FALSE(rows[1].settled);
     EXPECT_FALSE(rows[2].settled);
     EXPECT_EQ(rows[1].items[position(Worn::Weapon)], "Chrysaor");
+
+    // Its figures are those after exactly sixteen more passes: the swing puts fifteen and
+    // sixteen passes on different sides.
+    auto after = [&](int passes) {
+        StatCalc copy(figuresOnly());
+        copy.restore(calc->state());
+        copy.typeText(FieldId::Level, "600");
+        for (int i = 0; i < passes; ++i)
+            copy.Recalculate();
+        return copy.number(FieldId::Defence);
+    };
+    ASSERT_NE(after(15), after(16));
+    EXPECT_EQ(rows[1].figures[column(FieldId::Defence)], after(16));
 }
 
 TEST(Progression, GearRunsFollowTheBandEdges) {
