@@ -13,6 +13,7 @@
 #include "qtbridge/qt_pictures.h"
 #include "rules/field_text.h"
 #include "ui/latin1.h"
+#include "ui/plain_text.h"
 
 namespace vsc::ui {
 
@@ -170,7 +171,7 @@ bool GearTimeline::event(QEvent* event) {
         if (hint.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), hint, this);
+            QToolTip::showText(help->globalPos(), plainTip(hint), this);
         return true;
     }
     return QWidget::event(event);
