@@ -23,6 +23,7 @@
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 #include "ui/paper_doll_view.h"
+#include "ui/plain_text.h"
 #include "ui/reference_panel.h"
 #include "ui/reset_picture.h"
 #include "ui/status_panels.h"
@@ -306,6 +307,7 @@ void TForm1::showDollTip() {
                    (theirs.empty() ? QStringLiteral("(nothing)") : latin1(theirs));
         }
     }
+    tip = ui::plainTip(tip);
     if (Image1->toolTip() != tip) {
         Image1->setToolTip(tip);
         // A tooltip already up follows the new text at once.

@@ -28,9 +28,17 @@ void reportBuildCodeError(std::string_view text) {
     ui::showFileError(latin1(kBuildCodeErrorCaption), latin1(text));
 }
 
+// The longest clipboard text taken for a code, in characters: many times a code with line breaks
+// and blanks spread through it, and far from what any other program's text may hold (a whole
+// book). A longer text is no code and goes no further: it is neither converted nor copied.
+constexpr qsizetype kLongestPastedText = 64 * 1024;
+
 // The build the clipboard's text holds, if it holds exactly one code.
 std::optional<SheetBuild> buildOnClipboard() {
-    return decodeBuildCode(ui::toLatin1(QGuiApplication::clipboard()->text()));
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.size() > kLongestPastedText)
+        return std::nullopt;
+    return decodeBuildCode(ui::toLatin1(text));
 }
 
 } // namespace

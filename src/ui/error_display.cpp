@@ -18,6 +18,7 @@ void messageBox(const QString& caption, const QString& text, QMessageBox::Standa
         return;
     }
     QMessageBox box(QMessageBox::Critical, caption, text, buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // a message never holds markup
     box.exec();
 }
 } // namespace

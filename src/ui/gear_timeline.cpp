@@ -11,8 +11,8 @@
 #include "engine/comparison.h"
 #include "pictures/paper_doll.h"
 #include "qtbridge/qt_pictures.h"
-#include "rules/field_text.h"
 #include "ui/latin1.h"
+#include "ui/plain_text.h"
 
 namespace vsc::ui {
 
@@ -32,19 +32,15 @@ QColor barColour(const std::string& item, size_t run) {
     return QColor::fromHsv(static_cast<int>(hash % 360), 70, run % 2 == 0 ? 245 : 222);
 }
 
-// The item a run wears, with its figures, from a copy of the sheet at the run's first level.
-// Nothing when the copy does not come to wear it.
+// The item a run wears, with its figures, from the settled copy of the sheet at the run's first
+// level: a formula item's figures are those the progression's level holds. Nothing when the copy
+// does not wear it.
 std::optional<sItem> itemOfRun(const SheetState& sheet, size_t row, const GearRun& run) {
-    StatCalc copy(figuresOnly());
-    copy.restore(sheet);
-    copy.typeText(FieldId::Level, formatNumber(run.from));
-    for (int pass = 0; pass <= kSettlePasses; ++pass) {
-        sItem item = itemAt(copy, kProgressionPositions[row]);
-        if (item.Name == run.item)
-            return item;
-        copy.Recalculate();
-    }
-    return std::nullopt;
+    const SettledCopy copy = settledCopyAtLevel(sheet, run.from);
+    sItem item = itemAt(*copy.calc, kProgressionPositions[row]);
+    if (item.Name != run.item)
+        return std::nullopt;
+    return item;
 }
 
 QString figuresText(const Figures& figures) {
@@ -170,7 +166,7 @@ bool GearTimeline::event(QEvent* event) {
         if (hint.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), hint, this);
+            QToolTip::showText(help->globalPos(), plainTip(hint), this);
         return true;
     }
     return QWidget::event(event);
