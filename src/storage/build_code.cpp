@@ -3,9 +3,9 @@
 
 #include <array>
 #include <cstdint>
-#include <zlib.h>
 
 #include "storage/character_file.h"
+#include "storage/crc32.h"
 
 namespace vsc {
 
@@ -26,17 +26,6 @@ uint32_t littleEndian(std::string_view bytes) {
     for (size_t i = bytes.size(); i-- > 0;)
         value = value << 8 | static_cast<uint8_t>(bytes[i]);
     return value;
-}
-
-uint32_t crc32Of(std::string_view bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes its lengths as unsigned int: a build never comes near, but feed it in pieces anyway.
-    while (!bytes.empty()) {
-        const auto piece = static_cast<uInt>(std::min<size_t>(bytes.size(), 1u << 30));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), piece);
-        bytes.remove_prefix(piece);
-    }
-    return static_cast<uint32_t>(crc);
 }
 
 int sextet(char c) {
