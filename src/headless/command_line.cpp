@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/wiring.h"
-#include "qtbridge/messages.h"
 #include "storage/build_code.h"
 #include "storage/character_file.h"
+#include "storage/messages.h"
 
 namespace vsc::sheet {
 
