@@ -120,9 +120,17 @@ std::optional<std::string> encodeBuildCode(const SheetBuild& build) {
 }
 
 std::optional<SheetBuild> decodeBuildCode(std::string_view code) {
-    std::string text;
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    // Counted before anything is copied or decoded: a text of millions of characters costs no more
+    // than a look at each.
+    size_t characters = 0;
     for (char c : code)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+        if (!blank(c) && ++characters > kMostBuildCodeCharacters)
+            return std::nullopt;
+    std::string text;
+    text.reserve(characters);
+    for (char c : code)
+        if (!blank(c))
             text += c;
     if (!std::string_view(text).starts_with(kBuildCodePrefix))
         return std::nullopt;
