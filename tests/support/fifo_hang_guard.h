@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,8 +14,9 @@
 namespace vsc::test {
 
 // Every 10 s until it is destroyed, the guard opens the FIFO for writing and closes it again: a
-// reader stuck in open() then goes on (and finds it empty), so that the test fails instead of
-// hanging. Not a measure of time: a guard against a hang.
+// reader stuck in open() then goes on (and finds it empty), and the test fails instead of hanging.
+// Not a measure of time, a guard against a hang: a reader that does not wait for a writer is done
+// with the FIFO in a moment.
 class FifoHangGuard {
 public:
     explicit FifoHangGuard(std::string fifo) : fifo_(std::move(fifo)), thread_([this] { watch(); }) {}
@@ -25,6 +27,7 @@ public:
         }
         woken_.notify_one();
         thread_.join();
+        EXPECT_FALSE(steppedIn_) << fifo_ << ": a reader waited in open() for the FIFO's writer";
     }
 
 private:
@@ -32,8 +35,10 @@ private:
         std::unique_lock lock(mutex_);
         while (!woken_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
             const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0)
+            if (fd >= 0) {
+                steppedIn_ = true;
                 ::close(fd);
+            }
         }
     }
 
@@ -41,6 +46,7 @@ private:
     std::mutex mutex_;
     std::condition_variable woken_;
     bool done_ = false;
+    bool steppedIn_ = false;
     std::thread thread_;
 };
 
