@@ -103,16 +103,15 @@ TEST_F(Saving, ASheetNobodyMayWriteIsRefusedAndLeftAsItWas) {
         fs::remove(path("sheet.vth"));
         ASSERT_TRUE(writeBytes(path("sheet.vth"), "old sheet"));
         ASSERT_EQ(::chmod(path("sheet.vth").c_str(), readOnly), 0);
-        EXPECT_EQ(save("sheet.vth"), FileStatus::WriteFailed);
-        EXPECT_EQ(readBytes(path("sheet.vth")), "old sheet");
-        EXPECT_EQ(mode("sheet.vth"), readOnly);
-        EXPECT_EQ(entries(), std::vector<std::string>{"sheet.vth"});
-
-        // The same through a link to it.
         fs::create_symlink("sheet.vth", path("link.vth"));
-        EXPECT_EQ(save("link.vth"), FileStatus::WriteFailed);
-        EXPECT_EQ(readBytes(path("sheet.vth")), "old sheet");
+        EXPECT_EQ(save("sheet.vth"), FileStatus::WriteFailed);
+        EXPECT_EQ(save("link.vth"), FileStatus::WriteFailed); // the same through a link to it
+        EXPECT_EQ(mode("sheet.vth"), readOnly);
         EXPECT_TRUE(fs::is_symlink(path("link.vth")));
+        EXPECT_EQ(entries(), (std::vector<std::string>{"link.vth", "sheet.vth"}));
+        // To read it back, a user other than root needs the owner's read bit on a sheet of 0000.
+        ASSERT_EQ(::chmod(path("sheet.vth").c_str(), readOnly | 0400), 0);
+        EXPECT_EQ(readBytes(path("sheet.vth")), "old sheet");
         fs::remove(path("link.vth"));
     }
 }
