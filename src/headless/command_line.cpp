@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/wiring.h"
-#include "qtbridge/messages.h"
 #include "storage/build_code.h"
 #include "storage/character_file.h"
+#include "storage/messages.h"
 
 namespace vsc::sheet {
 
@@ -34,7 +34,7 @@ std::string clickForms() {
 }
 std::string menuForms() {
     return "--menu MENU=TAG, MENU one of " + joined(kMenus, [](const MenuControl& m) { return m.name; }) +
-           ", TAG a whole number";
+           ", TAG a whole number from -128 to 127 (for PopupWeapon any 32-bit whole number)";
 }
 constexpr std::string_view kOptionForms =
     "--type NAME=TEXT, --click NAME, --doll X,Y, --doll-right X,Y, --hover X,Y, --menu MENU=TAG, --chart, "
@@ -124,13 +124,20 @@ Step dollStep(std::string_view option, std::string_view value) {
     return [p = *p, button](StatCalc& c, Comparison&) { c.Image1MouseUp(button, p.x, p.y); };
 }
 
+// A character file and a build code keep each option in one byte, so an option menu's Tag stays
+// within a signed byte: a larger one could not come back from the sheet's file or code. The weapon
+// menu's Tag is WeaponOption, which a code carries in four bytes.
+bool tagFits(const MenuControl& menu, int32_t tag) {
+    return menu.position == Worn::Weapon || (tag >= INT8_MIN && tag <= INT8_MAX);
+}
+
 Step menuStep(std::string_view value) {
     const size_t equals = value.find('=');
     if (equals != std::string_view::npos) {
         const std::string_view name = value.substr(0, equals);
         const std::optional<int32_t> tag = wholeNumber(value.substr(equals + 1));
         const MenuControl* menu = findMenu(name);
-        if (menu && tag)
+        if (menu && tag && tagFits(*menu, *tag))
             return [h = menu->handler, t = *tag](StatCalc& c, Comparison&) { (c.*h)(t); };
     }
     bad("--menu", value, menuForms());
@@ -324,7 +331,8 @@ std::string usageText() {
            "  --doll-right X,Y     right click on the paper doll\n"
            "  --hover X,Y          move the mouse over the paper doll\n"
            "  --menu MENU=TAG      choose the item with Tag TAG of a pop-up menu (PopupHelm, PopupWeapon, "
-           "...)\n"
+           "...);\n"
+           "                       TAG from -128 to 127, any 32-bit whole number for PopupWeapon\n"
            "  --chart              enter the one-hit chart page\n"
            "  --recalc             recalculate once more\n"
            "  --open FILE          File > Open\n"

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "qtbridge/messages.h"
 #include "storage/build_code.h"
+#include "storage/messages.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"

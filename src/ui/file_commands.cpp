@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "qtbridge/messages.h"
 #include "storage/character_file.h"
+#include "storage/messages.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
