@@ -343,8 +343,22 @@ private:
         std::array<Bits, 4> allowed;
         std::array<std::vector<int64_t>, 4> objective;
         for (int a = 0; a < 4; ++a) {
+            // The same table, part and history give the same set: free rings' choices that add
+            // nothing to this attribute reuse it.
+            const AllowedKey key{a, tables[size_t(a)], a < 3 ? only[size_t(a)].value_or(-1) : -1,
+                                 a < 3 ? not_[size_t(a)].value_or(-1) : -1, a == 3 ? &def : nullptr};
+            if (const auto known = allowedSets_.find(key); known != allowedSets_.end()) {
+                if (!known->second.first.any())
+                    return std::nullopt;
+                allowed[size_t(a)] = known->second.first;
+                objective[size_t(a)] = known->second.second;
+                continue;
+            }
             Bits& set = allowed[size_t(a)] = Bits(size_);
             const bool carries = objectiveDep_ == kAttrDeps[size_t(a)];
+            bool needed = carries || (a == 3 && m_.defenceFeedsBack());
+            for (const PlanConstraint& c : goal_.constraints)
+                needed = needed || termDep(c.term, dex) == kAttrDeps[size_t(a)];
             if (carries)
                 objective[size_t(a)].assign(size_t(size_), kNoValue);
             for (int32_t v = 0; v < size_; ++v) {
@@ -353,6 +367,10 @@ private:
                     continue;
                 if (a == 3 && !def[size_t(v)])
                     continue; // does not settle
+                if (!needed) {
+                    set.set(v);
+                    continue;
+                }
                 const PlanFigures f = figuresOf(a, v, *tables[size_t(a)], &def);
                 bool ok = true;
                 for (const PlanConstraint& c : goal_.constraints)
@@ -366,6 +384,7 @@ private:
                 if (carries)
                     objective[size_t(a)][size_t(v)] = normalized(termValue(goal_.target, f));
             }
+            allowedSets_[key] = {set, objective[size_t(a)]};
             if (!set.any())
                 return std::nullopt;
         }
@@ -504,6 +523,7 @@ private:
         const Bits& dexes = allowed[2];
 
         Best best;
+        int32_t firstStr = -1; // the smallest AllocStr of a pair that reaches the best
         if (onPair) {
             const Bits rest = Bits::sumset(allowed[1], allowed[3], size_);
             const std::vector<int32_t> next = rest.nextTable();
@@ -513,8 +533,10 @@ private:
                     if (t < 0 || s + d + t > hi_ || !pairOk(s, d))
                         continue;
                     const int64_t o = pairObjective(s, d);
-                    if (o < best.objective || (o == best.objective && s + d + t < best.spent))
+                    if (o < best.objective || (o == best.objective && s + d + t < best.spent)) {
                         best = {o, s + d + t};
+                        firstStr = s;
+                    }
                 }
             if (best.objective == kNoValue)
                 return std::nullopt;
@@ -543,7 +565,9 @@ private:
         // The smallest AllocStr with a completion, then AllocSpr, then AllocDex.
         const int32_t total = best.spent;
         const Bits sprPow = Bits::sumset(allowed[1], allowed[3], size_);
-        int32_t s = -1;
+        // A pair reaches exactly the fewest points only with its own fewest, so the first pair
+        // the objective's scan met at the best is the one with the smallest AllocStr.
+        int32_t s = firstStr;
         for (int32_t v = strs.next(0); v >= 0 && v <= total && s < 0; v = strs.next(v + 1))
             for (int32_t d = dexes.next(0); d >= 0 && v + d <= total; d = dexes.next(d + 1))
                 if (sprPow.test(total - v - d) && inAnswer(v, d)) {
@@ -576,6 +600,8 @@ private:
     int32_t lo_ = 0, hi_ = 0;
     std::map<std::pair<int, int32_t>, Table> tables_;
     std::map<std::pair<int32_t, int>, std::vector<std::optional<int32_t>>> defences_;
+    using AllowedKey = std::tuple<int, const Table*, int32_t, int32_t, const void*>;
+    std::map<AllowedKey, std::pair<Bits, std::vector<int64_t>>> allowedSets_;
 };
 
 struct Outcome {
