@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/planner.h"
 #include "engine/wiring.h"
 #include "storage/build_code.h"
 #include "storage/character_file.h"
@@ -39,7 +40,7 @@ std::string menuForms() {
 constexpr std::string_view kOptionForms =
     "--type NAME=TEXT, --click NAME, --doll X,Y, --doll-right X,Y, --hover X,Y, --menu MENU=TAG, --chart, "
     "--recalc, --open FILE, --save FILE, --paste CODE, --pin, --compare FILE, --compare-code CODE, --unpin, "
-    "--undo, --redo, "
+    "--undo, --redo, --optimize GOAL, "
     "--json, --code, --progression, --levels A-B, --paper-doll FILE.png, --pictures DIR, --help, or one FILE";
 constexpr std::string_view kLevelsForms =
     "--levels A-B, A and B whole numbers with A <= B, at most 10000 levels, such as 1-600 or -5-20";
@@ -150,6 +151,25 @@ void showFailure(FileStatus status) {
     case FileStatus::ReadFailed: throw std::runtime_error(std::string(kReadError));
     case FileStatus::WriteFailed: throw std::runtime_error(std::string(kWriteError));
     }
+}
+
+// The planner's Apply: the goal is read now, so that a bad goal runs nothing at all.
+Step optimizeStep(const std::string& text) {
+    PlanGoal goal;
+    try {
+        goal = parseGoal(fieldTextFromArgument(text));
+    } catch (const GoalError& e) {
+        throw UsageError("bad argument --optimize '" + text + "': " + e.what() +
+                         " (expected --optimize GOAL, such as 'max kills GW, HP>=30000')");
+    }
+    return [goal](StatCalc& c, Comparison&) {
+        const PlanAnswer answer = planFor(c.state(), goal);
+        if (answer.status == PlanAnswer::TooManyPoints)
+            throw std::runtime_error(std::string(kTooManyPoints));
+        if (answer.status != PlanAnswer::Found)
+            throw std::runtime_error(std::string(kNoAllocation));
+        applyCandidate(c, answer.candidate, goal.objective == PlanGoal::MinLevel);
+    };
 }
 
 } // namespace
@@ -287,6 +307,8 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--unpin") {
             run.actions.push_back(
                 {[](StatCalc&, Comparison& reference) { reference.clear(); }, Action::Untracked});
+        } else if (option == "--optimize") {
+            run.actions.push_back({optimizeStep(value("--optimize GOAL"))});
         } else if (option == "--undo") {
             run.actions.push_back({nullptr, Action::Undo});
         } else if (option == "--redo") {
@@ -343,6 +365,11 @@ std::string usageText() {
            "  --compare-code CODE  Edit > Compare with Build Code\n"
            "  --unpin              Edit > Clear Reference\n"
            "  --undo, --redo       Edit > Undo, Edit > Redo\n"
+           "  --optimize GOAL      the planner's Apply: the best allocation for GOAL is typed in, e.g.\n"
+           "                       'max kills GW, HP>=30000' or 'min Level, kill Yeti with NULL'\n"
+           "                       (GOAL: max TARGET, min TARGET or min Level, then constraints\n"
+           "                       TARGET>=N, TARGET<=N or kill MONSTER with SKILL; TARGET a figure,\n"
+           "                       damage SKILL or kills SKILL)\n"
            "\n"
            "Output:\n"
            "  --json               print the sheet as JSON instead of the text report\n"
