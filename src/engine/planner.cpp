@@ -604,21 +604,6 @@ private:
     std::map<AllowedKey, std::pair<Bits, std::vector<int64_t>>> allowedSets_;
 };
 
-struct Outcome {
-    PlanFigures figures{};
-    std::array<std::string, kProgressionPositions.size()> items;
-    bool operator==(const Outcome&) const = default;
-};
-
-Outcome outcomeOf(const StatCalc& calc) {
-    Outcome o;
-    for (size_t i = 0; i < kComparedFields.size(); ++i)
-        o.figures[i] = calc.number(kComparedFields[i]);
-    for (size_t p = 0; p < kProgressionPositions.size(); ++p)
-        o.items[p] = itemAt(calc, kProgressionPositions[p]).Name;
-    return o;
-}
-
 // Typing raises a pass only when the text differs.
 void countedType(StatCalc& calc, FieldId id, int32_t value, uint64_t* passes) {
     const std::string text = formatNumber(value);
@@ -659,27 +644,13 @@ bool constraintHolds(const PlanConstraint& c, const PlanFigures& f) {
     return c.kind == PlanConstraint::AtMost ? v <= c.bound : v >= c.bound;
 }
 
-bool settleSheet(StatCalc& calc, uint64_t* passes) {
-    Outcome last = outcomeOf(calc);
-    for (int pass = 0; pass < kSettlePasses; ++pass) {
-        calc.Recalculate();
-        if (passes)
-            ++*passes;
-        Outcome now = outcomeOf(calc);
-        if (now == last)
-            return true;
-        last = std::move(now);
-    }
-    return false;
-}
-
 CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate& c, bool typeLevel,
                                    uint64_t* passes) {
     StatCalc copy(figuresOnly());
     copy.restore(sheet);
     candidateSteps(copy, c, typeLevel, passes);
     CandidateOutcome out;
-    out.settled = settleSheet(copy, passes);
+    out.settled = settle(copy, passes);
     for (size_t i = 0; i < kComparedFields.size(); ++i)
         out.figures[i] = copy.number(kComparedFields[i]);
     return out;
@@ -687,7 +658,7 @@ CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate&
 
 void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel) {
     candidateSteps(calc, c, typeLevel, nullptr);
-    settleSheet(calc);
+    settle(calc);
 }
 
 PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal) {

@@ -43,10 +43,6 @@ CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate&
 // The same steps on the sheet itself (pictures read and drawn): the answer applied.
 void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
 
-// Runs passes until one leaves the eleven figures and the twelve items as the pass before left
-// them, at most kSettlePasses; whether it settled. Counts its passes into *passes when given.
-bool settleSheet(StatCalc& calc, uint64_t* passes = nullptr);
-
 // A term's value for a candidate's figures, and whether a constraint holds for them.
 int64_t termValue(const PlanTerm& term, const PlanFigures& figures);
 bool constraintHolds(const PlanConstraint& c, const PlanFigures& figures);

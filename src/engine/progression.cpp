@@ -25,11 +25,13 @@ Outcome outcomeOf(const StatCalc& calc) {
 
 } // namespace
 
-bool settle(StatCalc& copy) {
+bool settle(StatCalc& copy, uint64_t* passes) {
     Outcome last = outcomeOf(copy);
     bool settled = false;
     for (int pass = 0; pass < kSettlePasses && !settled; ++pass) {
         copy.Recalculate();
+        if (passes)
+            ++*passes;
         Outcome now = outcomeOf(copy);
         settled = now == last;
         last = std::move(now);

@@ -52,7 +52,8 @@ SettledCopy settledCopyAtLevel(const SheetState& sheet, int32_t level);
 // Runs Recalculate on a copy until a pass leaves the compared figures and the twelve item names
 // as the pass before left them, at most kSettlePasses more passes: whether the last pass changed
 // nothing. Formula items follow the sheet one pass late, so a change needs a few passes to hold.
-bool settle(StatCalc& copy);
+// Counts the passes it runs into *passes when given.
+bool settle(StatCalc& copy, uint64_t* passes = nullptr);
 
 // The sheet at each level from `from` to `to`, both included (from <= to).
 std::vector<LevelFigures> progression(const StatCalc& calc, int32_t from, int32_t to);
