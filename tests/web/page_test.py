@@ -224,6 +224,58 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(shown, expected)
                 self.assertEqual(ordered(shown), ordered(expected))
 
+    def test_ctrl_z_undoes_and_ctrl_shift_z_or_ctrl_y_redo_whatever_case_the_letter_comes_in(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        def ctrl(letter):
+            # Selenium's keyboard holds Shift down for a capital letter by itself.
+            return lambda: ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(letter).key_up(
+                Keys.CONTROL).perform()
+
+        def ctrl_shift(letter):
+            return lambda: ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+                letter).key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+
+        def caps_lock(key, shift=False):
+            # With Caps Lock on, the letter comes as a capital without Shift and small with it.
+            return lambda: browser.press_key(self.driver, key, 'Key' + key.upper(), ctrl=True, shift=shift)
+
+        self.open('#' + self.sheet.code(BUILDS['kitara-gun']))
+        for _ in range(3):
+            self.driver.find_element('id', 'Button1').click()  # "+" under Strength
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], '3')
+        presses = [
+            ('Ctrl+Z', ctrl('z'), '2'),
+            ('Ctrl+Z with Caps Lock', caps_lock('Z'), '1'),
+            ('Ctrl+Shift+Z', ctrl_shift('z'), '2'),
+            ('Ctrl+Shift+Z with Caps Lock', caps_lock('z', shift=True), '3'),
+            ('Ctrl+Z', ctrl('z'), '2'),
+            ('Ctrl+Y', ctrl('y'), '3'),
+            ('Ctrl+Z with Caps Lock', caps_lock('Z'), '2'),
+            ('Ctrl+Y with Caps Lock', caps_lock('Y'), '3'),
+            ('Ctrl+Shift+Y', ctrl('Y'), '3'),  # nothing left to redo
+        ]
+        for keys, press, allocated in presses:
+            press()
+            self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], allocated, keys)
+
+    def test_the_page_starts_and_keeps_drawing_when_a_call_into_the_core_grows_its_memory(self):
+        code = self.sheet.code(BUILDS['kitara-gun'])
+        expected = self.sheet.json(['--paste', code, '--click', 'Button1'])
+        doll = self.sheet.paper_doll(['--paste', code, '--click', 'Button1'])
+        # The picture store grows the memory at the start; the paper doll's pixels at the start and
+        # again at the first click.
+        for export in ('_vsc_picture_store', '_vsc_doll_rgba'):
+            with self.subTest(export=export):
+                with browser.growing_memory(self.driver, export):
+                    self.open('#' + code)
+                    self.driver.find_element('id', 'Button1').click()
+                self.assertGreater(self.driver.execute_script('return window.vanthirMemoryGrowths'), 0)
+                self.assertTrue(self.driver.find_element('id', 'messageBox').get_attribute('hidden'))
+                self.assertPageShows(expected)
+                self.assertEqual(browser.doll_differences(self.driver, doll), 0)
+
     def test_the_page_fits_a_phone_and_a_desktop(self):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder
         from selenium.webdriver.common.actions.interaction import POINTER_TOUCH

@@ -36,7 +36,10 @@
       fetchPictures(),
     ]);
     const call = (name, types = [], args = []) => JSON.parse(module.ccall(name, 'string', types, args));
-    module.HEAPU8.set(pictures.bytes, module._vsc_picture_store(pictures.bytes.length));
+    // A call that allocates may grow the core's memory, which makes every view of the memory taken
+    // before it unusable: the memory is looked at only once the call is done.
+    const store = module._vsc_picture_store(pictures.bytes.length);
+    module.HEAPU8.set(pictures.bytes, store);
     const added = call('vsc_add_pictures', ['string'], [JSON.stringify(pictures.index)]);
     if (added.usageError)
       throw new Error(added.usageError);
@@ -52,7 +55,10 @@
       progression: (first, last) => call('vsc_progression', ['number', 'number'], [first, last]),
       dollSize: { width, height },
       // The paper doll's pixels, valid until the next call into the core.
-      dollPixels: () => new Uint8ClampedArray(module.HEAPU8.buffer, module._vsc_doll_rgba(), width * height * 4),
+      dollPixels: () => {
+        const pixels = module._vsc_doll_rgba();
+        return new Uint8ClampedArray(module.HEAPU8.buffer, pixels, width * height * 4);
+      },
     };
   }
 
@@ -699,10 +705,12 @@
       const inField = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
       if (!(e.ctrlKey || e.metaKey) || inField)
         return;
-      if (e.key === 'z' && !e.shiftKey) {
+      // Shift or Caps Lock makes the letter a capital one.
+      const key = e.key.toLowerCase();
+      if (key === 'z' && !e.shiftKey) {
         e.preventDefault();
         act(['--undo']);
-      } else if (e.key === 'y' || (e.key === 'z' && e.shiftKey)) {
+      } else if (key === 'y' || (key === 'z' && e.shiftKey)) {
         e.preventDefault();
         act(['--redo']);
       }
