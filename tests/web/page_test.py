@@ -15,6 +15,7 @@ import os
 import sys
 import time
 import unittest
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
@@ -275,6 +276,58 @@ class PageTest(unittest.TestCase):
                 self.assertTrue(self.driver.find_element('id', 'messageBox').get_attribute('hidden'))
                 self.assertPageShows(expected)
                 self.assertEqual(browser.doll_differences(self.driver, doll), 0)
+
+    def test_a_code_over_4096_characters_is_refused_before_it_reaches_the_core(self):
+        # A character name of 3029 letters makes a code of exactly 4096 characters, 3030 one of 4097.
+        longest = self.sheet.code(['--type', 'Character=' + 'X' * 3029])
+        too_long = self.sheet.code(['--type', 'Character=' + 'X' * 3030])
+        self.assertEqual((len(longest), len(too_long)), (4096, 4097))
+        spaced = ' '.join(longest[i:i + 1000] for i in range(0, len(longest), 1000))  # 4099 with blanks
+        refused = self.sheet.json([])
+
+        def from_address(code):
+            self.open('#' + urllib.parse.quote(code, safe=':'))
+
+        def jumped_to(code):
+            # Typed into the address of the page already open: the page takes it once it notices.
+            from selenium.webdriver.support.wait import WebDriverWait
+
+            self.open()
+            self.driver.execute_script('location.hash = arguments[0]', urllib.parse.quote(code, safe=':'))
+            WebDriverWait(self.driver, 30).until(lambda driver: driver.execute_script(
+                "return !document.getElementById('messageBox').hidden || window.vanthir.sent.length > 0"))
+
+        def pasted(code):
+            self.open()
+            self.driver.execute_script('window.vanthir.sent = []')
+            self.driver.find_element('id', 'PasteCode1').click()
+            self.driver.execute_script("document.getElementById('pasteText').value = arguments[0]", code)
+            self.driver.find_element('id', 'pasteOk').click()
+
+        cases = [
+            ('address', from_address, spaced, 'X' * 3029),
+            ('address', from_address, too_long, None),
+            ('address', from_address, 'VTH1:' + 'A' * 5000, None),
+            ('jumped to', jumped_to, spaced, 'X' * 3029),
+            ('jumped to', jumped_to, too_long, None),
+            ('pasted', pasted, longest + '\n', 'X' * 3029),
+            ('pasted', pasted, too_long, None),
+            ('pasted', pasted, 'VTH1:' + 'A' * 2000 + '\n' + 'A' * 3000, None),
+        ]
+        for way, enter, code, character in cases:
+            with self.subTest(way=way, length=len(code)):
+                enter(code)
+                box = self.driver.find_element('id', 'messageBox')
+                if character is None:
+                    self.assertTrue(box.is_displayed())
+                    self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
+                    self.assertPageShows(refused)
+                    self.assertEqual(browser.page_sent(self.driver), [])
+                    self.driver.find_element('id', 'messageOk').click()
+                else:
+                    self.assertFalse(box.is_displayed())
+                    self.assertEqual(browser.page_fields(self.driver, self.wiring)['Character'], character)
+                    self.assertEqual(self.driver.execute_script('return location.hash'), '#' + longest)
 
     def test_the_page_fits_a_phone_and_a_desktop(self):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder

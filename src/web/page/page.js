@@ -105,7 +105,16 @@
     return answer;
   }
 
+  // A build code has at most this many characters, blanks left out: a longer text is no code. It
+  // is not handed to the core, and does not stay in the address.
+  const kLongestCode = 4096;
+
   function pasteCode(text) {
+    if (text.length > kLongestCode && text.replace(/[ \t\r\n]/g, '').length > kLongestCode) {
+      showMessage('Not a valid build code');
+      showAddress();
+      return null;
+    }
     // A value that starts with "--" would read as an option; a blank in front changes nothing,
     // since a code's blanks are ignored.
     return act(['--paste', text.startsWith('--') ? ' ' + text : text]);
