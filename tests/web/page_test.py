@@ -73,9 +73,10 @@ class PageTest(unittest.TestCase):
                 expected = self.sheet.json(['--paste', code])
                 self.assertPageShows(expected)
                 shown = browser.page_sheet(self.driver)
-                for key in ('ringStats', 'boosters', 'worn', 'options', 'items', 'weaponOption', 'paperDoll'):
+                for key in ('ringStats', 'boosters', 'worn', 'options', 'items', 'weaponOption'):
                     self.assertEqual(shown[key], expected[key], key)
                 self.assertEqual(shown['code'], code)
+                self.assertEqual(browser.doll_differences(self.driver, self.sheet.paper_doll(['--paste', code])), 0)
 
     def test_clicks_and_typing_give_the_figures_of_the_same_actions(self):
         from selenium.webdriver.common.keys import Keys
@@ -143,8 +144,9 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).move_to_element_with_offset(doll, *at(70, 182)).click().perform()
         shown = browser.page_sheet(self.driver)
         expected = replayed()
-        for key in ('fields', 'worn', 'options', 'items', 'weaponType', 'paperDoll', 'hint'):
+        for key in ('fields', 'worn', 'options', 'items', 'weaponType', 'hint'):
             self.assertEqual(shown[key], expected[key], key)
+        self.assertEqual(browser.doll_differences(self.driver, self.sheet.paper_doll(browser.page_sent(self.driver))), 0)
         self.assertEqual(shown['options']['Helm'], 4)
         self.assertFalse(shown['worn']['Boots'])
         self.assertFalse(shown['worn']['Weapon'])
@@ -224,6 +226,19 @@ class PageTest(unittest.TestCase):
                 shown = json.loads(text)
                 self.assertEqual(shown, expected)
                 self.assertEqual(ordered(shown), ordered(expected))
+                # The page's own sheet keeps no drawing log: the same document, the drawings left out.
+                text = self.driver.execute_script(
+                    'const c = window.vanthir.calculator; c.startWithoutDrawingLog();'
+                    ' return JSON.stringify(c.run(arguments[0]))', script)
+                del expected['paperDoll']
+                self.assertEqual(ordered(json.loads(text)), ordered(expected))
+
+    def doll_offset(self, x, y):
+        """Selenium's offset from the paper doll's centre, in whole CSS pixels, of its pixel (x, y)."""
+        doll = self.driver.find_element('id', 'Image1')
+        scale = doll.size['width'] / 231
+        return (round((x + 0.5) * scale - doll.size['width'] / 2),
+                round((y + 0.5) * scale - doll.size['height'] / 2))
 
     def test_ctrl_z_undoes_and_ctrl_shift_z_or_ctrl_y_redo_whatever_case_the_letter_comes_in(self):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -276,6 +291,35 @@ class PageTest(unittest.TestCase):
                 self.assertTrue(self.driver.find_element('id', 'messageBox').get_attribute('hidden'))
                 self.assertPageShows(expected)
                 self.assertEqual(browser.doll_differences(self.driver, doll), 0)
+
+    def test_hovering_the_rings_piles_nothing_up_and_undo_takes_back_the_last_change(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        code = self.sheet.code(BUILDS['philar-rings'])
+        self.open('#' + code)
+        doll = self.driver.find_element('id', 'Image1')
+
+        def right_click_and_close(x, y):
+            # The ring's hint, then its menu, closed again.
+            ActionChains(self.driver).move_to_element_with_offset(doll, *self.doll_offset(x, y)).context_click(
+            ).send_keys(Keys.ESCAPE).perform()
+
+        self.driver.find_element('id', 'Button1').click()  # "+" under Strength: 0 -> 1
+        ring1, ring2 = (72, 52), (50, 92)
+        right_click_and_close(*ring1)
+        first = browser.page_sheet(self.driver)
+        self.assertEqual(first['hint']['text'], 'Venus Ring')
+        for _ in range(25):
+            right_click_and_close(*ring2)
+            right_click_and_close(*ring1)
+        self.assertEqual(browser.page_sheet(self.driver), first)
+        # A click where nothing is worn changes nothing; Undo then takes back the "+".
+        ActionChains(self.driver).move_to_element_with_offset(doll, *self.doll_offset(5, 5)).click().perform()
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], '1')
+        self.driver.find_element('id', 'Undo1').click()
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], '0')
+        self.assertPageShows(self.sheet.json(['--paste', code]))
 
     def test_a_code_over_4096_characters_is_refused_before_it_reaches_the_core(self):
         # A character name of 3029 letters makes a code of exactly 4096 characters, 3030 one of 4097.

@@ -48,8 +48,11 @@
     const height = module._vsc_doll_height();
     return {
       wiring: () => call('vsc_wiring'),
-      // A new sheet, the window shown.
+      // A new sheet, the window shown: its documents are vanthir-sheet's.
       start: () => call('vsc_start'),
+      // The same sheet without the paper doll's drawing log, which the page never reads: its
+      // documents leave out the list of drawings.
+      startWithoutDrawingLog: () => call('vsc_start_without_drawing_log'),
       // vanthir-sheet's arguments, such as ['--click', 'Button1']: the sheet's document after them.
       run: (args) => call('vsc_run', ['string'], [JSON.stringify(args)]),
       progression: (first, last) => call('vsc_progression', ['number', 'number'], [first, last]),
@@ -757,7 +760,7 @@
     buildPlotControls();
     page.calculator = core;
     const address = location.hash.slice(1); // before the start-up sheet takes the address
-    show(core.start());
+    show(core.startWithoutDrawingLog()); // the page draws the paper doll's pixels, never its list
     buildChart();
     openAddress(address);
     document.body.dataset.ready = 'yes';
