@@ -171,6 +171,30 @@ class PageTest(unittest.TestCase):
         self.assertEqual([c for c, v in zip(captions, expected['visible']) if v],
                          [c for c, v in zip(expected['captions'], expected['visible']) if v])
 
+    def test_the_chart_shows_exactly_the_skill_buttons_the_sheet_shows(self):
+        # The skill buttons each character has on the chart page, in their order; the rest are hidden.
+        skills = {
+            'Vuduz': ['PS', 'Rain', 'Hatred', 'Storm'],
+            'Canon': [],
+            'Destino': [],
+            'Jarexx': [],
+            'Kitara': ['GW', 'MV', 'Puri', 'GoD'],
+            'Lavita': [],
+            'Lunarena': [],
+            'Philar': ['SS', 'PP', 'Wraith'],
+            'Sadad': [],
+        }
+        self.assertEqual(sorted(skills), sorted(self.wiring['characters']))
+        for character, captions in skills.items():
+            with self.subTest(character=character):
+                code = self.sheet.code(['--type', 'Character=' + character])
+                self.open('#' + code)
+                self.driver.find_element('id', 'TabSheet2').click()
+                buttons = [self.driver.find_element('id', f'RadioButton{n}') for n in range(13, 17)]
+                shown = [button.is_displayed() for button in buttons]
+                self.assertEqual(shown, self.sheet.json(['--paste', code, '--chart'])['chart']['visible'])
+                self.assertEqual([b.find_element('xpath', '..').text for b in buttons if b.is_displayed()], captions)
+
     def test_a_bad_code_shows_its_message_and_the_start_up_sheet(self):
         for bad in ['VTH1:nonsense', 'VTH1:' + STARTUP_CODE[5:-1] + 'G', 'hello']:
             with self.subTest(code=bad):
