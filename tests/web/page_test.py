@@ -63,7 +63,18 @@ class PageTest(unittest.TestCase):
     def assertPageShows(self, expected):
         """The page's controls show the fields of vanthir-sheet's document, its address the code."""
         self.assertEqual(browser.page_fields(self.driver, self.wiring), expected['fields'])
-        self.assertEqual(self.driver.execute_script('return location.hash'), '#' + expected['code'])
+        self.assertEqual(browser.settled_address(self.driver), '#' + expected['code'])
+
+    def assertRefusedLink(self, address, fields):
+        """The link's code refused: its message, the link kept in the address, the fields shown."""
+        self.assertTrue(self.driver.find_element('id', 'messageBox').is_displayed())
+        self.assertEqual(self.driver.find_element('id', 'messageCaption').text, 'Build Code Error')
+        self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
+        fresh = self.driver.find_element('id', 'messageFresh')
+        self.assertTrue(fresh.is_displayed())
+        self.assertEqual(fresh.text, 'start fresh')
+        self.assertEqual(browser.page_fields(self.driver, self.wiring), fields)
+        self.assertEqual(browser.settled_address(self.driver), address)
 
     def test_a_code_in_the_address_shows_its_sheet(self):
         for name, actions in BUILDS.items():
@@ -195,32 +206,70 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(shown, self.sheet.json(['--paste', code, '--chart'])['chart']['visible'])
                 self.assertEqual([b.find_element('xpath', '..').text for b in buttons if b.is_displayed()], captions)
 
-    def test_a_bad_code_shows_its_message_and_the_start_up_sheet(self):
+    def test_a_damaged_link_stays_in_the_address_beside_its_message(self):
+        start_up = self.sheet.json([])
         for bad in ['VTH1:nonsense', 'VTH1:' + STARTUP_CODE[5:-1] + 'G', 'hello']:
             with self.subTest(code=bad):
                 self.open('#' + bad)
-                box = self.driver.find_element('id', 'messageBox')
-                self.assertTrue(box.is_displayed())
-                self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
-                self.assertPageShows(self.sheet.json([]))
+                self.assertRefusedLink('#' + bad, start_up['fields'])
+                # OK closes the message; the link stays until the sheet changes.
                 self.driver.find_element('id', 'messageOk').click()
-                self.assertFalse(box.is_displayed())
+                self.assertFalse(self.driver.find_element('id', 'messageBox').is_displayed())
+                self.assertEqual(browser.settled_address(self.driver), '#' + bad)
+                self.driver.find_element('id', 'Button1').click()  # "+" under Strength
+                self.assertPageShows(self.sheet.json(['--click', 'Button1']))
+
+    def test_start_fresh_after_a_damaged_link_shows_a_new_sheet_and_its_link(self):
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        kitara = self.sheet.code(BUILDS['kitara-gun'])
+        start_up = self.sheet.json([])
+        # Opened with the damaged link, or the link typed over a sheet already shown.
+        for way, shown_before in [('opened', None), ('typed over', kitara)]:
+            with self.subTest(way=way):
+                if shown_before:
+                    self.open('#' + shown_before)
+                    self.driver.find_element('id', 'Button1').click()
+                    self.driver.execute_script('location.hash = arguments[0]', 'VTH1:broken')
+                    WebDriverWait(self.driver, 30).until(
+                        lambda d: d.find_element('id', 'messageBox').is_displayed())
+                    kept = self.sheet.json(['--paste', kitara, '--click', 'Button1'])['fields']
+                else:
+                    self.open('#VTH1:broken')
+                    kept = start_up['fields']
+                self.assertRefusedLink('#VTH1:broken', kept)
+                self.driver.find_element('id', 'messageFresh').click()
+                self.assertFalse(self.driver.find_element('id', 'messageBox').is_displayed())
+                self.assertPageShows(start_up)
+
+    def test_three_hundred_quick_presses_all_reach_the_address_and_survive_a_reload(self):
+        from selenium.webdriver.common.keys import Keys
+
+        self.open('#' + self.sheet.code(['--type', 'Level=600']))
+        # Enter held on "+" under Strength: far quicker than clicks, as a key's repeat is.
+        self.driver.find_element('id', 'Button1').send_keys(Keys.ENTER * 300)
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], '300')
+        browser.settled_address(self.driver)
+        self.driver.refresh()
+        browser.wait_until_ready(self.driver)
+        fields = browser.page_fields(self.driver, self.wiring)
+        self.assertEqual((fields['Level'], fields['AllocStr'], fields['BonusPointsLeft']), ('600', '300', '906'))
 
     def test_a_shared_link_opens_the_same_build_in_a_fresh_page(self):
         self.open()
-        self.assertEqual(self.driver.execute_script('return location.hash'), '#' + STARTUP_CODE)
+        self.assertEqual(browser.settled_address(self.driver), '#' + STARTUP_CODE)
         for control in ('Button1', 'CheckBox2', 'RadioButton7', 'Image2', 'Button5'):
             self.driver.find_element('id', control).click()
         combo = self.driver.find_element('id', 'ComboBox1')
         combo.clear()
         combo.send_keys('Lavita')
-        link = self.driver.current_url
         code = browser.page_sheet(self.driver)['code']
-        self.assertTrue(link.endswith('#' + code))
+        self.assertEqual(browser.settled_address(self.driver), '#' + code)
+        link = self.driver.current_url
         with browser.chromium() as fresh:
             browser.open_page(fresh, link)
             self.assertEqual(browser.page_sheet(fresh)['code'], code)
-            self.assertEqual(fresh.execute_script('return location.hash'), '#' + code)
+            self.assertEqual(browser.settled_address(fresh), '#' + code)
             self.assertEqual(browser.page_fields(fresh, self.wiring),
                              browser.page_fields(self.driver, self.wiring))
 
@@ -351,7 +400,7 @@ class PageTest(unittest.TestCase):
         too_long = self.sheet.code(['--type', 'Character=' + 'X' * 3030])
         self.assertEqual((len(longest), len(too_long)), (4096, 4097))
         spaced = ' '.join(longest[i:i + 1000] for i in range(0, len(longest), 1000))  # 4099 with blanks
-        refused = self.sheet.json([])
+        refused = self.sheet.json([])['fields']
 
         def from_address(code):
             self.open('#' + urllib.parse.quote(code, safe=':'))
@@ -372,6 +421,7 @@ class PageTest(unittest.TestCase):
             self.driver.execute_script("document.getElementById('pasteText').value = arguments[0]", code)
             self.driver.find_element('id', 'pasteOk').click()
 
+        # A refused link stays in the address; a refused paste leaves the sheet's own code there.
         cases = [
             ('address', from_address, spaced, 'X' * 3029),
             ('address', from_address, too_long, None),
@@ -387,15 +437,22 @@ class PageTest(unittest.TestCase):
                 enter(code)
                 box = self.driver.find_element('id', 'messageBox')
                 if character is None:
-                    self.assertTrue(box.is_displayed())
-                    self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
-                    self.assertPageShows(refused)
+                    if way == 'pasted':
+                        self.assertTrue(box.is_displayed())
+                        self.assertEqual(self.driver.find_element('id', 'messageCaption').text, 'Build Code Error')
+                        self.assertEqual(self.driver.find_element('id', 'messageText').text,
+                                         'Not a valid build code')
+                        self.assertFalse(self.driver.find_element('id', 'messageFresh').is_displayed())
+                        self.assertEqual(browser.settled_address(self.driver), '#' + STARTUP_CODE)
+                        self.assertEqual(browser.page_fields(self.driver, self.wiring), refused)
+                    else:
+                        self.assertRefusedLink('#' + urllib.parse.quote(code, safe=':'), refused)
                     self.assertEqual(browser.page_sent(self.driver), [])
                     self.driver.find_element('id', 'messageOk').click()
                 else:
                     self.assertFalse(box.is_displayed())
                     self.assertEqual(browser.page_fields(self.driver, self.wiring)['Character'], character)
-                    self.assertEqual(self.driver.execute_script('return location.hash'), '#' + longest)
+                    self.assertEqual(browser.settled_address(self.driver), '#' + longest)
 
     def test_the_page_fits_a_phone_and_a_desktop(self):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder

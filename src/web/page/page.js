@@ -78,6 +78,7 @@
     lastTiming: null, // milliseconds from the last event to its redraw
     sent: [], // every action the page sent, as vanthir-sheet's arguments, in order
     sheet: () => doc,
+    addressSettled: () => !addressTimer, // whether the address says what it will say
   };
   const kMostSent = 100000; // a page left open for long stops keeping the list
   window.vanthir = page;
@@ -91,8 +92,9 @@
 
   // ---- Events into the core ----------------------------------------------------------------
 
-  // One user event: the actions go to the core, the page shows what comes back.
-  function act(args) {
+  // One user event: the actions go to the core, the page shows what comes back, its messages under
+  // `caption`.
+  function act(args, caption = undefined) {
     const started = performance.now();
     if (page.sent)
       page.sent = page.sent.length < kMostSent ? page.sent.concat(args) : null;
@@ -104,7 +106,7 @@
     show(answer);
     page.lastTiming = performance.now() - started;
     if (answer.errors.length)
-      showMessage(answer.errors.join('\n'));
+      showMessage(answer.errors.join('\n'), caption);
     return answer;
   }
 
@@ -112,15 +114,16 @@
   // is not handed to the core, and does not stay in the address.
   const kLongestCode = 4096;
 
+  // A code opened as Paste Build Code opens it: the answer, or null when it was refused.
   function pasteCode(text) {
     if (text.length > kLongestCode && text.replace(/[ \t\r\n]/g, '').length > kLongestCode) {
-      showMessage('Not a valid build code');
-      showAddress();
+      showMessage('Not a valid build code', kBuildCodeError);
       return null;
     }
     // A value that starts with "--" would read as an option; a blank in front changes nothing,
     // since a code's blanks are ignored.
-    return act(['--paste', text.startsWith('--') ? ' ' + text : text]);
+    const answer = act(['--paste', text.startsWith('--') ? ' ' + text : text], kBuildCodeError);
+    return answer && !answer.errors.length ? answer : null;
   }
 
   // ---- Showing a document ------------------------------------------------------------------
@@ -201,22 +204,67 @@
     }
   }
 
-  // The build code in the address: the address is always a link to the sheet as it stands.
+  // The build code in the address: the address is a link to the sheet as it stands. It is written
+  // once the sheet has settled, and at most every kAddressEvery milliseconds: a browser stops
+  // taking the address from a page that rewrites it too often. A quick run of events writes it a
+  // few times a second, the last of them included, and leaving the page writes what is waiting.
+  const kAddressEvery = 250;
+  let addressTimer = 0;
+  let addressWrittenAt = -Infinity;
+  // A link that could not be opened stays in the address, for the player to see and copy, until
+  // the sheet it left shown changes: the code of that sheet, or null.
+  let heldFor = null;
+
   function showAddress() {
-    if (doc.code && location.hash !== '#' + doc.code)
-      history.replaceState(null, '', '#' + doc.code);
+    if (!addressTimer) {
+      const wait = Math.max(0, addressWrittenAt + kAddressEvery - performance.now());
+      addressTimer = setTimeout(writeAddress, wait);
+    }
   }
+  function writeAddress() {
+    clearTimeout(addressTimer);
+    addressTimer = 0;
+    if (!doc || !doc.code)
+      return;
+    if (heldFor !== null) {
+      if (doc.code === heldFor)
+        return;
+      heldFor = null;
+    }
+    if (location.hash !== '#' + doc.code) {
+      history.replaceState(null, '', '#' + doc.code);
+      addressWrittenAt = performance.now();
+    }
+  }
+  window.addEventListener('pagehide', writeAddress);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden')
+      writeAddress();
+  });
 
   // ---- Messages ----------------------------------------------------------------------------
 
-  function showMessage(text, caption = 'Ferro Vanthir 3.8e Calc') {
+  const kBuildCodeError = 'Build Code Error';
+
+  // A message box; `fresh` adds the action that starts a new sheet.
+  function showMessage(text, caption = 'Ferro Vanthir 3.8e Calc', fresh = false) {
     $('messageCaption').textContent = caption;
     $('messageText').textContent = text;
+    $('messageFresh').hidden = !fresh;
     $('messageBox').hidden = false;
     $('messageOk').focus();
   }
   $('messageOk').addEventListener('click', () => {
     $('messageBox').hidden = true;
+  });
+  // A new start-up sheet, with nothing to undo, and its code in the address.
+  $('messageFresh').addEventListener('click', () => {
+    $('messageBox').hidden = true;
+    if (page.sent)
+      page.sent = [];
+    heldFor = null;
+    show(core.startWithoutDrawingLog());
+    writeAddress();
   });
 
   let noticeTimer = 0;
@@ -733,7 +781,8 @@
     window.addEventListener('hashchange', () => openAddress());
   }
 
-  // The build in the address, if any: a bad one shows its message and leaves the start-up sheet.
+  // The build in the address, if any. A bad one shows its message beside the action that starts
+  // afresh, and stays in the address while the sheet shown stays as it was.
   function openAddress(hash = location.hash.slice(1)) {
     if (!hash || (doc && hash === doc.code))
       return;
@@ -743,7 +792,10 @@
     } catch {
       // not percent-encoded text: taken as it is
     }
-    pasteCode(code);
+    if (pasteCode(code))
+      return;
+    heldFor = doc.code;
+    $('messageFresh').hidden = false;
   }
 
   // ---- Start -------------------------------------------------------------------------------
