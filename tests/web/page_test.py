@@ -349,6 +349,90 @@ class PageTest(unittest.TestCase):
             press()
             self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], allocated, keys)
 
+    def undo_redo_enabled(self):
+        return tuple(self.driver.find_element('id', name).is_enabled() for name in ('Undo1', 'Redo1'))
+
+    def test_undo_and_redo_are_greyed_when_they_have_nothing_to_do(self):
+        click = lambda name: lambda: self.driver.find_element('id', name).click()  # noqa: E731
+        self.open()
+        self.assertEqual(self.undo_redo_enabled(), (False, False))
+        steps = [
+            ('"+" under Strength', click('Button1'), (True, False)),
+            ('Undo', click('Undo1'), (False, True)),
+            ('Redo', click('Redo1'), (True, False)),
+            ('Undo', click('Undo1'), (False, True)),
+            ('"+" under Spirit', click('Button3'), (True, False)),
+            ('Undo', click('Undo1'), (False, True)),
+        ]
+        for what, do, enabled in steps:
+            do()
+            self.assertEqual(self.undo_redo_enabled(), enabled, what)
+        # A damaged link typed over the sheet, then "start fresh": a new sheet, nothing to undo.
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        click('Button1')()
+        self.driver.execute_script('location.hash = arguments[0]', 'VTH1:broken')
+        WebDriverWait(self.driver, 30).until(lambda d: d.find_element('id', 'messageFresh').is_displayed())
+        self.assertEqual(self.undo_redo_enabled(), (True, False))
+        click('messageFresh')()
+        self.assertEqual(self.undo_redo_enabled(), (False, False))
+
+    def test_a_fields_keystrokes_are_one_step_ending_when_the_focus_leaves(self):
+        from selenium.webdriver.common.keys import Keys
+
+        # The field, what is typed over its whole text, its text before.
+        cases = [('ComboBox1', 'Character', 'Sadad', 'Philar'), ('Edit30', 'Level', '123', '1'),
+                 ('Edit17', 'PowerPellets', '40', '0')]
+        for control, name, typed, before in cases:
+            with self.subTest(field=name):
+                self.open()
+                field = self.driver.find_element('id', control)
+                field.send_keys(Keys.CONTROL, 'a')
+                field.send_keys(typed)
+                self.assertEqual(self.undo_redo_enabled(), (True, False))
+                self.driver.find_element('id', 'Undo1').click()  # the focus leaves the field first
+                self.assertEqual(browser.page_fields(self.driver, self.wiring)[name], before)
+                self.assertPageShows(self.sheet.json([]))
+                self.assertEqual(self.undo_redo_enabled(), (False, True))
+                self.driver.find_element('id', 'Redo1').click()
+                keystrokes = [a for i in range(1, len(typed) + 1) for a in ('--type', f'{name}={typed[:i]}')]
+                self.assertPageShows(self.sheet.json(keystrokes))
+                self.assertEqual(browser.page_fields(self.driver, self.wiring)[name], typed)
+        # Typing again after leaving is a step of its own.
+        level = self.driver.find_element('id', 'Edit30')
+        level.send_keys(Keys.END, '0')
+        self.driver.find_element('id', 'Button1').click()
+        self.driver.find_element('id', 'Undo1').click()
+        self.driver.find_element('id', 'Undo1').click()
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['PowerPellets'], '40')
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['Level'], '1')
+
+    def test_ctrl_z_in_a_field_runs_the_sheets_undo_and_keeps_what_can_be_redone(self):
+        from selenium.webdriver.common.keys import Keys
+
+        self.open('#' + self.sheet.code(BUILDS['kitara-gun']))
+        self.driver.find_element('id', 'Button1').click()  # "+" under Strength: 0 -> 1
+        allocated = '1'
+        level = self.driver.find_element('id', 'Edit30')
+        level.send_keys(Keys.CONTROL, 'a')
+        level.send_keys('57')
+        presses = [
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', allocated, (True, True)),
+            ('Ctrl+Shift+Z', (Keys.CONTROL, Keys.SHIFT, 'z'), '57', allocated, (True, False)),
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', allocated, (True, True)),
+            ('Ctrl+Y', (Keys.CONTROL, 'y'), '57', allocated, (True, False)),
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', allocated, (True, True)),
+            # Opening the link was a step too: it is left to undo.
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', '0', (True, True)),
+            ('Ctrl+Y', (Keys.CONTROL, 'y'), '555', allocated, (True, True)),
+        ]
+        for keys, press, shown_level, shown_allocated, enabled in presses:
+            level.send_keys(*press)
+            fields = browser.page_fields(self.driver, self.wiring)
+            self.assertEqual((fields['Level'], fields['AllocStr']), (shown_level, shown_allocated), keys)
+            self.assertEqual(self.undo_redo_enabled(), enabled, keys)
+            self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'Edit30', keys)
+
     def test_the_page_starts_and_keeps_drawing_when_a_call_into_the_core_grows_its_memory(self):
         code = self.sheet.code(BUILDS['kitara-gun'])
         expected = self.sheet.json(['--paste', code, '--click', 'Button1'])

@@ -55,6 +55,12 @@
       startWithoutDrawingLog: () => call('vsc_start_without_drawing_log'),
       // vanthir-sheet's arguments, such as ['--click', 'Button1']: the sheet's document after them.
       run: (args) => call('vsc_run', ['string'], [JSON.stringify(args)]),
+      // One keystroke, ['--type', 'Level=57']: a field's keystrokes make one undo step, which ends
+      // with endTyping() or the next event.
+      type: (args) => call('vsc_type', ['string'], [JSON.stringify(args)]),
+      endTyping: () => module._vsc_end_typing(),
+      canUndo: () => module._vsc_can_undo() !== 0,
+      canRedo: () => module._vsc_can_redo() !== 0,
       progression: (first, last) => call('vsc_progression', ['number', 'number'], [first, last]),
       dollSize: { width, height },
       // The paper doll's pixels, valid until the next call into the core.
@@ -94,11 +100,11 @@
 
   // One user event: the actions go to the core, the page shows what comes back, its messages under
   // `caption`.
-  function act(args, caption = undefined) {
+  function act(args, caption = undefined, typed = false) {
     const started = performance.now();
     if (page.sent)
       page.sent = page.sent.length < kMostSent ? page.sent.concat(args) : null;
-    const answer = core.run(args);
+    const answer = typed ? core.type(args) : core.run(args);
     if (answer.usageError) {
       console.error('vanthir:', answer.usageError, args);
       return null;
@@ -130,6 +136,7 @@
 
   function show(next) {
     doc = next;
+    showUndoState();
     showFields();
     showDoll();
     showHint();
@@ -176,6 +183,12 @@
     }
     for (let box = 1; box <= 4; ++box)
       $('CheckBox' + box).checked = doc.boosters[box - 1];
+  }
+
+  // Undo and Redo greyed when they have nothing to do.
+  function showUndoState() {
+    $('Undo1').disabled = !core.canUndo();
+    $('Redo1').disabled = !core.canRedo();
   }
 
   const doll = $('Image1');
@@ -316,9 +329,35 @@
             leave();
         });
       } else {
-        input.addEventListener('input', () => act(['--type', `${name}=${input.value}`]));
+        // The field's keystrokes make one undo step, which ends when the focus leaves the field (a
+        // blur because the whole window lost the focus does not leave it).
+        input.addEventListener('input', () => act(['--type', `${name}=${input.value}`], undefined, true));
+        input.addEventListener('blur', () => {
+          if (document.hasFocus()) {
+            core.endTyping();
+            showUndoState();
+          }
+        });
       }
+      // The browser's own undo of the field's text (from its context menu) is the sheet's.
+      input.addEventListener('beforeinput', (e) => {
+        if (e.inputType === 'historyUndo' || e.inputType === 'historyRedo') {
+          e.preventDefault();
+          undoOrRedo(e.inputType === 'historyUndo', input);
+        }
+      });
     }
+  }
+
+  // Undo or Redo, also from a field: a base field's text typed and not yet taken is what Undo takes
+  // back first.
+  function undoOrRedo(undo, field = null) {
+    if (undo && field && baseFields.has(field.dataset.field) && field.dataset.typing === 'yes') {
+      field.dataset.typing = 'no';
+      showFields();
+      return;
+    }
+    act([undo ? '--undo' : '--redo']);
   }
 
   function wireClicks() {
@@ -759,20 +798,24 @@
           notice('Pasted');
       }
     });
-    $('Undo1').addEventListener('click', () => act(['--undo']));
-    $('Redo1').addEventListener('click', () => act(['--redo']));
+    $('Undo1').addEventListener('click', () => undoOrRedo(true));
+    $('Redo1').addEventListener('click', () => undoOrRedo(false));
+    // The keys are the sheet's Undo and Redo in its fields too, never the field's own undo of its
+    // text; a text box of a dialog keeps its own.
     document.addEventListener('keydown', (e) => {
-      const inField = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
-      if (!(e.ctrlKey || e.metaKey) || inField)
+      if (!(e.ctrlKey || e.metaKey) || e.altKey || e.target instanceof HTMLTextAreaElement)
+        return;
+      const field = fieldInputs.has(e.target.dataset?.field) ? e.target : null;
+      if (e.target instanceof HTMLInputElement && !field && !e.target.type.match(/^(radio|checkbox)$/))
         return;
       // Shift or Caps Lock makes the letter a capital one.
       const key = e.key.toLowerCase();
       if (key === 'z' && !e.shiftKey) {
         e.preventDefault();
-        act(['--undo']);
+        undoOrRedo(true, field);
       } else if (key === 'y' || (key === 'z' && e.shiftKey)) {
         e.preventDefault();
-        act(['--redo']);
+        undoOrRedo(false, field);
       }
     });
     for (const tab of document.querySelectorAll('[role=tab]'))
