@@ -77,6 +77,9 @@ public:
 
     // The "Planner" page, built now if it was not yet.
     ui::PlannerPage* plannerPage();
+    // The Planner on show, finding the fewest points that one-hit the chart's monster (0..49) with
+    // the skill the chart has checked.
+    void planOneHit(size_t monster);
 
     // Where the window keeps what it remembers between sessions (recent files, zoom, where it
     // stood): read at once, written as it changes. Without settings it remembers nothing.
@@ -150,6 +153,8 @@ private:
     void wirePreviews();
     void wireProgressionPage();
     void wirePlannerPage();
+    // Each chart bar's context menu offers to plan to one-hit its monster.
+    void offerPlansOnChart();
 
     // The user changed a field's text: one change into the calculator, part of the field's
     // typing step.

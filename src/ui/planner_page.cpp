@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "chart/hit_chart.h"
 #include "chart/monsters.h"
 #include "chart/skills.h"
 #include "engine/comparison.h"
@@ -701,6 +703,35 @@ ui::PlannerPage* TForm1::plannerPage() {
     plannerPage_->show();
     applyZoom();
     return plannerPage_;
+}
+
+void TForm1::offerPlansOnChart() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupPlan"));
+    QAction* plan = menu->addAction(QString());
+    plan->setObjectName(QStringLiteral("PlanOneHit1"));
+    for (size_t i = 0; i < bars_.size(); ++i) {
+        QProgressBar* bar = bars_[i];
+        bar->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bar, &QWidget::customContextMenuRequested, this,
+                [this, menu, plan, bar, i](const QPoint& at) {
+                    plan->setText(QStringLiteral("Plan to one-hit %1").arg(ui::latin1(kMonsters[i].name)));
+                    plan->setData(int(i));
+                    menu->popup(bar->mapToGlobal(at));
+                });
+    }
+    connect(plan, &QAction::triggered, this,
+            [this, plan] { ui::guarded([this, plan] { planOneHit(size_t(plan->data().toInt())); }); });
+}
+
+void TForm1::planOneHit(size_t monster) {
+    const HitChartState& chart = calc_->chart();
+    const std::string& skill = chart.captions[size_t(std::clamp(chart.checked - kFirstSkillButton, 0, 3))];
+    PageControl1->setCurrentWidget(TabSheet4);
+    ui::PlannerPage* page = plannerPage();
+    page->setGoalText(QStringLiteral("max BonusPointsLeft, kill %1 with %2")
+                          .arg(ui::latin1(kMonsters[monster].name), ui::latin1(skill)));
+    page->find();
 }
 
 } // namespace vsc

@@ -6,8 +6,10 @@
 // page follows the zoom.
 #include <QAccessible>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -367,6 +369,43 @@ private slots:
             page->grab().save(folder + QStringLiteral("/planner-200.png"));
         window->setZoom(100);
         QCOMPARE(QFontInfo(goal->font()).pixelSize(), font);
+    }
+
+    // A chart bar's context menu plans the fewest points that one-hit its monster with the skill
+    // the chart has checked. Bare level-600 Kitara's GW does Magic Attack x 0.446; the Mutant has
+    // 15,000 hit points, and each Spirit point adds 150 Magic Attack: 31 points make 33,750 (15,052
+    // damage), 30 would make 33,600 (14,985).
+    void aChartBarsMenuPlansToOneHitItsMonster() {
+        auto* character = control<QComboBox>(*window, "ComboBox1");
+        character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
+        retype(control<QLineEdit>(*window, "Edit30"), "600");
+        auto* pages = control<QTabWidget>(*window, "PageControl1");
+        pages->setCurrentIndex(1);
+        QWidget* bar = nullptr;
+        for (QLabel* label : pages->widget(1)->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Mutant"))
+                bar = label->buddy();
+        QVERIFY(bar);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bar, &menuKey);
+        auto* menu = control<QMenu>(*window, "PopupPlan");
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(menu->actions().size(), 1);
+        QAction* plan = menu->actions().front();
+        QCOMPARE(plan->text(), QStringLiteral("Plan to one-hit Mutant"));
+        plan->trigger();
+        auto* page = window->findChild<ui::PlannerPage*>();
+        QVERIFY(page);
+        QCOMPARE(pages->currentIndex(), 3);
+        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Mutant with GW"));
+        QVERIFY(QTest::qWaitFor([&] { return !page->busy(); }, kPatience));
+        QVERIFY2(page->statusText().contains(QStringLiteral("Str 0, Spr 31, Dex 0, Pow 0")),
+                 qPrintable(page->statusText()));
+        QCOMPARE(rowOf(*page, QStringLiteral("MagicAttack")).planned, QStringLiteral("33750"));
+        const QString newly = control<QLabel>(*page, "PlannerNewKills")->text();
+        QVERIFY2(newly.startsWith(QStringLiteral("Newly one-hit with GW:")) &&
+                     newly.contains(QStringLiteral("Mutant")),
+                 qPrintable(newly));
     }
 
 private:
