@@ -118,6 +118,7 @@ void TForm1::ensureChartPage() {
             w->show();
     nameChartControls();
     orderChartTabs();
+    offerPlansOnChart();
     showChart();
 }
 

@@ -20,6 +20,7 @@
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
+#include "ui/planner_page.h"
 #include "ui/progression_page.h"
 #include "ui/reference_panel.h"
 
@@ -53,6 +54,9 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Progression"));
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    PageControl1->addTab(TabSheet4, QStringLiteral("Planner"));
     setCentralWidget(PageControl1);
     buildCharacterPage(TabSheet1);
     buildPopupMenus();
@@ -62,6 +66,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     wireChartPage();
     wirePreviews();
     wireProgressionPage();
+    wirePlannerPage();
 
     // The outer 744 x 528 of the classic desktop, less its frame.
     resize(736, 494);
@@ -144,12 +149,16 @@ void TForm1::fieldChanged(FieldId id) {
         referencePanel().showComparison(comparison_, *calc_);
     if (progressionPage_)
         progressionPage_->sheetChanged();
+    if (plannerPage_)
+        plannerPage_->sheetChanged();
     previewAgainSoon();
 }
 
 void TForm1::changed(Change c) {
     if (progressionPage_)
         progressionPage_->sheetChanged();
+    if (plannerPage_)
+        plannerPage_->sheetChanged();
     previewAgainSoon();
     switch (c) {
     case Change::PaperDoll: Image1->update(); break;

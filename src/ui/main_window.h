@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TForm1, the main window: the "Character Stats", "1 Hit Chart" and "Progression" pages, the main menu, the
-// twelve pop-up menus and the file dialogs. It is a thin view of the calculator: every user
-// event becomes one handler call on StatCalc, and the window repaints what the calculator
-// reports through CoreObserver. It never computes a figure. Beside the sheet it keeps one
+// TForm1, the main window: the "Character Stats", "1 Hit Chart", "Progression" and "Planner" pages,
+// the main menu, the twelve pop-up menus and the file dialogs. It is a thin view of the calculator:
+// every user event becomes one handler call on StatCalc, and the window repaints what the
+// calculator reports through CoreObserver. It never computes a figure. Beside the sheet it keeps one
 // comparison: the reference the Edit menu pins, which the sheet is measured against.
 #include <QMainWindow>
 #include <QPointer>
@@ -39,6 +39,7 @@ namespace ui {
 class PaperDollView;
 class ReferencePanel;
 class ZoomStyle;
+class PlannerPage;
 class ProgressionPage;
 class ResetPicture;
 class StatusPanels;
@@ -73,6 +74,12 @@ public:
     // memory that most sessions never use.
     QFileDialog& openDialog();
     QFileDialog& saveDialog();
+
+    // The "Planner" page, built now if it was not yet.
+    ui::PlannerPage* plannerPage();
+    // The Planner on show, finding the fewest points that one-hit the chart's monster (0..49) with
+    // the skill the chart has checked.
+    void planOneHit(size_t monster);
 
     // Where the window keeps what it remembers between sessions (recent files, zoom, where it
     // stood): read at once, written as it changes. Without settings it remembers nothing.
@@ -145,6 +152,9 @@ private:
     void wireChartPage();
     void wirePreviews();
     void wireProgressionPage();
+    void wirePlannerPage();
+    // Each chart bar's context menu offers to plan to one-hit its monster.
+    void offerPlansOnChart();
 
     // The user changed a field's text: one change into the calculator, part of the field's
     // typing step.
@@ -194,6 +204,8 @@ private:
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
     ui::ProgressionPage* progressionPage_ = nullptr; // built when TabSheet3 is first entered
+    QWidget* TabSheet4 = nullptr;
+    ui::PlannerPage* plannerPage_ = nullptr; // built when TabSheet4 is first entered
     QComboBox* ComboBox1 = nullptr;
     std::array<QLineEdit*, kFieldCount> edits_{}; // by FieldId; none for Character
     std::array<QWidget*, 3> ringPanels_{};

@@ -79,7 +79,7 @@ private slots:
 
     void thePageFollowsTheChartAndIsBuiltOnFirstEntry() {
         auto* pages = control<QTabWidget>(*window, "PageControl1");
-        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->count(), 4);
         QCOMPARE(pages->tabText(2), QStringLiteral("Progression"));
         QCOMPARE(pages->widget(2)->objectName(), QStringLiteral("TabSheet3"));
         // Start-up, typing and the chart page build none of it.

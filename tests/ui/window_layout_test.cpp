@@ -30,10 +30,11 @@ private slots:
         QCOMPARE(window->objectName(), QStringLiteral("Form1"));
         QVERIFY(window->maximumWidth() > 744); // resizable
         auto* pages = control<QTabWidget>(*window, "PageControl1");
-        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->count(), 4);
         QCOMPARE(pages->tabText(0), QStringLiteral("Character Stats"));
         QCOMPARE(pages->tabText(1), QStringLiteral("1 Hit Chart"));
         QCOMPARE(pages->tabText(2), QStringLiteral("Progression"));
+        QCOMPARE(pages->tabText(3), QStringLiteral("Planner"));
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
         QCOMPARE(control<QComboBox>(*window, "ComboBox1")->currentText(), QStringLiteral("Philar"));
         QCOMPARE(shown(*window, "Edit30"), QStringLiteral("1"));

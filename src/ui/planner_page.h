@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The "Planner" page: where the bonus points should go for a goal. The goal is a line of text (the
+// same text `vanthir-sheet --optimize` takes) that the pickers beside it write for the player:
+// the objective, and constraints added one by one and listed. "Find" runs the planner on a worker
+// thread, on a copy of the sheet, so the window never waits for it; a newer Find replaces an older
+// one, and a search that takes a while shows that it is working and can be cancelled. The answer
+// shows the allocations, ring choices and level, every figure now and planned, and the monsters
+// it newly one-hits; "Apply" types it into the sheet as one step. The window builds the page the
+// first time it is entered.
+#include <QStringList>
+#include <QThreadPool>
+#include <QWidget>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/planner.h"
+#include "engine/sheet_state.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace vsc {
+
+class StatCalc;
+
+namespace ui {
+
+class PlannerPage : public QWidget {
+    Q_OBJECT
+public:
+    // How the page's answer is applied to the sheet: the window does it as one undo step.
+    using Apply = std::function<void(const PlanCandidate& candidate, bool typeLevel)>;
+    PlannerPage(const StatCalc& calc, Apply apply, QWidget* parent = nullptr);
+    ~PlannerPage() override;
+
+    // The goal in the text field (the pickers follow it).
+    QString goalText() const;
+    void setGoalText(const QString& text);
+    // "Find": the goal is read now; a goal that cannot be read is reported on the page.
+    void find();
+    // "Cancel": the search under way is forgotten.
+    void cancel();
+    // A search is under way.
+    bool busy() const;
+    // "Apply": the answer on show goes into the sheet.
+    void applyAnswer();
+    // The sheet changed: an answer on show was found for the sheet as it was.
+    void sheetChanged();
+    // The text the page shows about the search: the answer's summary, or why there is none.
+    QString statusText() const;
+
+signals:
+    // A search's outcome (answer, none, or an error) is on show.
+    void outcomeShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Outcome {
+        uint64_t job = 0;
+        SheetState sheet;
+        PlanGoal goal;
+        PlanAnswer answer;
+        QStringList reach; // with no answer: the best each constraint alone reaches
+        QString error;
+        uint64_t sheetVersion = 0;
+    };
+    void buildPickers();
+    void fillTargetLists();
+    void goalEdited();
+    void pickersChanged();
+    void addFigureConstraint();
+    void addKillConstraint();
+    void removeConstraint();
+    void writeGoal(const PlanGoal& goal);
+    void showOutcome(Outcome outcome);
+    void showAnswer();
+    void setStatus(const QString& text, bool problem);
+    void fitTable();
+
+    const StatCalc& calc_;
+    Apply apply_;
+
+    QLineEdit* goal_ = nullptr;
+    QComboBox* objective_ = nullptr;
+    QComboBox* target_ = nullptr;
+    QListWidget* constraints_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QComboBox* boundTerm_ = nullptr;
+    QComboBox* boundKind_ = nullptr;
+    QLineEdit* bound_ = nullptr;
+    QPushButton* addBound_ = nullptr;
+    QComboBox* monster_ = nullptr;
+    QComboBox* killSkill_ = nullptr;
+    QPushButton* addKill_ = nullptr;
+    QPushButton* find_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QTimer* slow_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QLabel* newKills_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+
+    std::optional<Outcome> shown_; // the outcome on show
+    bool answerCurrent_ = false;   // the answer on show was found for the sheet as it stands
+    bool writing_ = false;         // the pickers are being set from the text
+    bool applying_ = false;        // the answer on show is going into the sheet
+    uint64_t sheetVersion_ = 0;    // how many times the sheet has changed since the page was built
+    std::atomic<uint64_t> requested_{0};
+    uint64_t finished_ = 0;
+    QThreadPool worker_; // one thread: a newer search waits for the older to end
+};
+
+} // namespace ui
+} // namespace vsc

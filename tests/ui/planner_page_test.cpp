@@ -1,0 +1,416 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Planner" page: built the first time it is entered; Find shows the best allocation for the
+// goal, as vanthir-sheet --optimize finds it; Apply types it in as one undo step; goals nobody
+// meets and goals that cannot be read are told on the page; the pickers and the goal text follow
+// each other; every control is named for assistive technology and reached by the keyboard; the
+// page follows the zoom.
+#include <QAccessible>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "ui/planner_page.h"
+#include "window_fixture.h"
+
+using namespace vsc;
+using namespace vsc::test;
+
+namespace {
+
+// A search in the test build (sanitizers, no optimisation) takes longer than in the program; this
+// only bounds a wait that should never end on it.
+constexpr int kPatience = 120000;
+
+ui::PlannerPage* enterPlanner(TForm1& window) {
+    control<QTabWidget>(window, "PageControl1")->setCurrentIndex(3);
+    return window.findChild<ui::PlannerPage*>();
+}
+
+// The goal typed into the page's field and Return pressed, as a player does; true once the page
+// shows what came of it.
+[[nodiscard]] bool findByKeyboard(ui::PlannerPage* page, const QString& goal) {
+    auto* field = control<QLineEdit>(*page, "PlannerGoal");
+    field->setFocus();
+    retype(field, goal);
+    QSignalSpy shown(page, &ui::PlannerPage::outcomeShown);
+    QTest::keyClick(field, Qt::Key_Return);
+    return QTest::qWaitFor([&] { return !shown.isEmpty(); }, kPatience);
+}
+
+// The answer's table as the player reads it: each row's four cells by the row's first cell.
+struct Row {
+    QString now, planned, change;
+    QColor changeColour;
+};
+Row rowOf(const QWidget& page, const QString& figure) {
+    auto* table = control<QTableWidget>(page, "PlannerFigures");
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text() == figure)
+            return {table->item(r, 1)->text(), table->item(r, 2)->text(), table->item(r, 3)->text(),
+                    table->item(r, 3)->foreground().color()};
+    qWarning("no row %s", qPrintable(figure));
+    return {};
+}
+
+// Every column of the table is in view whole, none cut off at its right edge.
+bool wholeTableShown(const QTableWidget* table) {
+    int width = 0;
+    for (int c = 0; c < table->columnCount(); ++c)
+        width += table->columnWidth(c);
+    if (table->viewport()->width() < width)
+        qWarning("table %d max %d viewport %d columns %d", table->width(), table->maximumWidth(),
+                 table->viewport()->width(), width);
+    return table->viewport()->width() >= width;
+}
+
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class PlannerPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { window = shownWindow(); }
+    void cleanup() { window.reset(); }
+
+    void thePageFollowsProgressionAndIsBuiltOnFirstEntry() {
+        auto* pages = control<QTabWidget>(*window, "PageControl1");
+        QCOMPARE(pages->count(), 4);
+        QCOMPARE(pages->tabText(3), QStringLiteral("Planner"));
+        QCOMPARE(pages->widget(3)->objectName(), QStringLiteral("TabSheet4"));
+        pages->setCurrentIndex(1);
+        pages->setCurrentIndex(2);
+        QVERIFY(pages->widget(3)->children().isEmpty());
+        QVERIFY(!window->findChild<ui::PlannerPage*>());
+
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->parentWidget(), pages->widget(3));
+        pages->setCurrentIndex(0);
+        pages->setCurrentIndex(3);
+        QCOMPARE(window->findChildren<ui::PlannerPage*>().size(), 1);
+    }
+
+    // Bare level-10 Philar, 20 points: HP reaches 60 with 4 in Power, the other 16 go to Spirit for
+    // MP 753. The rings, worn by no one, change nothing: each takes the first choice, Str. The table shows
+    // each figure now and planned; the differences are signed and coloured.
+    void findShowsTheBestAllocationAndTheFiguresItGives() {
+        MessageRecorder messages;
+        retype(control<QLineEdit>(*window, "Edit30"), "10");
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP, HP>=60")));
+        QVERIFY2(page->statusText().contains(QStringLiteral(
+                     "Str 0, Spr 16, Dex 0, Pow 4, Ring 1 Str, Ring 2 Str, Ring 3 Str; 0 bonus points left")),
+                 qPrintable(page->statusText()));
+        const struct {
+            const char* figure;
+            const char* now;
+            const char* planned;
+            const char* change;
+        } expected[] = {
+            {"AllocStr", "0", "0", "0"},           {"AllocSpr", "0", "16", "+16"},
+            {"AllocDex", "0", "0", "0"},           {"AllocPow", "0", "4", "+4"},
+            {"BonusPointsLeft", "20", "0", "-20"}, {"MP", nullptr, "753", nullptr},
+        };
+        for (const auto& e : expected) {
+            const Row row = rowOf(*page, QString::fromLatin1(e.figure));
+            if (e.now)
+                QCOMPARE(row.now, QString::fromLatin1(e.now));
+            QCOMPARE(row.planned, QString::fromLatin1(e.planned));
+            if (e.change)
+                QCOMPARE(row.change, QString::fromLatin1(e.change));
+        }
+        // Every difference is what was planned less what is now, gains green and losses red.
+        auto* table = control<QTableWidget>(*page, "PlannerFigures");
+        QVERIFY(table->isVisible());
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const Row row = rowOf(*page, table->item(r, 0)->text());
+            bool number = false;
+            row.planned.toLongLong(&number);
+            if (!number) { // a ring's choice
+                QVERIFY(row.change.isEmpty());
+                continue;
+            }
+            const qint64 change = row.planned.toLongLong() - row.now.toLongLong();
+            QCOMPARE(row.change, change > 0 ? QStringLiteral("+%1").arg(change) : QString::number(change));
+            if (change != 0) {
+                const QColor colour = row.changeColour;
+                QVERIFY2(change > 0 ? colour.green() > colour.red() : colour.red() > colour.green(),
+                         qPrintable(table->item(r, 0)->text()));
+            }
+        }
+        QVERIFY(control<QPushButton>(*page, "PlannerApply")->isEnabled());
+        QVERIFY(messages.messages.empty());
+    }
+
+    // Apply types the answer in as one step: the sheet vanthir-sheet --optimize leaves, and one
+    // Undo gives back the sheet as it was.
+    void applyIsOneStepThatLeavesTheSheetOptimizeLeaves() {
+        retype(control<QLineEdit>(*window, "Edit30"), "10");
+        const SheetState before = window->calc().snapshot();
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP, HP>=60")));
+        click(*page, "PlannerApply");
+        QCOMPARE(shown(*window, "Edit2"), QStringLiteral("16")); // Spirit points
+        QCOMPARE(shown(*window, "Edit4"), QStringLiteral("4"));  // Power points
+        QVERIFY(!control<QPushButton>(*page, "PlannerApply")->isEnabled());
+        QVERIFY(widgetsShowCore(*window));
+
+        const QJsonObject sheet =
+            runSheet(typedSteps("Level", "10") + QStringList{"--optimize", "max MP, HP>=60"});
+        if (!sheet.isEmpty()) {
+            const QJsonObject fields = sheet["fields"].toObject();
+            for (const FieldInfo& f : fieldTable()) {
+                const QString name = QString::fromLatin1(f.name.data(), qsizetype(f.name.size()));
+                QCOMPARE(QString::fromLatin1(window->calc().text(f.id)), fields[name].toString());
+            }
+        }
+
+        const SheetState after = window->calc().snapshot();
+        control<QAction>(*window, "Undo1")->trigger();
+        QVERIFY(window->calc().snapshot() == before);
+        QVERIFY(widgetsShowCore(*window));
+        control<QAction>(*window, "Redo1")->trigger();
+        QVERIFY(window->calc().snapshot() == after);
+    }
+
+    // What the page says when there is no answer, in place of the table and without a message box.
+    void goalsWithoutAnAnswerAreToldOnThePage_data() {
+        QTest::addColumn<QString>("pellets");
+        QTest::addColumn<QString>("goal");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("nobody meets it")
+            << "0"
+            << "max MP, HP>=100000000" << QStringList{"No allocation meets the goal"};
+        QTest::newRow("an unknown figure") << "0"
+                                           << "max Mana" << QStringList{"'Mana'"};
+        QTest::newRow("an unknown monster") << "0"
+                                            << "max MP, kill Dragon with GW" << QStringList{"'Dragon'"};
+        QTest::newRow("no objective") << "0"
+                                      << "HP>=5" << QStringList{"'HP>=5'", "objective"};
+        QTest::newRow("too many points") << "6000"
+                                         << "max MP" << QStringList{"Too many bonus points to plan"};
+    }
+    void goalsWithoutAnAnswerAreToldOnThePage() {
+        QFETCH(QString, pellets);
+        QFETCH(QString, goal);
+        QFETCH(QStringList, told);
+        MessageRecorder messages;
+        retype(control<QLineEdit>(*window, "Edit17"), pellets);
+        ui::PlannerPage* page = enterPlanner(*window);
+        const SheetState before = window->calc().snapshot();
+        QVERIFY(findByKeyboard(page, goal));
+        auto* status = control<QLabel>(*page, "PlannerStatus");
+        QVERIFY(status->isVisible());
+        for (const QString& words : told)
+            QVERIFY2(status->text().contains(words), qPrintable(status->text()));
+        QVERIFY(!control<QTableWidget>(*page, "PlannerFigures")->isVisible());
+        QVERIFY(!control<QPushButton>(*page, "PlannerApply")->isEnabled());
+        QVERIFY(messages.messages.empty());
+        QVERIFY(window->calc().snapshot() == before);
+    }
+
+    // With no answer, each constraint alone says how far it gets: HP at level 1 with both points in
+    // Power is far from 100,000,000.
+    void noAnswerShowsHowFarEachConstraintGets() {
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP, HP>=100000000, MP>=1")));
+        const QString reach = control<QLabel>(*page, "PlannerNewKills")->text();
+        QVERIFY2(reach.contains(QStringLiteral("HP>=100000000: HP")), qPrintable(reach));
+        QVERIFY2(reach.contains(QStringLiteral("MP>=1: MP")), qPrintable(reach));
+    }
+
+    // The objective's lists and the constraint pickers write the goal text; a goal typed or pasted
+    // sets the pickers.
+    void thePickersAndTheGoalTextFollowEachOther() {
+        ui::PlannerPage* page = enterPlanner(*window);
+        auto* goal = control<QLineEdit>(*page, "PlannerGoal");
+        auto* objective = control<QComboBox>(*page, "PlannerObjective");
+        auto* target = control<QComboBox>(*page, "PlannerTarget");
+        auto* list = control<QListWidget>(*page, "PlannerConstraints");
+        objective->setCurrentIndex(objective->findText(QStringLiteral("min")));
+        target->setCurrentIndex(target->findText(QStringLiteral("Weight")));
+        QCOMPARE(goal->text(), QStringLiteral("min Weight"));
+
+        auto* term = control<QComboBox>(*page, "PlannerBoundTerm");
+        term->setCurrentIndex(term->findText(QStringLiteral("HP")));
+        auto* kind = control<QComboBox>(*page, "PlannerBoundKind");
+        kind->setCurrentIndex(kind->findText(QStringLiteral("<=")));
+        auto* bound = control<QLineEdit>(*page, "PlannerBound");
+        bound->setFocus();
+        QTest::keyClicks(bound, QStringLiteral("300"));
+        QTest::keyClick(bound, Qt::Key_Return);
+        auto* monster = control<QComboBox>(*page, "PlannerMonster");
+        monster->setCurrentIndex(monster->findText(QStringLiteral("Spy (2)")));
+        auto* skill = control<QComboBox>(*page, "PlannerKillSkill");
+        skill->setCurrentIndex(skill->findText(QStringLiteral("PP")));
+        click(*page, "PlannerAddKill");
+        QCOMPARE(goal->text(), QStringLiteral("min Weight, HP<=300, kill Spy (2) with PP"));
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(1)->text(), QStringLiteral("kill Spy (2) with PP"));
+
+        list->setCurrentRow(0);
+        click(*page, "PlannerRemove");
+        QCOMPARE(goal->text(), QStringLiteral("min Weight, kill Spy (2) with PP"));
+
+        retype(goal, QStringLiteral("min Level, MP>=40, Attack<=900"));
+        QCOMPARE(objective->currentText(), QStringLiteral("min Level"));
+        QVERIFY(!target->isEnabled());
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("MP>=40"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Attack<=900"));
+        retype(goal, QStringLiteral("max kills Wraith"));
+        QCOMPARE(objective->currentText(), QStringLiteral("max"));
+        QVERIFY(target->isEnabled());
+        QCOMPARE(target->currentText(), QStringLiteral("kills Wraith"));
+        QCOMPARE(list->count(), 0);
+    }
+
+    // The character's own skills come first in the lists: Kitara's are GW, MV, Puri and GoD.
+    void theCharactersOwnSkillsComeFirst() {
+        auto* character = control<QComboBox>(*window, "ComboBox1");
+        character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
+        ui::PlannerPage* page = enterPlanner(*window);
+        auto* skill = control<QComboBox>(*page, "PlannerKillSkill");
+        QStringList first;
+        for (int i = 0; i < 4; ++i)
+            first << skill->itemText(i);
+        QCOMPARE(first, (QStringList{"GW", "MV", "Puri", "GoD"}));
+        QCOMPARE(skill->count(), 12);
+        auto* target = control<QComboBox>(*page, "PlannerTarget");
+        QCOMPARE(target->itemText(11), QStringLiteral("damage GW"));
+    }
+
+    // A newer Find replaces an older one: only the newest goal's answer is shown. Cancel forgets the
+    // search under way.
+    void aNewerFindReplacesAnOlderOne() {
+        ui::PlannerPage* page = enterPlanner(*window);
+        page->setGoalText(QStringLiteral("max HP"));
+        page->find();
+        page->setGoalText(QStringLiteral("max MP"));
+        page->find();
+        QSignalSpy shown(page, &ui::PlannerPage::outcomeShown);
+        QVERIFY(QTest::qWaitFor([&] { return !page->busy(); }, kPatience));
+        QVERIFY2(page->statusText().startsWith(QStringLiteral("Best for max MP:")),
+                 qPrintable(page->statusText()));
+        QCOMPARE(shown.size(), 1);
+
+        page->setGoalText(QStringLiteral("max Attack"));
+        page->find();
+        page->cancel();
+        QVERIFY(!page->busy());
+        QCOMPARE(page->statusText(), QStringLiteral("Cancelled."));
+        QVERIFY(findByKeyboard(page, QStringLiteral("max TotalDex")));
+        QVERIFY2(page->statusText().startsWith(QStringLiteral("Best for max TotalDex:")),
+                 qPrintable(page->statusText()));
+    }
+
+    // An answer found for a sheet that has changed since is not applied.
+    void anAnswerForAnOlderSheetIsNotApplied() {
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP")));
+        QVERIFY(control<QPushButton>(*page, "PlannerApply")->isEnabled());
+        retype(control<QLineEdit>(*window, "Edit30"), "5");
+        QVERIFY(!control<QPushButton>(*page, "PlannerApply")->isEnabled());
+        QVERIFY(page->statusText().contains(QStringLiteral("Find again")));
+    }
+
+    // Every control the page offers has a name for assistive technology, and Tab goes through them
+    // in the order the page reads.
+    void everyControlIsNamedAndReachedByTab() {
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP")));
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (w->focusPolicy() & Qt::TabFocus && !qobject_cast<QLabel*>(w) && !w->objectName().isEmpty())
+                QVERIFY2(!accessibleName(w).isEmpty(), qPrintable(w->objectName()));
+        const char* order[] = {"PlannerGoal",        "PlannerFind",      "PlannerObjective", "PlannerTarget",
+                               "PlannerConstraints", "PlannerBoundTerm", "PlannerBoundKind", "PlannerBound",
+                               "PlannerAddBound",    "PlannerMonster",   "PlannerKillSkill", "PlannerAddKill",
+                               "PlannerFigures",     "PlannerApply"};
+        QApplication::setActiveWindow(window.get());
+        control<QWidget>(*page, order[0])->setFocus();
+        for (size_t i = 1; i < std::size(order); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(order[i]));
+        }
+    }
+
+    // At 200% the page's texts and controls are twice as large; the pictures are written for a look
+    // when VSC_SCREENSHOTS names a folder.
+    void thePageFollowsTheZoom() {
+        retype(control<QLineEdit>(*window, "Edit30"), "10");
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP, HP>=60")));
+        auto* goal = control<QLineEdit>(*page, "PlannerGoal");
+        auto* table = control<QTableWidget>(*page, "PlannerFigures");
+        const int font = QFontInfo(goal->font()).pixelSize();
+        const int rowHeight = table->rowHeight(0);
+        QVERIFY(QTest::qWaitFor([&] { return wholeTableShown(table); }));
+        const QString folder = qEnvironmentVariable("VSC_SCREENSHOTS");
+        if (!folder.isEmpty())
+            page->grab().save(folder + QStringLiteral("/planner-100.png"));
+        window->setZoom(200);
+        QCOMPARE(QFontInfo(goal->font()).pixelSize(), font * 2);
+        QVERIFY2(table->rowHeight(0) >= rowHeight * 3 / 2, qPrintable(QString::number(table->rowHeight(0))));
+        QVERIFY(table->columnWidth(0) >=
+                table->fontMetrics().horizontalAdvance(QStringLiteral("BonusPointsLeft")));
+        QVERIFY(QTest::qWaitFor([&] { return wholeTableShown(table); }));
+        if (!folder.isEmpty())
+            page->grab().save(folder + QStringLiteral("/planner-200.png"));
+        window->setZoom(100);
+        QCOMPARE(QFontInfo(goal->font()).pixelSize(), font);
+    }
+
+    // A chart bar's context menu plans the fewest points that one-hit its monster with the skill
+    // the chart has checked. Bare level-600 Kitara's GW does Magic Attack x 0.446; the Mutant has
+    // 15,000 hit points, and each Spirit point adds 150 Magic Attack: 31 points make 33,750 (15,052
+    // damage), 30 would make 33,600 (14,985).
+    void aChartBarsMenuPlansToOneHitItsMonster() {
+        auto* character = control<QComboBox>(*window, "ComboBox1");
+        character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
+        retype(control<QLineEdit>(*window, "Edit30"), "600");
+        auto* pages = control<QTabWidget>(*window, "PageControl1");
+        pages->setCurrentIndex(1);
+        QWidget* bar = nullptr;
+        for (QLabel* label : pages->widget(1)->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Mutant"))
+                bar = label->buddy();
+        QVERIFY(bar);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bar, &menuKey);
+        auto* menu = control<QMenu>(*window, "PopupPlan");
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(menu->actions().size(), 1);
+        QAction* plan = menu->actions().front();
+        QCOMPARE(plan->text(), QStringLiteral("Plan to one-hit Mutant"));
+        plan->trigger();
+        auto* page = window->findChild<ui::PlannerPage*>();
+        QVERIFY(page);
+        QCOMPARE(pages->currentIndex(), 3);
+        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Mutant with GW"));
+        QVERIFY(QTest::qWaitFor([&] { return !page->busy(); }, kPatience));
+        QVERIFY2(page->statusText().contains(QStringLiteral("Str 0, Spr 31, Dex 0, Pow 0")),
+                 qPrintable(page->statusText()));
+        QCOMPARE(rowOf(*page, QStringLiteral("MagicAttack")).planned, QStringLiteral("33750"));
+        const QString newly = control<QLabel>(*page, "PlannerNewKills")->text();
+        QVERIFY2(newly.startsWith(QStringLiteral("Newly one-hit with GW:")) &&
+                     newly.contains(QStringLiteral("Mutant")),
+                 qPrintable(newly));
+    }
+
+private:
+    std::unique_ptr<TForm1> window;
+};
+
+QTEST_MAIN(PlannerPageTest)
+#include "planner_page_test.moc"
