@@ -12,12 +12,15 @@ MessageSink& sink() {
     return current;
 }
 
-void messageBox(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
+void messageBox(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
+                const QString& detail = QString()) {
     if (sink()) {
-        sink()(caption, text);
+        sink()(caption, text, detail);
         return;
     }
     QMessageBox box(QMessageBox::Critical, caption, text, buttons, QApplication::activeWindow());
+    if (!detail.isEmpty())
+        box.setInformativeText(detail);
     box.exec();
 }
 } // namespace
@@ -26,8 +29,8 @@ void setMessageSink(MessageSink s) { sink() = std::move(s); }
 
 void showError(const QString& text) { messageBox(QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok); }
 
-void showFileError(const QString& caption, const QString& text) {
-    messageBox(caption, text, QMessageBox::Ok | QMessageBox::Cancel);
+void showFileError(const QString& caption, const QString& text, const QString& detail) {
+    messageBox(caption, text, QMessageBox::Ok | QMessageBox::Cancel, detail);
 }
 
 } // namespace vsc::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open, File > Save and Edit > Compare with File...: the two file dialogs and the
 // character file.
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,12 +45,40 @@ QStringList nameFilters(std::string_view filter) {
     return out;
 }
 
-void report(FileStatus status) {
-    switch (status) {
-    case FileStatus::Done: return;
-    case FileStatus::ReadFailed: ui::showFileError(latin1(kFileErrorCaption), latin1(kReadError)); return;
-    case FileStatus::WriteFailed: ui::showFileError(latin1(kFileErrorCaption), latin1(kWriteError)); return;
+// Why a file could not be read or written, in the system's words, worked out from the file as it
+// stands now. The one place that says it.
+QString fileProblem(const QString& path, FileStatus status) {
+    const QFileInfo info(path);
+    if (status == FileStatus::ReadFailed) {
+        if (!info.exists())
+            return QStringLiteral("not found");
+        if (!info.isFile())
+            return QStringLiteral("not a regular file");
+        if (!info.isReadable())
+            return QStringLiteral("permission denied");
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        // Read whole, it is no character file: it ends before its last byte.
+        return QStringLiteral("not a character file: it ends too early (%1 bytes)").arg(info.size());
     }
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("the folder is not found");
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("not a regular file");
+    if (!folder.isWritable())
+        return QStringLiteral("permission denied");
+    return QStringLiteral("the sheet holds a line break that the file cannot keep, or the disk refused it");
+}
+
+void report(FileStatus status, const QString& path) {
+    if (status == FileStatus::Done)
+        return;
+    const QString detail = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(QFileInfo(path).fileName()),
+                                                        fileProblem(path, status));
+    ui::showFileError(latin1(kFileErrorCaption),
+                      latin1(status == FileStatus::ReadFailed ? kReadError : kWriteError), detail);
 }
 
 std::string filePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -97,11 +126,28 @@ void TForm1::Open1Click() {
 void TForm1::openFile(const QString& path) {
     FileStatus status = FileStatus::Done;
     userStep([&] { status = openCharacterFile(*calc_, filePath(path)); });
-    if (status == FileStatus::Done)
+    if (status == FileStatus::Done) {
         rememberFile(path);
-    else if (!QFileInfo::exists(path))
+        becomeDocument(path);
+    } else if (!QFileInfo::exists(path)) {
         forgetFile(path); // a recent file that is gone leaves the list
-    report(status);
+    }
+    report(status, path);
+}
+
+void TForm1::openFileFromOutside(const QString& path) {
+    endTyping();
+    FileStatus status = FileStatus::Done;
+    ui::guarded([&] { status = openCharacterFile(*calc_, filePath(path)); });
+    history_.clear();
+    if (status == FileStatus::Done) {
+        rememberFile(path);
+        becomeDocument(path);
+    } else if (!QFileInfo::exists(path)) {
+        forgetFile(path);
+    }
+    showUndoState();
+    report(status, path);
 }
 
 // The file becomes the reference as opening it would make it from the start-up sheet; the sheet
@@ -113,21 +159,26 @@ void TForm1::compareWithFile() {
     const std::optional<std::string> bytes = readWholeFile(filePath(path));
     const std::optional<SheetInputs> inputs = bytes ? decodeCharacterFile(*bytes) : std::nullopt;
     if (!inputs) {
-        report(FileStatus::ReadFailed);
+        report(FileStatus::ReadFailed, path);
         return;
     }
     comparison_.pinOpened(*inputs);
     showReference();
 }
 
-void TForm1::Save1Click() {
+void TForm1::Save1Click() { saveSheet(); }
+
+bool TForm1::saveSheet() {
     const QString path = chooseFile(saveDialog());
     if (path.isEmpty())
-        return;
+        return false;
     const FileStatus status = saveCharacterFile(*calc_, filePath(path));
-    if (status == FileStatus::Done)
+    if (status == FileStatus::Done) {
         rememberFile(path);
-    report(status);
+        becomeDocument(path);
+    }
+    report(status, path);
+    return status == FileStatus::Done;
 }
 
 } // namespace vsc
