@@ -291,6 +291,9 @@ void TForm1::showHint() {
     const HintState& hint = calc_->hint();
     for (int i = 0; i < 7; ++i)
         StatusBar1->setPanelText(i, latin1(hint.panels[static_cast<size_t>(i)]));
+    // The first panel is the preview's while a "+" or "-" is under the pointer or the keyboard.
+    if (hoveredButton_)
+        showButtonPreview(hoveredButton_);
     showDollTip();
     if (hint.handCursor)
         Image1->setCursor(Qt::PointingHandCursor);

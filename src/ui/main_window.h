@@ -62,7 +62,8 @@ public:
     // Every change a widget has sent into the calculator so far (the user's typing, choosing from
     // the character list). The calculator's own writes into the widgets never count here.
     int changesSent() const { return changesSent_; }
-    // The "+" or "-" under the pointer, whose preview the first status panel shows, or nullptr.
+    // The "+" or "-" under the pointer (or, when none is, holding the keyboard's focus), whose
+    // preview the first status panel shows, or nullptr.
     QWidget* hoveredPointButton() const { return hoveredButton_; }
 
     // How a file dialog is run: the default shows it modally and returns the chosen file, or an
