@@ -5,7 +5,8 @@
 // sheet holds must write a code that reads back as the pasted build, the pasted build must write
 // back the very code it came from (less blanks and padding), Compare with Build Code on the same
 // code must see the same figures the paste shows, and the chart must stay within its bars once the
-// page is entered and each skill button clicked.
+// page is entered and each skill button clicked. A text of more than 4,096 characters other than
+// blanks is never a code, however good its bytes.
 //
 // A build code carries a checksum, so random changes to its text almost never give another valid
 // code. The mutator below mostly changes the bytes inside a code and seals them with a fresh
@@ -39,6 +40,7 @@ using namespace vsc;
 constexpr std::string_view kPrefix = "VTH1:";
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr size_t kChecksumSize = 4;
+constexpr size_t kMostCharacters = 4096;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -172,6 +174,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<SheetBuild> pasted = decodeBuildCode(text);
+    if (pasted && static_cast<size_t>(std::count_if(text.begin(), text.end(),
+                                                    [](char c) { return !isBlank(c); })) > kMostCharacters)
+        fail("a text of more than 4,096 characters was read as a code");
 
     // A fresh sheet as the window shows it at start-up.
     static fuzz::StartUpSheets sheets;

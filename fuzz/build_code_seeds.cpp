@@ -104,5 +104,16 @@ int main() {
     wide.worn.fill(true);
     print("destino-wide-variant", wide);
 
+    // The start-up sheet with a name long enough for the longest code read (4,096 characters) and
+    // for one character more, which is not read.
+    SheetBuild longest;
+    longest.inputs.texts = {"Philar" + std::string(3023, 'a'), "1", "0", "0", "0", "0", "0"};
+    longest.inputs.ringStats = {1, 4, 4};
+    longest.weaponOption = 1;
+    longest.worn.fill(true);
+    print("longest-read", longest);
+    longest.inputs.texts[0] += 'a';
+    print("one-character-too-long", longest);
+
     return failures == 0 ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 // file holding the bytes opened (the bytes as File > Open has read them: nothing goes to disk, and
 // every pass draws the pictures, held in memory), then the chart page entered and each skill
 // button clicked. Whatever the bytes, nothing may crash, the sheet's rules
-// must hold afterwards, a file that cannot be read must change nothing, and saving right after
-// loading must write back what was read.
+// must hold afterwards, a file that cannot be read must change nothing, bytes over 1 MiB are never
+// a sheet, and saving right after loading must write back what was read.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +18,9 @@
 #include "support/sheet_invariants.h"
 
 namespace {
+
+// The most bytes a character file may have: 1 MiB.
+constexpr size_t kMostBytes = 1048576;
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "character file fuzz: %s\n", what.c_str());
@@ -37,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FileStatus result = openCharacterBytes(calc, bytes);
     if ((result == FileStatus::Done) != file.has_value())
         fail("the reader and the decoder disagree about the file");
+    if (size > kMostBytes && file)
+        fail("bytes over 1 MiB were read as a character file");
     const SheetInputs after = calc.inputs();
 
     if (!file) {

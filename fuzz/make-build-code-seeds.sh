@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpus of the build-code fuzz target into the folder given: the start-up sheet's
-# code, the codes the seed program prints for several varied sheets, and the same codes as people
-# paste them (broken over lines, padded, with blanks around), plus a few texts that are not codes.
+# code, the codes the seed program prints for several varied sheets (among them one of the 4,096
+# characters a code may have and one of 4,097), and the same codes as people paste them (broken
+# over lines, padded, with blanks around), plus a few texts that are not codes.
 set -euo pipefail
 out=${1:?usage: make-build-code-seeds.sh FOLDER SEED-PROGRAM}
 program=${2:?usage: make-build-code-seeds.sh FOLDER SEED-PROGRAM}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpus of the character-file fuzz target into the folder given: valid files as
-# the calculator saves them, for several characters, levels, weapons and options.
+# the calculator saves them, for several characters, levels, weapons and options, and sheets at and
+# just over the 1 MiB a character file may have.
 set -euo pipefail
 out=${1:?usage: make-seed-corpus.sh FOLDER}
 mkdir -p "$out"
@@ -36,3 +37,13 @@ seed sadad-sword Sadad 40 2 20 20 20 24 1 4 4 1 0 0 0 0 0 0 0 0 0 0 0
 seed no-character Phil 100 0 1 2 3 4 1 4 4 0 0 0 0 0 0 0 0 0 0 0 0
 seed out-of-range Philar 650 0 -1 0 0 0 0 9 -1 7 7 7 7 7 7 7 7 7 7 7 -128
 seed crlf $'Philar\r' $'600\r' $'0\r' $'1\r' $'2\r' $'3\r' $'4\r' 1 4 4 0 0 0 0 0 0 0 0 0 0 0 0
+
+# A long text, or filler after the last byte, up to the cap (1,048,576 bytes) and one byte over.
+# The start-up sheet without its name takes 28 bytes.
+long_name() { head -c "$1" /dev/zero | tr '\0' a; }
+seed at-cap-long-name "$(long_name $((1048576 - 28)))" 1 0 0 0 0 0 1 4 4 0 0 0 0 0 0 0 0 0 0 0 0
+seed over-cap-long-name "$(long_name $((1048576 - 28 + 1)))" 1 0 0 0 0 0 1 4 4 0 0 0 0 0 0 0 0 0 0 0 0
+cp "$out/startup" "$out/at-cap-filler"
+head -c $((1048576 - 34)) /dev/zero | tr '\0' x >>"$out/at-cap-filler"
+cp "$out/at-cap-filler" "$out/over-cap-filler"
+printf x >>"$out/over-cap-filler"

@@ -18,19 +18,20 @@ cmake --build --preset sanitize --target character_file_fuzz build_code_fuzz bit
 fuzz=build/sanitize/fuzz
 export QT_QPA_PLATFORM=offscreen
 
-# target, dictionary, working corpus, seed corpus
+# target, dictionary, working corpus, seed corpus, longest input (room for the seeds at and over
+# the caps: a character file of 1 MiB, a build code of 4,096 characters)
 targets=(
-    "character_file_fuzz character_file.dict corpus seeds"
-    "build_code_fuzz build_code.dict build-code-corpus build-code-seeds"
-    "bitmap_file_fuzz bitmap_file.dict bitmap-corpus bitmap-seeds"
-    "command_line_fuzz command_line.dict command-line-corpus command-line-seeds"
+    "character_file_fuzz character_file.dict corpus seeds 1048600"
+    "build_code_fuzz build_code.dict build-code-corpus build-code-seeds 4160"
+    "bitmap_file_fuzz bitmap_file.dict bitmap-corpus bitmap-seeds 4096"
+    "command_line_fuzz command_line.dict command-line-corpus command-line-seeds 4096"
 )
 failed=()
 summary=()
 log=$(mktemp)
 trap 'rm -f "$log" "$log.times"' EXIT
 for line in "${targets[@]}"; do
-    read -r target dict corpus seeds <<<"$line"
+    read -r target dict corpus seeds longest <<<"$line"
     if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " =~ " $target " ]]; then
         continue
     fi
@@ -38,7 +39,7 @@ for line in "${targets[@]}"; do
     # The machine may be shared: the processor time the target got is printed beside its runs.
     if ! (
         status=0
-        "$fuzz/$target" -max_total_time="$seconds" -max_len=4096 -create_missing_dirs=1 \
+        "$fuzz/$target" -max_total_time="$seconds" -max_len="$longest" -create_missing_dirs=1 \
             -dict="fuzz/$dict" "$fuzz/$corpus" "$fuzz/$seeds" || status=$?
         times >"$log.times" # a builtin in this shell: its second line is what the target used
         echo "processor time (user, system): $(tail -1 "$log.times")"

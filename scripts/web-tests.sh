@@ -7,6 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh emscripten chromium chromium-driver python3-selenium
 scripts/web.sh
-cmake --build --preset test --target vanthir-sheet web_tests
+cmake --build --preset test --target vanthir-sheet
 # Here nothing may be missing: a test that cannot run fails instead of being skipped.
 VSC_WEB_TESTS_REQUIRED=1 ctest --preset test -R '^web_' --no-tests=error "$@"

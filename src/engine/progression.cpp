@@ -25,19 +25,32 @@ Outcome outcomeOf(const StatCalc& calc) {
 
 } // namespace
 
-LevelFigures levelOf(const SheetState& sheet, int32_t level) {
-    StatCalc copy(figuresOnly());
-    copy.restore(sheet);
-    copy.typeText(FieldId::Level, formatNumber(level));
+bool settle(StatCalc& copy, uint64_t* passes) {
     Outcome last = outcomeOf(copy);
     bool settled = false;
     for (int pass = 0; pass < kSettlePasses && !settled; ++pass) {
         copy.Recalculate();
+        if (passes)
+            ++*passes;
         Outcome now = outcomeOf(copy);
         settled = now == last;
         last = std::move(now);
     }
-    return {level, last.figures, settled, std::move(last.items)};
+    return settled;
+}
+
+SettledCopy settledCopyAtLevel(const SheetState& sheet, int32_t level) {
+    SettledCopy copy{std::make_unique<StatCalc>(figuresOnly()), false};
+    copy.calc->restore(sheet);
+    copy.calc->typeText(FieldId::Level, formatNumber(level));
+    copy.settled = settle(*copy.calc);
+    return copy;
+}
+
+LevelFigures levelOf(const SheetState& sheet, int32_t level) {
+    const SettledCopy copy = settledCopyAtLevel(sheet, level);
+    Outcome last = outcomeOf(*copy.calc);
+    return {level, last.figures, copy.settled, std::move(last.items)};
 }
 
 std::vector<LevelFigures> progression(const StatCalc& calc, int32_t from, int32_t to) {

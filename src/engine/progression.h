@@ -6,6 +6,7 @@
 // sheet itself is left alone.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,24 @@ struct GearRun {
     bool operator==(const GearRun&) const = default;
 };
 
+// A copy of a sheet brought to a level and settled there: Level typed as the level (one change,
+// raised only if the text differs), then settle(). The copy reads and draws no picture; the
+// sheet itself is left alone. The progression's levels, the gear timeline's items and the
+// planner's candidates all come from this one rule.
+struct SettledCopy {
+    std::unique_ptr<StatCalc> calc; // figures only
+    bool settled = false;           // the last pass changed nothing
+};
+SettledCopy settledCopyAtLevel(const SheetState& sheet, int32_t level);
+// Runs Recalculate on a copy until a pass leaves the compared figures and the twelve item names
+// as the pass before left them, at most kSettlePasses more passes: whether the last pass changed
+// nothing. Formula items follow the sheet one pass late, so a change needs a few passes to hold.
+// Counts the passes it runs into *passes when given.
+bool settle(StatCalc& copy, uint64_t* passes = nullptr);
+
 // The sheet at each level from `from` to `to`, both included (from <= to).
 std::vector<LevelFigures> progression(const StatCalc& calc, int32_t from, int32_t to);
-// One level of it: a copy of the sheet at that level, settled as far as it goes.
+// One level of it: the settled copy's figures and items.
 LevelFigures levelOf(const SheetState& sheet, int32_t level);
 // Each position's items folded into runs of consecutive levels with the same item.
 std::array<std::vector<GearRun>, kProgressionPositions.size()>

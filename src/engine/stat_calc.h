@@ -118,6 +118,8 @@ public:
     void clickRingButton(int button);
     // A click on CheckBox1..4: the box toggles, then its handler runs.
     void clickBooster(int box);
+    // Ring 1..3's attribute choice set as it stands, without its handler (the planner's answer).
+    void setRingChoice(int ring, int32_t stat) { setRingStat(ring, stat); }
 
     // Option menus (PopupNecks .. PopupWeapon): the menu's option field becomes the chosen item's
     // Tag, then a pass.

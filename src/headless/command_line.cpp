@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/planner.h"
 #include "engine/wiring.h"
-#include "qtbridge/messages.h"
 #include "storage/build_code.h"
 #include "storage/character_file.h"
+#include "storage/messages.h"
 
 namespace vsc::sheet {
 
@@ -34,12 +35,12 @@ std::string clickForms() {
 }
 std::string menuForms() {
     return "--menu MENU=TAG, MENU one of " + joined(kMenus, [](const MenuControl& m) { return m.name; }) +
-           ", TAG a whole number";
+           ", TAG a whole number from -128 to 127 (for PopupWeapon any 32-bit whole number)";
 }
 constexpr std::string_view kOptionForms =
     "--type NAME=TEXT, --click NAME, --doll X,Y, --doll-right X,Y, --hover X,Y, --menu MENU=TAG, --chart, "
     "--recalc, --open FILE, --save FILE, --paste CODE, --pin, --compare FILE, --compare-code CODE, --unpin, "
-    "--undo, --redo, "
+    "--undo, --redo, --optimize GOAL, "
     "--json, --code, --progression, --levels A-B, --paper-doll FILE.png, --pictures DIR, --help, or one FILE";
 constexpr std::string_view kLevelsForms =
     "--levels A-B, A and B whole numbers with A <= B, at most 10000 levels, such as 1-600 or -5-20";
@@ -124,13 +125,20 @@ Step dollStep(std::string_view option, std::string_view value) {
     return [p = *p, button](StatCalc& c, Comparison&) { c.Image1MouseUp(button, p.x, p.y); };
 }
 
+// A character file and a build code keep each option in one byte, so an option menu's Tag stays
+// within a signed byte: a larger one could not come back from the sheet's file or code. The weapon
+// menu's Tag is WeaponOption, which a code carries in four bytes.
+bool tagFits(const MenuControl& menu, int32_t tag) {
+    return menu.position == Worn::Weapon || (tag >= INT8_MIN && tag <= INT8_MAX);
+}
+
 Step menuStep(std::string_view value) {
     const size_t equals = value.find('=');
     if (equals != std::string_view::npos) {
         const std::string_view name = value.substr(0, equals);
         const std::optional<int32_t> tag = wholeNumber(value.substr(equals + 1));
         const MenuControl* menu = findMenu(name);
-        if (menu && tag)
+        if (menu && tag && tagFits(*menu, *tag))
             return [h = menu->handler, t = *tag](StatCalc& c, Comparison&) { (c.*h)(t); };
     }
     bad("--menu", value, menuForms());
@@ -143,6 +151,25 @@ void showFailure(FileStatus status) {
     case FileStatus::ReadFailed: throw std::runtime_error(std::string(kReadError));
     case FileStatus::WriteFailed: throw std::runtime_error(std::string(kWriteError));
     }
+}
+
+// The planner's Apply: the goal is read now, so that a bad goal runs nothing at all.
+Step optimizeStep(const std::string& text) {
+    PlanGoal goal;
+    try {
+        goal = parseGoal(fieldTextFromArgument(text));
+    } catch (const GoalError& e) {
+        throw UsageError("bad argument --optimize '" + text + "': " + e.what() +
+                         " (expected --optimize GOAL, such as 'max kills GW, HP>=30000')");
+    }
+    return [goal](StatCalc& c, Comparison&) {
+        const PlanAnswer answer = planFor(c.state(), goal);
+        if (answer.status == PlanAnswer::TooManyPoints)
+            throw std::runtime_error(std::string(kTooManyPoints));
+        if (answer.status != PlanAnswer::Found)
+            throw std::runtime_error(std::string(kNoAllocation));
+        applyCandidate(c, answer.candidate, goal.objective == PlanGoal::MinLevel);
+    };
 }
 
 } // namespace
@@ -280,6 +307,8 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--unpin") {
             run.actions.push_back(
                 {[](StatCalc&, Comparison& reference) { reference.clear(); }, Action::Untracked});
+        } else if (option == "--optimize") {
+            run.actions.push_back({optimizeStep(value("--optimize GOAL"))});
         } else if (option == "--undo") {
             run.actions.push_back({nullptr, Action::Undo});
         } else if (option == "--redo") {
@@ -324,7 +353,8 @@ std::string usageText() {
            "  --doll-right X,Y     right click on the paper doll\n"
            "  --hover X,Y          move the mouse over the paper doll\n"
            "  --menu MENU=TAG      choose the item with Tag TAG of a pop-up menu (PopupHelm, PopupWeapon, "
-           "...)\n"
+           "...);\n"
+           "                       TAG from -128 to 127, any 32-bit whole number for PopupWeapon\n"
            "  --chart              enter the one-hit chart page\n"
            "  --recalc             recalculate once more\n"
            "  --open FILE          File > Open\n"
@@ -335,6 +365,11 @@ std::string usageText() {
            "  --compare-code CODE  Edit > Compare with Build Code\n"
            "  --unpin              Edit > Clear Reference\n"
            "  --undo, --redo       Edit > Undo, Edit > Redo\n"
+           "  --optimize GOAL      the planner's Apply: the best allocation for GOAL is typed in, e.g.\n"
+           "                       'max kills GW, HP>=30000' or 'min Level, kill Yeti with NULL'\n"
+           "                       (GOAL: max TARGET, min TARGET or min Level, then constraints\n"
+           "                       TARGET>=N, TARGET<=N or kill MONSTER with SKILL; TARGET a figure,\n"
+           "                       damage SKILL or kills SKILL)\n"
            "\n"
            "Output:\n"
            "  --json               print the sheet as JSON instead of the text report\n"

@@ -14,9 +14,9 @@
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
-#include "qtbridge/messages.h"
 #include "qtbridge/qt_pictures.h"
 #include "storage/build_code.h"
+#include "storage/messages.h"
 #include "storage/progression_csv.h"
 
 namespace {

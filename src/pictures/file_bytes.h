@@ -1,20 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading a whole file into memory with as few system calls as it takes.
+// The one way the programs read a file from outside whole: the sheets, the pictures, a file to
+// compare with. Only a regular file is read, and never more of it than the caller allows, so that a
+// FIFO, a device such as /dev/zero, a folder or a runaway file answers at once instead of hanging
+// or filling the memory.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace vsc {
 
+// How a read went, and when it failed, why.
 enum class FileRead {
-    Read,    // the bytes are in the buffer
-    Missing, // nothing there, or not a regular file (a folder of that name): look elsewhere
-    Failed,  // a regular file that could not be read
+    Read,             // the bytes are in the buffer
+    NotFound,         // nothing of that name (or a path through something that is not a folder)
+    NotRegular,       // a folder, a FIFO, a device or a socket
+    PermissionDenied, // there, but this user may not read it
+    TooLarge,         // more bytes than the caller allows, when opened or while it was read
+    IoError,          // the system failed to open or read it
 };
 
-// Reads the file into the front of the buffer and sets length to its size. The buffer only ever
-// grows, so reading many files through one buffer allocates (and clears) nothing once it is large
-// enough.
-[[nodiscard]] FileRead readRegularFile(const char* path, std::vector<unsigned char>& buffer, size_t& length);
+// Whether a picture lookup should try its next folder: nothing usable of that name is there.
+// Any other failure is a file that is there and cannot be read.
+[[nodiscard]] constexpr bool lookElsewhere(FileRead result) {
+    return result == FileRead::NotFound || result == FileRead::NotRegular;
+}
+
+// Reads the file whole into the front of the buffer and sets length to the bytes read; at most
+// `most` bytes. The buffer only ever grows, so reading many files through one buffer allocates
+// (and clears) nothing once it is large enough.
+[[nodiscard]] FileRead readRegularFile(const char* path, std::vector<unsigned char>& buffer, size_t& length,
+                                       size_t most);
+// The same into a string, which holds exactly the bytes read (empty after a failure).
+[[nodiscard]] FileRead readRegularFile(const char* path, std::string& bytes, size_t most);
 
 } // namespace vsc

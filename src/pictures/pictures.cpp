@@ -49,8 +49,15 @@ std::string DiskPictures::resolve(std::string_view tablePath) const {
     return {};
 }
 
+// Our own pictures are at most a few hundred kilobytes (the paper doll's background, 231 x 315 in
+// 24 bits, is the largest). A player's own set may come in any kind Qt reads, uncompressed and
+// larger; 64 MiB holds a picture of four thousand pixels square at 32 bits, far beyond what the
+// paper doll can show, and keeps a runaway file from taking the memory on every pass.
+constexpr size_t kMostPictureBytes = size_t(64) << 20;
+
 // Every pass reads a dozen pictures: opening is the lookup, and the bytes land in a buffer that
-// each thread keeps from one picture to the next.
+// each thread keeps from one picture to the next. Nothing usable of that name (missing, a folder,
+// a FIFO) sends the lookup on to the next folder; a file that is there but cannot be read stops it.
 void DiskPictures::load(std::string_view tablePath, Image& into) const {
     thread_local std::vector<unsigned char> bytes;
     thread_local std::string path;
@@ -59,11 +66,11 @@ void DiskPictures::load(std::string_view tablePath, Image& into) const {
         for (char c : tablePath)
             path.push_back(c == '\\' ? '/' : c);
         size_t length = 0;
-        switch (readRegularFile(path.c_str(), bytes, length)) {
-        case FileRead::Missing: continue;
-        case FileRead::Failed: throw PictureError(tablePath);
-        case FileRead::Read: break;
-        }
+        const FileRead read = readRegularFile(path.c_str(), bytes, length, kMostPictureBytes);
+        if (lookElsewhere(read))
+            continue;
+        if (read != FileRead::Read)
+            throw PictureError(tablePath);
         if (decodePlainBitmap(bytes.data(), length, into))
             return;
         if (otherKinds_ && otherKinds_(bytes.data(), length, into))

@@ -3,9 +3,9 @@
 
 #include <array>
 #include <cstdint>
-#include <zlib.h>
 
 #include "storage/character_file.h"
+#include "storage/crc32.h"
 
 namespace vsc {
 
@@ -26,17 +26,6 @@ uint32_t littleEndian(std::string_view bytes) {
     for (size_t i = bytes.size(); i-- > 0;)
         value = value << 8 | static_cast<uint8_t>(bytes[i]);
     return value;
-}
-
-uint32_t crc32Of(std::string_view bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes its lengths as unsigned int: a build never comes near, but feed it in pieces anyway.
-    while (!bytes.empty()) {
-        const auto piece = static_cast<uInt>(std::min<size_t>(bytes.size(), 1u << 30));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), piece);
-        bytes.remove_prefix(piece);
-    }
-    return static_cast<uint32_t>(crc);
 }
 
 int sextet(char c) {
@@ -131,9 +120,17 @@ std::optional<std::string> encodeBuildCode(const SheetBuild& build) {
 }
 
 std::optional<SheetBuild> decodeBuildCode(std::string_view code) {
-    std::string text;
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    // Counted before anything is copied or decoded: a text of millions of characters costs no more
+    // than a look at each.
+    size_t characters = 0;
     for (char c : code)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+        if (!blank(c) && ++characters > kMostBuildCodeCharacters)
+            return std::nullopt;
+    std::string text;
+    text.reserve(characters);
+    for (char c : code)
+        if (!blank(c))
             text += c;
     if (!std::string_view(text).starts_with(kBuildCodePrefix))
         return std::nullopt;

@@ -35,6 +35,8 @@ std::string encodeCharacterFile(const SheetInputs& inputs) {
 }
 
 std::optional<SheetInputs> decodeCharacterFile(std::string_view bytes) {
+    if (bytes.size() > kMostCharacterFileBytes)
+        return std::nullopt;
     SheetInputs inputs;
     size_t at = 0;
     for (std::string& line : inputs.texts) {
@@ -61,11 +63,14 @@ FileStatus saveCharacterFile(const StatCalc& calc, const std::string& path) {
     return FileStatus::Done;
 }
 
-FileStatus openCharacterFile(StatCalc& calc, const std::string& path) {
-    const std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes)
+FileStatus openCharacterFile(StatCalc& calc, const std::string& path, FileRead* why) {
+    std::string bytes;
+    const FileRead read = readCharacterFileBytes(path, bytes);
+    if (why)
+        *why = read;
+    if (read != FileRead::Read)
         return FileStatus::ReadFailed;
-    return openCharacterBytes(calc, *bytes);
+    return openCharacterBytes(calc, bytes);
 }
 
 FileStatus openCharacterBytes(StatCalc& calc, std::string_view bytes) {

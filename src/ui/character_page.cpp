@@ -24,6 +24,7 @@
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 #include "ui/paper_doll_view.h"
+#include "ui/plain_text.h"
 #include "ui/readable_tip.h"
 #include "ui/reference_panel.h"
 #include "ui/reset_picture.h"
@@ -320,8 +321,8 @@ void TForm1::showDollTip() {
         if (tip.isEmpty())
             QToolTip::hideText();
         else if (tip != QToolTip::text() || !QToolTip::isVisible())
-            QToolTip::showText(Image1->mapToGlobal(Image1->keyboardRect().bottomLeft() + QPoint(0, 4)), tip,
-                               Image1);
+            QToolTip::showText(Image1->mapToGlobal(Image1->keyboardRect().bottomLeft() + QPoint(0, 4)),
+                               ui::plainTip(tip), Image1);
     }
     QStringList said{tip};
     for (int i = 0; i < 7; ++i)
@@ -336,6 +337,7 @@ void TForm1::showDollTip() {
             QAccessible::updateAccessibility(&changed);
         }
     }
+    tip = ui::plainTip(tip);
     if (Image1->toolTip() != tip) {
         Image1->setToolTip(tip);
         // A tooltip already up follows the new text at once.

@@ -18,6 +18,7 @@
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/plain_text.h"
 #include "ui/status_panels.h"
 
 namespace vsc {
@@ -141,7 +142,7 @@ void TForm1::showChart() {
         QProgressBar* bar = bars_[i];
         // QProgressBar ignores a value outside its range rather than clamping it.
         bar->setValue(std::clamp(chart.bars[i].position, 0, bar->maximum()));
-        bar->setToolTip(QString::fromLatin1(chart.bars[i].hint));
+        bar->setToolTip(ui::plainTip(QString::fromLatin1(chart.bars[i].hint)));
         bar->setAccessibleDescription(QString::fromLatin1(chart.bars[i].hint));
     }
     StatusBar2->setPanelText(0, QString::fromLatin1(chart.status));

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "qtbridge/messages.h"
 #include "storage/build_code.h"
+#include "storage/messages.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
@@ -43,9 +43,17 @@ QString whyNoBuildCode() {
     return QStringLiteral("The code is cut short or its checksum is wrong.");
 }
 
+// The longest clipboard text taken for a code, in characters: many times a code with line breaks
+// and blanks spread through it, and far from what any other program's text may hold (a whole
+// book). A longer text is no code and goes no further: it is neither converted nor copied.
+constexpr qsizetype kLongestPastedText = 64 * 1024;
+
 // The build the clipboard's text holds, if it holds exactly one code.
 std::optional<SheetBuild> buildOnClipboard() {
-    return decodeBuildCode(ui::toLatin1(QGuiApplication::clipboard()->text()));
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.size() > kLongestPastedText)
+        return std::nullopt;
+    return decodeBuildCode(ui::toLatin1(text));
 }
 
 } // namespace

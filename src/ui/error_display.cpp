@@ -21,6 +21,7 @@ void messageBox(const QString& caption, const QString& text, QMessageBox::Standa
     QMessageBox box(QMessageBox::Critical, caption, text, buttons, QApplication::activeWindow());
     if (!detail.isEmpty())
         box.setInformativeText(detail);
+    box.setTextFormat(Qt::PlainText); // a message never holds markup
     box.exec();
 }
 } // namespace

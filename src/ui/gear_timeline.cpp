@@ -13,8 +13,8 @@
 #include "engine/comparison.h"
 #include "pictures/paper_doll.h"
 #include "qtbridge/qt_pictures.h"
-#include "rules/field_text.h"
 #include "ui/latin1.h"
+#include "ui/plain_text.h"
 
 namespace vsc::ui {
 
@@ -34,19 +34,15 @@ QColor barColour(const std::string& item, size_t run) {
     return QColor::fromHsv(static_cast<int>(hash % 360), 70, run % 2 == 0 ? 245 : 222);
 }
 
-// The item a run wears, with its figures, from a copy of the sheet at the run's first level.
-// Nothing when the copy does not come to wear it.
+// The item a run wears, with its figures, from the settled copy of the sheet at the run's first
+// level: a formula item's figures are those the progression's level holds. Nothing when the copy
+// does not wear it.
 std::optional<sItem> itemOfRun(const SheetState& sheet, size_t row, const GearRun& run) {
-    StatCalc copy(figuresOnly());
-    copy.restore(sheet);
-    copy.typeText(FieldId::Level, formatNumber(run.from));
-    for (int pass = 0; pass <= kSettlePasses; ++pass) {
-        sItem item = itemAt(copy, kProgressionPositions[row]);
-        if (item.Name == run.item)
-            return item;
-        copy.Recalculate();
-    }
-    return std::nullopt;
+    const SettledCopy copy = settledCopyAtLevel(sheet, run.from);
+    sItem item = itemAt(*copy.calc, kProgressionPositions[row]);
+    if (item.Name != run.item)
+        return std::nullopt;
+    return item;
 }
 
 QString figuresText(const Figures& figures) {
@@ -174,7 +170,7 @@ bool GearTimeline::event(QEvent* event) {
         if (hint.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), hint, this);
+            QToolTip::showText(help->globalPos(), plainTip(hint), this);
         return true;
     }
     return QWidget::event(event);
@@ -346,7 +342,8 @@ void GearTimeline::moveKeyboardTo(size_t row, size_t index) {
     describe();
     if (hasFocus()) {
         const QRect bar = barRect(row, runs_[row][index]);
-        QToolTip::showText(mapToGlobal(QPoint(bar.left(), bar.bottom() + 2)), hintOf(row, index), this);
+        QToolTip::showText(mapToGlobal(QPoint(bar.left(), bar.bottom() + 2)), plainTip(hintOf(row, index)),
+                           this);
     }
 }
 

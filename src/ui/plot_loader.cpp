@@ -49,6 +49,7 @@ public:
         setObjectName(QStringLiteral("ProgressionPlot"));
         setAlignment(Qt::AlignCenter);
         setWordWrap(true);
+        setTextFormat(Qt::PlainText); // the loader's message names paths as they are
         setText(QStringLiteral("The plot cannot be shown: its library (lib%1) could not be loaded.\n%2")
                     .arg(QLatin1String(kLibraryName), error));
     }

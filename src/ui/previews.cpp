@@ -18,6 +18,7 @@
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/plain_text.h"
 #include "ui/readable_tip.h"
 #include "ui/status_panels.h"
 
@@ -110,7 +111,7 @@ void TForm1::showButtonPreview(QWidget* button) {
         const Preview p = preview(
             *calc_, [&control](StatCalc& copy) { click(copy, control); }, comparison_);
         const QString text = latin1(describePreview(p, false));
-        button->setToolTip(text);
+        button->setToolTip(ui::plainTip(text));
         StatusBar1->setPanelText(0, text);
         if (button->accessibleDescription() != text) {
             button->setAccessibleDescription(text);
@@ -137,8 +138,7 @@ void TForm1::previewMenu(size_t m) {
         const Preview p = preview(
             *calc_, [h = entry.handler, tag](StatCalc& copy) { (copy.*h)(tag); }, comparison_,
             entry.position);
-        const QString text = latin1(describePreview(p, true));
-        item->setToolTip(text);
+        item->setToolTip(ui::plainTip(latin1(describePreview(p, true))));
     }
 }
 

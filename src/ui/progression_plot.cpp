@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "ui/latin1.h"
+#include "ui/plain_text.h"
 
 namespace vsc::ui {
 
@@ -313,7 +314,7 @@ bool ProgressionPlot::viewportEvent(QEvent* event) {
         if (items.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), items, viewport());
+            QToolTip::showText(help->globalPos(), plainTip(items), viewport());
         return true;
     }
     if (event->type() == QEvent::Leave)

@@ -59,8 +59,10 @@ void TForm1::showRecentFiles() {
     recentMenu_->setEnabled(!recentFiles_.isEmpty());
     for (qsizetype i = 0; i < recentFiles_.size(); ++i) {
         const QString path = recentFiles_[i];
-        QAction* item =
-            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        // A menu item takes "&" for the key that chooses it: the file's own "&" is doubled to show.
+        QString name = QDir::toNativeSeparators(path);
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         connect(item, &QAction::triggered, this,
                 [this, path] { ui::guarded([this, path] { openFile(path); }); });
     }

@@ -10,6 +10,7 @@
 
 #include "rules/sheet_fields.h"
 #include "ui/latin1.h"
+#include "ui/plain_text.h"
 
 namespace vsc::ui {
 
@@ -98,7 +99,7 @@ void ReferencePanel::showComparison(const Comparison& comparison, const StatCalc
                         latin1(fields[index(FieldId::Level)]);
     if (character_->text() != who) {
         character_->setText(who);
-        character_->setToolTip(who);
+        character_->setToolTip(plainTip(who)); // the name is the file's or the code's own
     }
     for (size_t i = 0; i < differences_.size(); ++i) {
         QLabel* label = differences_[i];

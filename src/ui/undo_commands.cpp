@@ -41,9 +41,11 @@ void TForm1::buildUndoItems(QMenu* edit) {
     connect(redoAction_, &QAction::triggered, this, [this] { redo(); });
     edit->addSeparator()->setObjectName(QStringLiteral("N3"));
 
-    // Leaving the field being typed into ends its step.
+    // Leaving the field being typed into ends its step. Switching to another program (or to another
+    // window of this one) leaves it for the moment only: the focus comes back to it with the window,
+    // and the keys typed then belong to the same step.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-        if (!typingField_ || !old)
+        if (!typingField_ || !old || QApplication::activeWindow() != this)
             return;
         const QWidget* field = *typingField_ == FieldId::Character ? static_cast<QWidget*>(ComboBox1)
                                                                    : edits_[index(*typingField_)];

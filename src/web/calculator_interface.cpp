@@ -28,22 +28,26 @@ std::vector<uint8_t> pictureStore;
 // The page's sheet, as vanthir-sheet runs one: the calculator, the reference, the undo history,
 // and the messages the window would have shown in boxes since the last call.
 struct Session {
+    explicit Session(bool logged) : drawingLog(logged) { calc.setDrawingLog(logged); }
+
     StatCalc calc{pictures};
     Comparison comparison;
     UndoHistory history;
     std::vector<std::string> shown;
+    bool drawingLog; // whether the paper doll's drawings are logged, and listed in the documents
 
     void show(const std::string& message) { shown.push_back(message); }
 };
 
 std::unique_ptr<Session> session;
+bool logNextSheet = true;        // whether the next sheet started logs its drawings, as vanthir-sheet's does
 std::string answer;              // the last text handed out
 std::vector<uint8_t> dollPixels; // the last paper doll handed out
 
 // The window shown, as vanthir-sheet starts: what goes wrong is a message, and the sheet goes on.
 Session& current() {
     if (!session) {
-        session = std::make_unique<Session>();
+        session = std::make_unique<Session>(logNextSheet);
         Session& s = *session;
         runEvent([&s](const std::string& message) { s.show(message); }, [&s] { s.calc.FormShow(); });
     }
@@ -60,7 +64,16 @@ const char* usageError(const std::string& message) { return give(Json::object({{
 
 const char* sheetDocument() {
     const Session& s = current();
-    return give(sheetJson(s.calc, s.shown, s.comparison));
+    Json document = sheetJson(s.calc, s.shown, s.comparison);
+    if (!s.drawingLog)
+        document.erase("paperDoll"); // a sheet without the log has no drawings to list
+    return give(document);
+}
+
+const char* startSheet(bool logged) {
+    logNextSheet = logged;
+    session.reset();
+    return sheetDocument();
 }
 
 // The options that are not actions and have no meaning without vanthir-sheet's own output.
@@ -117,10 +130,9 @@ const char* vsc_add_pictures(const char* index) {
 
 const char* vsc_wiring() { return give(web::wiringJson()); }
 
-const char* vsc_start() {
-    session.reset();
-    return sheetDocument();
-}
+const char* vsc_start() { return startSheet(true); }
+
+const char* vsc_start_without_drawing_log() { return startSheet(false); }
 
 const char* vsc_run(const char* arguments) {
     std::vector<std::string> list;

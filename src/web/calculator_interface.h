@@ -22,10 +22,17 @@ const char* vsc_wiring();
 
 // A new sheet, the window shown (every position worn, one pass): its JSON document.
 const char* vsc_start();
+// The same new sheet without the paper doll's drawing log, as the window keeps it, for a page that
+// shows the paper doll's pixels (vsc_doll_rgba) and never lists its drawings. The log grows with
+// every hover over a ring until the next full pass, and goes into every answer and every undo
+// step. The documents of this sheet leave out "paperDoll"; the rest is vanthir-sheet's, save that
+// an event that changes nothing but the log is no undo step (as in the window).
+const char* vsc_start_without_drawing_log();
 
 // `arguments`: a JSON array of vanthir-sheet's arguments, such as
 // ["--type", "Level=57", "--click", "Button1"]. Runs each action on the sheet as it stands, in
-// order, each changing action one undo step, and answers with the sheet's JSON document, whose
+// order, each changing action one undo step, and answers with the sheet's JSON document (on a
+// sheet of vsc_start, byte for byte the one vanthir-sheet prints after the same actions), whose
 // "errors" are the messages these actions showed. `--json` is taken and changes nothing; what
 // only chooses vanthir-sheet's output or its files on disk (--code, --progression, --levels,
 // --paper-doll, --pictures, --help, a FILE) is refused. A bad argument runs nothing and answers

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/calc_fixture.h"
+#include "support/fifo_hang_guard.h"
 #include "support/temporary_folder.h"
 
 namespace vsc::test {
@@ -99,6 +102,32 @@ TEST(Pictures, TheFirstFolderHoldingTheFileIsTheOneItComesFrom) {
     std::filesystem::create_directories(first.file("images"));
     ASSERT_TRUE(writeBytes(first.file("images/cap001.bmp"), "BM but nothing else"));
     EXPECT_THROW(source.load("images\\cap001.bmp", ours), PictureError);
+}
+
+// A FIFO, a device or a folder of a picture's name is no picture: the lookup goes on to the next
+// folder at once, without waiting for the FIFO's writer. A file far too large to be a picture
+// (over 64 MiB) stops it, as a broken picture does, without being read.
+TEST(Pictures, NothingButARegularFileOfSaneSizeIsReadAsAPicture) {
+    PictureCopy later;
+    TemporaryFolder first;
+    ASSERT_EQ(::mkfifo(first.file("statcalc.bmp").c_str(), 0600), 0);
+    std::filesystem::create_directories(first.file("images"));
+    std::filesystem::create_symlink("/dev/zero", first.file("images/cap001.bmp"));
+    const DiskPictures source({first.path(), later.path()});
+    Image fromFifo, fromDevice, theirs;
+    {
+        FifoHangGuard guard(first.file("statcalc.bmp"));
+        source.load("statcalc.bmp", fromFifo);
+    }
+    DiskPictures({later.path()}).load("statcalc.bmp", theirs);
+    EXPECT_EQ(fromFifo, theirs);
+    source.load("images\\cap001.bmp", fromDevice);
+    DiskPictures({later.path()}).load("images\\cap001.bmp", theirs);
+    EXPECT_EQ(fromDevice, theirs);
+
+    // A file that says it holds 64 MiB and one byte (and holds nothing on the disk).
+    ASSERT_EQ(::truncate(later.file("images/cap001.bmp").c_str(), (off_t(64) << 20) + 1), 0);
+    EXPECT_THROW(DiskPictures({later.path()}).load("images\\cap001.bmp", theirs), PictureError);
 }
 
 // A picture the core does not read itself goes to the reader the view hands over.

@@ -52,6 +52,30 @@ TEST(Progression, AFormulaWeaponSettlesOverSeveralPasses) {
     EXPECT_TRUE(calc->state() == before);
 }
 
+// The copy a level's line comes from, as the gear timeline takes it too: Kitara at 600 with
+// Chrysaor, her Defence held at 102643 (82115 from all else and a fifth of itself, 20528, from the
+// sword), the sword's Attack 600 x Total Strength 910 / 50 = 10920. The sheet is left alone; the
+// copy, settled, takes one more pass without a change.
+TEST(Progression, TheSettledCopyOfALevel) {
+    auto calc = shownCalc();
+    calc->typeText(FieldId::Character, "Kitara");
+    calc->WeaponsClick(10);
+    const SheetState before = calc->snapshot();
+    SettledCopy copy = settledCopyAtLevel(calc->state(), 600);
+    ASSERT_TRUE(copy.calc);
+    EXPECT_TRUE(copy.settled);
+    EXPECT_EQ(copy.calc->text(FieldId::Level), "600");
+    EXPECT_EQ(copy.calc->number(FieldId::Defence), 102643);
+    const sItem sword = itemAt(*copy.calc, Worn::Weapon);
+    EXPECT_EQ(sword.Name, "Chrysaor");
+    EXPECT_EQ(sword.Defence, 20528);
+    EXPECT_EQ(sword.Attack, 10920);
+    EXPECT_EQ(levelOf(calc->state(), 600).figures[column(FieldId::Defence)], 102643);
+    EXPECT_TRUE(calc->state() == before);
+    EXPECT_TRUE(settle(*copy.calc));
+    EXPECT_EQ(copy.calc->number(FieldId::Defence), 102643);
+}
+
 // A Defence near the 32-bit edge wraps as it feeds the sword back: it swings between a large
 // and a negative figure and never holds, so the level is reported unsettled.
 TEST(Progression, ADefenceThatWrapsNeverSettles) {

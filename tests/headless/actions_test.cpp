@@ -184,11 +184,12 @@ const Scenario kMenus[] = {
                                                          {"Ring3", 2},
                                                          {"Shield", 2}}));
      }},
-    {"any whole number is a tag",
-     {"--menu", "PopupWeapon=-7", "--menu", "PopupBelt=2147483647"},
+    {"any whole number that a sheet keeps is a tag",
+     {"--menu", "PopupWeapon=-7", "--menu", "PopupBelt=127", "--menu", "PopupHelm=-128"},
      [](const QJsonObject& j) {
          EXPECT_EQ(j["weaponOption"], -7);
-         EXPECT_EQ(j["options"]["Belt"], 2147483647);
+         EXPECT_EQ(j["options"]["Belt"], 127);
+         EXPECT_EQ(j["options"]["Helm"], -128);
      }},
     {"the weapon menu picks a variant",
      {"--type", "Character=Destino", "--type", "Level=40", "--menu", "PopupWeapon=2"},

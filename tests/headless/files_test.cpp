@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open and File > Save from the command line, and the pictures the program reads and writes.
 #include <QImage>
+#include <sys/stat.h>
 
 #include "headless/sheet_run.h"
 
@@ -73,6 +74,61 @@ TEST(Files, AFileThatCannotBeReadOrWrittenIsReportedAndTheRunGoesOn) {
     const QJsonObject j = r.json();
     EXPECT_EQ(j["errors"].toArray(), (QJsonArray{"Error reading from file", "Error writing to file"}));
     EXPECT_EQ(j["fields"]["BonusPointsLeft"], "10");
+}
+
+// A FIFO, a device, a folder and a file of 2 MiB are no sheets: each is "Error reading from file"
+// at once, however it is opened, and the sheet (or the reference) stays as it was. The runs are
+// given 10 s before they are killed: not a measure of speed, a guard against a run that hangs.
+TEST(Files, WhatCannotBeASheetIsAReadErrorAtOnce) {
+    SheetFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file("fifo.vth").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.vth"));
+    // A sheet that opens, then filler up to 2 MiB (bytes after a sheet's last one are ignored).
+    QByteArray big = QByteArray("Kitara\n12\n0\n0\n0\n0\n0\n\x01\x04\x04", 22) + QByteArray(12, '\0');
+    big += QByteArray(2 * 1024 * 1024 - big.size(), 'x');
+    QFile bigFile(folder.file("big.vth"));
+    ASSERT_TRUE(bigFile.open(QIODevice::WriteOnly));
+    bigFile.write(big);
+    bigFile.close();
+    const QJsonObject untouched = folder.json({"--type", "Level=7"});
+
+    for (const QString& file :
+         {QString("fifo.vth"), QString("/dev/zero"), QString("folder.vth"), QString("big.vth")}) {
+        const std::pair<const char*, QStringList> ways[] = {
+            {"FILE", {file, "--type", "Level=7"}},
+            {"--open", {"--type", "Level=7", "--open", file}},
+            {"--compare", {"--type", "Level=7", "--compare", file}},
+        };
+        for (const auto& [way, arguments] : ways) {
+            SCOPED_TRACE((way + (" " + file)).toStdString());
+            const SheetResult r = folder.run(arguments + QStringList{"--json"}, 10000);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.errLines(), QStringList{"Error reading from file"});
+            const QJsonObject j = r.json();
+            EXPECT_EQ(j["errors"].toArray(), QJsonArray{"Error reading from file"});
+            EXPECT_EQ(sheetPart(j), sheetPart(untouched));
+            EXPECT_TRUE(j["comparison"].isNull());
+        }
+    }
+    // The same sheet within 1 MiB opens.
+    QFile cut(folder.file("big.vth"));
+    ASSERT_TRUE(cut.resize(1024 * 1024));
+    const QJsonObject opened = folder.json({"big.vth"});
+    EXPECT_EQ(opened["fields"]["Character"], "Kitara");
+}
+
+// A new sheet is made with what the user's umask leaves of read and write for everyone.
+TEST(Files, ANewSheetTakesThePermissionsTheUmaskLeaves) {
+    const std::pair<const char*, mode_t> cases[] = {{"027", 0640}, {"077", 0600}, {"002", 0664}, {"0", 0666}};
+    for (const auto& [mask, mode] : cases) {
+        SCOPED_TRACE(mask);
+        SheetFolder folder;
+        const SheetResult r = folder.runAfter(QString("umask %1").arg(mask), {"--save", "new.vth"});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.file("new.vth").toLocal8Bit().constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
 }
 
 TEST(Pictures, AMissingIconIsShownAndTheRunGoesOn) {

@@ -56,23 +56,17 @@ public:
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
 
-    SheetResult run(const QStringList& arguments) const {
-        QProcess p;
-        p.setWorkingDirectory(dir_.path());
-        p.setProgram(QStringLiteral(VSC_SHEET_PROGRAM));
-        p.setArguments(arguments);
-        p.start();
-        SheetResult r;
-        if (!p.waitForFinished(60000)) {
-            ADD_FAILURE() << "vanthir-sheet did not finish";
-            p.kill();
-            p.waitForFinished();
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = p.readAllStandardOutput();
-        r.err = p.readAllStandardError();
-        return r;
+    // `waitMs` only guards against a run that hangs: the run is killed and the test fails.
+    SheetResult run(const QStringList& arguments, int waitMs = 60000) const {
+        return start(QStringLiteral(VSC_SHEET_PROGRAM), arguments, waitMs);
+    }
+    // Runs the program from a shell after the shell's own commands (such as `umask 027`).
+    SheetResult runAfter(const QString& shellCommands, const QStringList& arguments) const {
+        return start(
+            QStringLiteral("/bin/sh"),
+            QStringList{"-c", shellCommands + "; exec \"$0\" \"$@\"", QStringLiteral(VSC_SHEET_PROGRAM)} +
+                arguments,
+            60000);
     }
     // Runs with --json and expects no error.
     QJsonObject json(QStringList arguments) const {
@@ -83,6 +77,25 @@ public:
     }
 
 private:
+    SheetResult start(const QString& program, const QStringList& arguments, int waitMs) const {
+        QProcess p;
+        p.setWorkingDirectory(dir_.path());
+        p.setProgram(program);
+        p.setArguments(arguments);
+        p.start();
+        SheetResult r;
+        if (!p.waitForFinished(waitMs)) {
+            ADD_FAILURE() << "vanthir-sheet did not finish";
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
     QTemporaryDir dir_;
 };
 

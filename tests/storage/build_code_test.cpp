@@ -175,6 +175,49 @@ TEST(BuildCodes, BlanksAndLineBreaksInsideAGoodCodeAreIgnored) {
     EXPECT_FALSE(decodeBuildCode(good + "=="));
 }
 
+// A code is at most 4,096 characters, blanks and line breaks not counted and padding counted: a
+// longer text is refused before it is decoded, however good a code it is. Here the start-up sheet
+// with blanks after its name, its bytes written out by hand: 45 bytes and the blanks, four
+// characters for each three bytes, and the prefix.
+TEST(BuildCodes, ACodeLongerThan4096CharactersIsRefused) {
+    const auto longName = [](size_t blanks) {
+        return "Philar" + std::string(blanks, ' ') + "\n1\n0\n0\n0\n0\n0\n" + std::string("\x01\x04\x04", 3) +
+               std::string(12, '\0') + std::string("\x01\x00\x00\x00\x00\xff\x0f", 7);
+    };
+    ASSERT_EQ(codeOf(longName(0)), kStartUpCode);
+    const std::string at4096 = codeOf(longName(3023)); // 3,068 bytes: 4,091 characters and the prefix
+    const std::string at4097 = codeOf(longName(3024)); // 3,069 bytes: 4,092 characters and the prefix
+    ASSERT_EQ(at4096.size(), 4096u);
+    ASSERT_EQ(at4097.size(), 4097u);
+    std::string inLines;
+    for (size_t at = 0; at < at4096.size(); at += 64)
+        inLines += "  " + at4096.substr(at, 64) + "\r\n";
+
+    struct Case {
+        const char* what;
+        std::string code;
+        bool read;
+    };
+    const Case cases[] = {
+        {"4,096 characters", at4096, true},
+        {"4,096 characters in lines of 64, with blanks", inLines, true},
+        {"4,096 characters and a padding character", at4096 + "=", false},
+        {"4,097 characters", at4097, false},
+        {"4,097 characters in lines", at4097.substr(0, 2000) + "\n" + at4097.substr(2000), false},
+        {"5 KiB", codeOf(longName(3791)), false},                   // 3,836 bytes: 5,120 characters
+        {"4 million characters", codeOf(longName(2999955)), false}, // 3,000,000 bytes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<SheetBuild> build = decodeBuildCode(c.code);
+        ASSERT_EQ(build.has_value(), c.read);
+        if (build) {
+            EXPECT_EQ(build->inputs.texts[0], "Philar" + std::string(3023, ' '));
+        }
+    }
+    EXPECT_EQ(codeOf(longName(3791)).size(), 5120u);
+}
+
 // Applying a build: the file part as File > Open does it, then worn flags, boosters and the weapon
 // variant as the code says, then two passes.
 TEST(BuildCodes, ABuildBringsWhatAFileLeavesOut) {

@@ -2,11 +2,13 @@
 #include "storage/character_file.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 #include "pictures/pictures.h"
 #include "rules/characters.h"
 #include "support/calc_fixture.h"
+#include "support/fifo_hang_guard.h"
 #include "support/temporary_folder.h"
 
 namespace vsc::test {
@@ -234,6 +236,53 @@ TEST_F(CharacterFiles, AFileThatCannotBeReadChangesNothing) {
     for (const std::string& p : {path("missing.vth"), dir.path(), std::string()}) {
         const FileStatus r = openCharacterFile(*calc, p);
         EXPECT_EQ(r, FileStatus::ReadFailed) << p;
+    }
+    EXPECT_EQ(snapshot(*calc), before);
+}
+
+// A character file is at most 1 MiB: a sheet with filler after its last byte opens up to that
+// size, and one byte more is refused before it is read, whether from a file or as bytes.
+TEST_F(CharacterFiles, AFileOfMoreThanOneMebibyteIsRefused) {
+    const std::string sheet =
+        fileWith({"Kitara", "12", "0", "0", "0", "0", "0"}, {1, 4, 4, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const std::string atCap = sheet + std::string(1048576 - sheet.size(), 'x');
+    ASSERT_EQ(atCap.size(), 1048576u);
+
+    const SheetSnapshot before = snapshot(*calc);
+    writeBytes(path("over.vth"), atCap + "x");
+    FileRead why = FileRead::Read;
+    EXPECT_EQ(openCharacterFile(*calc, path("over.vth"), &why), FileStatus::ReadFailed);
+    EXPECT_EQ(why, FileRead::TooLarge);
+    EXPECT_EQ(openCharacterBytes(*calc, atCap + "x"), FileStatus::ReadFailed);
+    EXPECT_FALSE(decodeCharacterFile(atCap + "x"));
+    EXPECT_FALSE(readWholeFile(path("over.vth")));
+    EXPECT_EQ(snapshot(*calc), before);
+
+    writeBytes(path("at-cap.vth"), atCap);
+    EXPECT_EQ(openCharacterFile(*calc, path("at-cap.vth"), &why), FileStatus::Done);
+    EXPECT_EQ(why, FileRead::Read);
+    EXPECT_EQ(calc->characterId(), kKitara);
+    EXPECT_EQ(readWholeFile(path("at-cap.vth")), atCap);
+}
+
+// What cannot be a sheet is refused at once, and the reason is there for whoever shows it.
+TEST_F(CharacterFiles, WhyAFileCouldNotBeReadIsKnown) {
+    ASSERT_EQ(::mkfifo(path("fifo.vth").c_str(), 0600), 0);
+    const std::pair<std::string, FileRead> cases[] = {
+        {path("missing.vth"), FileRead::NotFound},
+        {dir.path(), FileRead::NotRegular},
+        {path("fifo.vth"), FileRead::NotRegular},
+        {"/dev/zero", FileRead::NotRegular},
+    };
+    const SheetSnapshot before = snapshot(*calc);
+    FifoHangGuard guard(path("fifo.vth"));
+    for (const auto& [file, reason] : cases) {
+        FileRead why = FileRead::Read;
+        EXPECT_EQ(openCharacterFile(*calc, file, &why), FileStatus::ReadFailed) << file;
+        EXPECT_EQ(why, reason) << file;
+        std::string bytes = "left over";
+        EXPECT_EQ(readCharacterFileBytes(file, bytes), reason) << file;
+        EXPECT_EQ(bytes, "") << file;
     }
     EXPECT_EQ(snapshot(*calc), before);
 }

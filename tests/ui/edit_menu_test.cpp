@@ -189,6 +189,56 @@ private slots:
         QCOMPARE(clipboard(), text);
     }
 
+    // Another program's text may be of any size: up to 64 KiB characters a code may have blanks
+    // and line breaks around it, a longer text is no code, whatever it holds.
+    void aTextPastTheBoundIsNoCode_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        for (const char* item : {"PasteCode1", "CompareCode1"}) {
+            const auto row = [item](const char* what, int length, bool taken) {
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(item), QLatin1String(what))))
+                    << QString::fromLatin1(item) << length << taken;
+            };
+            row("65,536 characters", 65536, true);
+            row("65,537 characters", 65537, false);
+            row("four million characters", 4 * 1024 * 1024, false);
+        }
+    }
+    void aTextPastTheBoundIsNoCode() {
+        QFETCH(QString, item);
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        retype(control<QLineEdit>(*window, "Edit30"), "77");
+        const Fields before = window->calc().state().fields;
+        // The start-up sheet's code on a line of its own, then blanks up to the length.
+        QString text = kStartUpCode + QLatin1Char('\n');
+        text += QString(length - text.size(), QLatin1Char(' '));
+        QCOMPARE(text.size(), length);
+        setClipboard(text);
+
+        MessageRecorder messages;
+        trigger(*window, qPrintable(item));
+        const bool pasting = item == QLatin1String("PasteCode1");
+        if (taken) {
+            QVERIFY(messages.messages.empty());
+            if (pasting) {
+                QCOMPARE(shown(*window, "Edit30"), QStringLiteral("1"));
+            } else {
+                QVERIFY(window->comparison().reference());
+                QCOMPARE(window->comparison().reference()->fields[index(FieldId::Level)], std::string("1"));
+            }
+            return;
+        }
+        QCOMPARE(messages.messages.size(), size_t(1));
+        QCOMPARE(messages.messages[0].caption, QStringLiteral("Build Code Error"));
+        QCOMPARE(messages.messages[0].text, QStringLiteral("Not a valid build code"));
+        QCOMPARE(window->calc().state().fields, before);
+        QCOMPARE(shown(*window, "Edit30"), QStringLiteral("77"));
+        QVERIFY(!window->comparison().reference());
+    }
+
     // A line feed in a field would end its line early in the code as in a file.
     void aSheetThatCannotBeSavedHasNoCode() {
         window->calc().typeText(FieldId::Character, "Phi\nlar");

@@ -34,6 +34,12 @@ private slots:
             f.write("x");
         }
         QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        const QString large = dir.filePath("large.vth"); // 2 MiB: no character file is that long
+        {
+            QFile f(large);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(2 * 1024 * 1024, 'x'));
+        }
         const bool asRoot = QFileInfo(locked).isReadable(); // root reads whatever the permissions say
         struct Case {
             QString path;
@@ -43,6 +49,7 @@ private slots:
             {dir.filePath("gone.vth"), "gone.vth: not found"},
             {dir.filePath("folder.vth"), "folder.vth: not a regular file"},
             {shortFile, "short.vth: not a character file: it ends too early (11 bytes)"},
+            {large, "large.vth: too large for a character file"},
         };
         if (!asRoot)
             cases.push_back({locked, "locked.vth: permission denied"});

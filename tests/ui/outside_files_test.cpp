@@ -177,6 +177,27 @@ private slots:
         QCOMPARE(window->calc().text(FieldId::Character), std::string("Kitara"));
     }
 
+    // A file's name is shown as it is: an "&" in it is no key to press. The menu's items as the
+    // accessibility tree reads them are what the menu shows.
+    void anAmpersandInAFilesNameShows() {
+        QTemporaryDir dir;
+        const QString tom = writeSheet(dir, "Tom&Jerry.vth");
+        const QString both = writeSheet(dir, "A&&B & C.vth");
+        window->openFile(tom);
+        window->openFile(both);
+        auto* recent = control<QMenu>(*window, "OpenRecent1");
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(recent);
+        QVERIFY(menu);
+        QCOMPARE(menu->childCount(), 4); // two files, a line, Clear List
+        const QString folder = QDir::toNativeSeparators(dir.path() + QLatin1Char('/'));
+        QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("1 ") + folder + "A&&B & C.vth");
+        QCOMPARE(menu->child(1)->text(QAccessible::Name), QStringLiteral("2 ") + folder + "Tom&Jerry.vth");
+        // The item's own key is still its number.
+        QCOMPARE(menu->child(1)->text(QAccessible::Accelerator), QStringLiteral("Alt+2"));
+        recent->actions()[1]->trigger();
+        QCOMPARE(window->recentFiles().constFirst(), tom);
+    }
+
     void aSavedFileIsRecentToo() {
         QTemporaryDir dir;
         window->setFileChooser([&](QFileDialog&) { return dir.filePath("saved.vth"); });

@@ -17,6 +17,7 @@
 #include "engine/progression.h"
 #include "storage/progression_csv.h"
 #include "ui/gear_timeline.h"
+#include "ui/paper_doll_view.h"
 #include "ui/progression_page.h"
 #include "ui/progression_plot.h"
 #include "window_fixture.h"
@@ -363,6 +364,42 @@ private slots:
         QCOMPARE(timeline.hintAt(QPoint(125, row0)), QStringLiteral("Armor: Hat\nLevels 3-4"));
         QCOMPARE(timeline.hintAt(QPoint(150, row0)), QStringLiteral("Armor: nothing\nLevels 5-10"));
         QCOMPARE(timeline.hintAt(QPoint(150, row11)), QStringLiteral("Weapon: Stick\nLevels 1-10"));
+    }
+
+    // A formula item follows the sheet one pass late: its bar's tooltip gives the figures of the
+    // settled level, those the progression's line for that level holds.
+    void aFormulaItemShowsTheFiguresOfTheSettledLevel() {
+        // Kitara at level 600 with the Chrysaor, chosen in the weapon's pop-up menu (the pointer
+        // over the weapon on the paper doll brings it).
+        control<QComboBox>(*window, "ComboBox1")->setCurrentIndex(4); // Kitara
+        retype(control<QLineEdit>(*window, "Edit30"), QStringLiteral("600"));
+        hover(control<ui::PaperDollView>(*window, "Image1"), 60, 170);
+        QAction* chrysaor = nullptr;
+        for (QAction* a : window->popupMenu("PopupWeapon")->actions())
+            if (a->text() == QLatin1String("Chrysaor"))
+                chrysaor = a;
+        QVERIFY(chrysaor);
+        chrysaor->trigger();
+
+        ui::GearTimeline timeline(*figuresOnly());
+        timeline.resize(300, 12 * 14);
+        timeline.setRuns(gearRuns(progression(window->calc(), 599, 600)), 599, 600,
+                         window->calc().snapshot());
+        timeline.setSpan(100, 200); // level 600 from x 150 to 200
+        timeline.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&timeline));
+        const QPoint sword(175, 11 * 14 + 7);
+        // The sheet's Defence holds at 102643: 82115 from all else and a fifth of itself, 20528,
+        // from the sword. The sword's Attack is 600 x Total Strength 910 / 50.
+        const QString expected = QStringLiteral("Weapon: Chrysaor\nLevel 600\nDefence 20528, Attack 10920");
+        QCOMPARE(timeline.hintAt(sword), expected);
+        QHelpEvent help(QEvent::ToolTip, sword, timeline.mapToGlobal(sword));
+        QApplication::sendEvent(&timeline, &help);
+        QCOMPARE(toolTipShown(), expected);
+        QToolTip::hideText();
+        const LevelFigures level600 = progression(window->calc(), 600, 600).front();
+        QVERIFY(level600.settled);
+        QCOMPARE(level600.figures[ui::figureIndex(FieldId::Defence)], 102643);
     }
 
     void exportWritesTheCsvOfTheSheet() {

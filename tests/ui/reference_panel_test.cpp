@@ -2,9 +2,12 @@
 // The reference beside the paper doll: hidden without a reference; with one, whose sheet it is
 // and how far each compared figure stands from it, in green above and red below, following every
 // change of the sheet; and the paper doll's tooltip naming the reference's item where it differs.
+#include <QClipboard>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QToolTip>
 
 #include "ui/paper_doll_view.h"
 #include "ui/status_panels.h"
@@ -241,6 +244,58 @@ private slots:
         QCOMPARE(doll->toolTip(), QStringLiteral("Bronze Cap"));
         trigger(*window, "Pin1");
         QCOMPARE(doll->toolTip(), QStringLiteral("Bronze Cap"));
+    }
+
+    // The reference's name is someone else's text (their file's, their code's): the panel and the
+    // name's tooltip show it character for character, though Qt would render a tooltip that looks
+    // like markup (bold, a table, a picture read from any path).
+    void aNameThatLooksLikeMarkupShowsAsItIs_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("name");
+        const char* const names[][2] = {
+            {"bold and a picture", "<b>X</b><img src=\"/etc/x\">"},
+            {"a table", "<table><tr><td>Philar</td><td>Kitara</td></tr></table>"},
+            {"markup with two blanks", "<i>Two  blanks</i>"},
+            {"an ordinary name", "Philar"},
+        };
+        for (const char* from : {"code", "file"})
+            for (const auto& [what, name] : names)
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(from), QLatin1String(what))))
+                    << QString::fromLatin1(from) << QString::fromLatin1(name);
+    }
+    void aNameThatLooksLikeMarkupShowsAsItIs() {
+        QFETCH(QString, from);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        if (from == QLatin1String("code")) {
+            // Someone types the name and copies the code; it comes back through the clipboard.
+            retype(control<QComboBox>(*window, "ComboBox1")->lineEdit(), name);
+            trigger(*window, "CopyCode1");
+            retype(control<QComboBox>(*window, "ComboBox1")->lineEdit(), QStringLiteral("Philar"));
+            trigger(*window, "CompareCode1");
+        } else {
+            // A character file with that name on its first line, at level 1.
+            const QString path = dir.filePath("theirs.vth");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(name.toLatin1() + QByteArray("\n1\n0\n0\n0\n0\n0\n") + QByteArray("\x01\x04\x04", 3) +
+                    QByteArray(12, '\0'));
+            f.close();
+            window->setFileChooser([&](QFileDialog&) { return path; });
+            trigger(*window, "CompareFile1");
+        }
+        QVERIFY(panel()->isVisible());
+        const QString expected = name + QStringLiteral(", level 1");
+        auto* label = control<QLabel>(*window, "ReferenceCharacter");
+        QCOMPARE(label->text(), expected);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), expected);
+
+        const QPoint inside(2, label->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, inside, label->mapToGlobal(inside));
+        QApplication::sendEvent(label, &help);
+        QCOMPARE(toolTipShown(), expected);
+        QToolTip::hideText();
     }
 
 private:

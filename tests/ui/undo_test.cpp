@@ -174,6 +174,41 @@ private slots:
         QVERIFY(enabled(*window, "Redo1"));
     }
 
+    // Switching to another program and back in the middle of typing a base value leaves the field
+    // for the moment only: the keys typed before and after are one step, and the base stays
+    // where it was typed (leaving a base field would turn it into points).
+    void switchingToAnotherProgramKeepsTheStep_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a base field (Strength)") << QStringLiteral("Edit5");
+        QTest::newRow("the level") << QStringLiteral("Edit30");
+    }
+    void switchingToAnotherProgramKeepsTheStep() {
+        QFETCH(QString, field);
+        click(*window, "Button3"); // a step before the typing
+        const SheetState beforeTyping = window->calc().snapshot();
+        QLineEdit* edit = control<QLineEdit>(*window, qPrintable(field));
+        edit->setFocus();
+        typeInto(edit, "2");
+
+        QWidget other; // another program's window takes the keyboard
+        other.setWindowTitle(QStringLiteral("Other"));
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(QApplication::focusWidget() != edit);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(QApplication::focusWidget(), edit);
+
+        QTest::keyClicks(edit, "5");
+        QCOMPARE(edit->text(), QStringLiteral("25"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(sameSheet(window->calc().state(), beforeTyping));
+        QVERIFY(widgetsShowCore(*window));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); // then the click
+        QVERIFY(sameSheet(window->calc().state(), startUp));
+    }
+
     // The window may close while a field's keystrokes are an open step: the focus leaves the
     // field only as the widgets go, after the calculator and the history have gone.
     void theWindowCanCloseWhileAStepIsBeingTyped() {

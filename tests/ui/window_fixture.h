@@ -4,6 +4,7 @@
 // moving the mouse over the paper doll, and checking that every field shows what the
 // calculator holds.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -86,6 +87,17 @@ inline QString shown(const QWidget& window, const char* edit) {
 
 inline void click(const QWidget& window, const char* button) {
     QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+// The tooltip on show as the player reads it, or an empty string when none is up. Its label's
+// name in the accessibility tree is what the label shows: its text, or what that text renders to
+// when the label takes it for markup.
+inline QString toolTipShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(w))
+                return label->text(QAccessible::Name);
+    return {};
 }
 
 // Replaces an edit field's text the way a user does: select all, then type.

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page in a real browser: a local server for the site, headless Chromium driven by Selenium,
 and vanthir-sheet to hold the page to. Each piece starts and stops with the tests that use it."""
+import base64
 import contextlib
 import json
 import os
@@ -106,10 +107,99 @@ def open_page(driver, url):
     driver.get('about:blank')
     driver.get(url)
     deadline = time.monotonic() + 30
-    while driver.execute_script('return document.body && document.body.dataset.ready') != 'yes':
-        if time.monotonic() > deadline:
-            raise AssertionError('the page did not start: ' + str(driver.get_log('browser')))
+    started = ("if (!document.body) return null;"
+               " const failed = document.getElementById('messageText');"
+               " if (failed && failed.textContent.startsWith('The calculator could not start')) return failed.textContent;"
+               " return document.body.dataset.ready || null")
+    while (state := driver.execute_script(started)) != 'yes':
+        if state is not None or time.monotonic() > deadline:
+            raise AssertionError(f'the page did not start: {state}; ' + str(driver.get_log('browser')))
         time.sleep(0.05)
+
+
+# Wraps the core's factory before the page's scripts run, so that the export named makes the
+# WebAssembly memory grow while it runs, on its first two calls, as a call that allocates does when
+# the memory is full: each asks for more than the whole memory and gives it back.
+# window.vanthirMemoryGrowths counts the growths.
+GROWING_MEMORY = """
+(() => {
+  const name = %s;
+  let factory;
+  window.vanthirMemoryGrowths = 0;
+  Object.defineProperty(window, 'createVanthirCore', {
+    configurable: true,
+    get: () => factory,
+    set: (original) => {
+      factory = (...args) => original(...args).then((module) => {
+        const call = module[name];
+        let calls = 0;
+        module[name] = (...a) => {
+          if (calls++ < 2) {
+            const before = module.HEAPU8.length;
+            module._free(module._malloc(before));
+            if (module.HEAPU8.length > before)
+              ++window.vanthirMemoryGrowths;
+          }
+          return call(...a);
+        };
+        return module;
+      });
+    },
+  });
+})();
+"""
+
+
+@contextlib.contextmanager
+def growing_memory(driver, export):
+    """Pages opened inside grow the core's memory within each of the first two calls of `export`."""
+    script = driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                    {'source': GROWING_MEMORY % json.dumps(export)})
+    try:
+        yield
+    finally:
+        driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script['identifier']})
+
+
+def press_key(driver, key, code, ctrl=False, shift=False):
+    """A key pressed and let go, as the keyboard reports it: `key` is the character it gives (with
+    Caps Lock on, Ctrl+Z gives "Z" without Shift, Ctrl+Shift+Z gives "z"), `code` the key itself."""
+    modifiers = (2 if ctrl else 0) | (8 if shift else 0)
+    for kind in ('rawKeyDown', 'keyUp'):
+        driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            'type': kind, 'modifiers': modifiers, 'key': key, 'code': code,
+            'windowsVirtualKeyCode': ord(code[-1]), 'nativeVirtualKeyCode': ord(code[-1])})
+
+
+# How many of the paper doll's pixels, as the page's canvas shows them, differ from those of a PNG
+# (arguments[0], base64) of the same size; -1 when the sizes differ.
+DOLL_DIFFERENCES = """
+const done = arguments[arguments.length - 1];
+const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                  {colorSpaceConversion: 'none', premultiplyAlpha: 'none'}).then((picture) => {
+  const doll = document.getElementById('Image1');
+  if (picture.width !== doll.width || picture.height !== doll.height)
+    return done(-1);
+  const canvas = document.createElement('canvas');
+  canvas.width = picture.width;
+  canvas.height = picture.height;
+  const g = canvas.getContext('2d');
+  g.drawImage(picture, 0, 0);
+  const want = g.getImageData(0, 0, canvas.width, canvas.height).data;
+  const shown = doll.getContext('2d').getImageData(0, 0, doll.width, doll.height).data;
+  let differ = 0;
+  for (let i = 0; i < want.length; i += 4)
+    if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2] || shown[i + 3] !== 255)
+      ++differ;
+  done(differ);
+}, (error) => done(String(error)));
+"""
+
+
+def doll_differences(driver, png):
+    """How many pixels of the paper doll the page shows differ from the PNG's."""
+    return driver.execute_async_script(DOLL_DIFFERENCES, base64.b64encode(png).decode())
 
 
 def page_sheet(driver):
@@ -150,6 +240,15 @@ class Sheet:
         if result.returncode != 0:
             raise AssertionError(f'vanthir-sheet {arguments}: {result.stderr.decode()}')
         return result.stdout.decode().strip()
+
+    def paper_doll(self, arguments):
+        """The paper doll after these actions, as PNG bytes."""
+        path = os.path.join(self.folder.name, 'doll.png')
+        result = self.run([*arguments, '--paper-doll', path])
+        if result.returncode not in (0, 1):
+            raise AssertionError(f'vanthir-sheet {arguments}: {result.stderr.decode()}')
+        with open(path, 'rb') as png:
+            return png.read()
 
     def close(self):
         self.folder.cleanup()

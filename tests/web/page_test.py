@@ -15,6 +15,7 @@ import os
 import sys
 import time
 import unittest
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
@@ -72,9 +73,10 @@ class PageTest(unittest.TestCase):
                 expected = self.sheet.json(['--paste', code])
                 self.assertPageShows(expected)
                 shown = browser.page_sheet(self.driver)
-                for key in ('ringStats', 'boosters', 'worn', 'options', 'items', 'weaponOption', 'paperDoll'):
+                for key in ('ringStats', 'boosters', 'worn', 'options', 'items', 'weaponOption'):
                     self.assertEqual(shown[key], expected[key], key)
                 self.assertEqual(shown['code'], code)
+                self.assertEqual(browser.doll_differences(self.driver, self.sheet.paper_doll(['--paste', code])), 0)
 
     def test_clicks_and_typing_give_the_figures_of_the_same_actions(self):
         from selenium.webdriver.common.keys import Keys
@@ -142,8 +144,9 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).move_to_element_with_offset(doll, *at(70, 182)).click().perform()
         shown = browser.page_sheet(self.driver)
         expected = replayed()
-        for key in ('fields', 'worn', 'options', 'items', 'weaponType', 'paperDoll', 'hint'):
+        for key in ('fields', 'worn', 'options', 'items', 'weaponType', 'hint'):
             self.assertEqual(shown[key], expected[key], key)
+        self.assertEqual(browser.doll_differences(self.driver, self.sheet.paper_doll(browser.page_sent(self.driver))), 0)
         self.assertEqual(shown['options']['Helm'], 4)
         self.assertFalse(shown['worn']['Boots'])
         self.assertFalse(shown['worn']['Weapon'])
@@ -223,6 +226,152 @@ class PageTest(unittest.TestCase):
                 shown = json.loads(text)
                 self.assertEqual(shown, expected)
                 self.assertEqual(ordered(shown), ordered(expected))
+                # The page's own sheet keeps no drawing log: the same document, the drawings left out.
+                text = self.driver.execute_script(
+                    'const c = window.vanthir.calculator; c.startWithoutDrawingLog();'
+                    ' return JSON.stringify(c.run(arguments[0]))', script)
+                del expected['paperDoll']
+                self.assertEqual(ordered(json.loads(text)), ordered(expected))
+
+    def doll_offset(self, x, y):
+        """Selenium's offset from the paper doll's centre, in whole CSS pixels, of its pixel (x, y)."""
+        doll = self.driver.find_element('id', 'Image1')
+        scale = doll.size['width'] / 231
+        return (round((x + 0.5) * scale - doll.size['width'] / 2),
+                round((y + 0.5) * scale - doll.size['height'] / 2))
+
+    def test_ctrl_z_undoes_and_ctrl_shift_z_or_ctrl_y_redo_whatever_case_the_letter_comes_in(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        def ctrl(letter):
+            # Selenium's keyboard holds Shift down for a capital letter by itself.
+            return lambda: ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(letter).key_up(
+                Keys.CONTROL).perform()
+
+        def ctrl_shift(letter):
+            return lambda: ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+                letter).key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+
+        def caps_lock(key, shift=False):
+            # With Caps Lock on, the letter comes as a capital without Shift and small with it.
+            return lambda: browser.press_key(self.driver, key, 'Key' + key.upper(), ctrl=True, shift=shift)
+
+        self.open('#' + self.sheet.code(BUILDS['kitara-gun']))
+        for _ in range(3):
+            self.driver.find_element('id', 'Button1').click()  # "+" under Strength
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], '3')
+        presses = [
+            ('Ctrl+Z', ctrl('z'), '2'),
+            ('Ctrl+Z with Caps Lock', caps_lock('Z'), '1'),
+            ('Ctrl+Shift+Z', ctrl_shift('z'), '2'),
+            ('Ctrl+Shift+Z with Caps Lock', caps_lock('z', shift=True), '3'),
+            ('Ctrl+Z', ctrl('z'), '2'),
+            ('Ctrl+Y', ctrl('y'), '3'),
+            ('Ctrl+Z with Caps Lock', caps_lock('Z'), '2'),
+            ('Ctrl+Y with Caps Lock', caps_lock('Y'), '3'),
+            ('Ctrl+Shift+Y', ctrl('Y'), '3'),  # nothing left to redo
+        ]
+        for keys, press, allocated in presses:
+            press()
+            self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], allocated, keys)
+
+    def test_the_page_starts_and_keeps_drawing_when_a_call_into_the_core_grows_its_memory(self):
+        code = self.sheet.code(BUILDS['kitara-gun'])
+        expected = self.sheet.json(['--paste', code, '--click', 'Button1'])
+        doll = self.sheet.paper_doll(['--paste', code, '--click', 'Button1'])
+        # The picture store grows the memory at the start; the paper doll's pixels at the start and
+        # again at the first click.
+        for export in ('_vsc_picture_store', '_vsc_doll_rgba'):
+            with self.subTest(export=export):
+                with browser.growing_memory(self.driver, export):
+                    self.open('#' + code)
+                    self.driver.find_element('id', 'Button1').click()
+                self.assertGreater(self.driver.execute_script('return window.vanthirMemoryGrowths'), 0)
+                self.assertTrue(self.driver.find_element('id', 'messageBox').get_attribute('hidden'))
+                self.assertPageShows(expected)
+                self.assertEqual(browser.doll_differences(self.driver, doll), 0)
+
+    def test_hovering_the_rings_piles_nothing_up_and_undo_takes_back_the_last_change(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        code = self.sheet.code(BUILDS['philar-rings'])
+        self.open('#' + code)
+        doll = self.driver.find_element('id', 'Image1')
+
+        def right_click_and_close(x, y):
+            # The ring's hint, then its menu, closed again.
+            ActionChains(self.driver).move_to_element_with_offset(doll, *self.doll_offset(x, y)).context_click(
+            ).send_keys(Keys.ESCAPE).perform()
+
+        self.driver.find_element('id', 'Button1').click()  # "+" under Strength: 0 -> 1
+        ring1, ring2 = (72, 52), (50, 92)
+        right_click_and_close(*ring1)
+        first = browser.page_sheet(self.driver)
+        self.assertEqual(first['hint']['text'], 'Venus Ring')
+        for _ in range(25):
+            right_click_and_close(*ring2)
+            right_click_and_close(*ring1)
+        self.assertEqual(browser.page_sheet(self.driver), first)
+        # A click where nothing is worn changes nothing; Undo then takes back the "+".
+        ActionChains(self.driver).move_to_element_with_offset(doll, *self.doll_offset(5, 5)).click().perform()
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], '1')
+        self.driver.find_element('id', 'Undo1').click()
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], '0')
+        self.assertPageShows(self.sheet.json(['--paste', code]))
+
+    def test_a_code_over_4096_characters_is_refused_before_it_reaches_the_core(self):
+        # A character name of 3029 letters makes a code of exactly 4096 characters, 3030 one of 4097.
+        longest = self.sheet.code(['--type', 'Character=' + 'X' * 3029])
+        too_long = self.sheet.code(['--type', 'Character=' + 'X' * 3030])
+        self.assertEqual((len(longest), len(too_long)), (4096, 4097))
+        spaced = ' '.join(longest[i:i + 1000] for i in range(0, len(longest), 1000))  # 4099 with blanks
+        refused = self.sheet.json([])
+
+        def from_address(code):
+            self.open('#' + urllib.parse.quote(code, safe=':'))
+
+        def jumped_to(code):
+            # Typed into the address of the page already open: the page takes it once it notices.
+            from selenium.webdriver.support.wait import WebDriverWait
+
+            self.open()
+            self.driver.execute_script('location.hash = arguments[0]', urllib.parse.quote(code, safe=':'))
+            WebDriverWait(self.driver, 30).until(lambda driver: driver.execute_script(
+                "return !document.getElementById('messageBox').hidden || window.vanthir.sent.length > 0"))
+
+        def pasted(code):
+            self.open()
+            self.driver.execute_script('window.vanthir.sent = []')
+            self.driver.find_element('id', 'PasteCode1').click()
+            self.driver.execute_script("document.getElementById('pasteText').value = arguments[0]", code)
+            self.driver.find_element('id', 'pasteOk').click()
+
+        cases = [
+            ('address', from_address, spaced, 'X' * 3029),
+            ('address', from_address, too_long, None),
+            ('address', from_address, 'VTH1:' + 'A' * 5000, None),
+            ('jumped to', jumped_to, spaced, 'X' * 3029),
+            ('jumped to', jumped_to, too_long, None),
+            ('pasted', pasted, longest + '\n', 'X' * 3029),
+            ('pasted', pasted, too_long, None),
+            ('pasted', pasted, 'VTH1:' + 'A' * 2000 + '\n' + 'A' * 3000, None),
+        ]
+        for way, enter, code, character in cases:
+            with self.subTest(way=way, length=len(code)):
+                enter(code)
+                box = self.driver.find_element('id', 'messageBox')
+                if character is None:
+                    self.assertTrue(box.is_displayed())
+                    self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
+                    self.assertPageShows(refused)
+                    self.assertEqual(browser.page_sent(self.driver), [])
+                    self.driver.find_element('id', 'messageOk').click()
+                else:
+                    self.assertFalse(box.is_displayed())
+                    self.assertEqual(browser.page_fields(self.driver, self.wiring)['Character'], character)
+                    self.assertEqual(self.driver.execute_script('return location.hash'), '#' + longest)
 
     def test_the_page_fits_a_phone_and_a_desktop(self):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder

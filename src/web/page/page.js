@@ -36,7 +36,10 @@
       fetchPictures(),
     ]);
     const call = (name, types = [], args = []) => JSON.parse(module.ccall(name, 'string', types, args));
-    module.HEAPU8.set(pictures.bytes, module._vsc_picture_store(pictures.bytes.length));
+    // A call that allocates may grow the core's memory, which makes every view of the memory taken
+    // before it unusable: the memory is looked at only once the call is done.
+    const store = module._vsc_picture_store(pictures.bytes.length);
+    module.HEAPU8.set(pictures.bytes, store);
     const added = call('vsc_add_pictures', ['string'], [JSON.stringify(pictures.index)]);
     if (added.usageError)
       throw new Error(added.usageError);
@@ -45,14 +48,20 @@
     const height = module._vsc_doll_height();
     return {
       wiring: () => call('vsc_wiring'),
-      // A new sheet, the window shown.
+      // A new sheet, the window shown: its documents are vanthir-sheet's.
       start: () => call('vsc_start'),
+      // The same sheet without the paper doll's drawing log, which the page never reads: its
+      // documents leave out the list of drawings.
+      startWithoutDrawingLog: () => call('vsc_start_without_drawing_log'),
       // vanthir-sheet's arguments, such as ['--click', 'Button1']: the sheet's document after them.
       run: (args) => call('vsc_run', ['string'], [JSON.stringify(args)]),
       progression: (first, last) => call('vsc_progression', ['number', 'number'], [first, last]),
       dollSize: { width, height },
       // The paper doll's pixels, valid until the next call into the core.
-      dollPixels: () => new Uint8ClampedArray(module.HEAPU8.buffer, module._vsc_doll_rgba(), width * height * 4),
+      dollPixels: () => {
+        const pixels = module._vsc_doll_rgba();
+        return new Uint8ClampedArray(module.HEAPU8.buffer, pixels, width * height * 4);
+      },
     };
   }
 
@@ -99,7 +108,16 @@
     return answer;
   }
 
+  // A build code has at most this many characters, blanks left out: a longer text is no code. It
+  // is not handed to the core, and does not stay in the address.
+  const kLongestCode = 4096;
+
   function pasteCode(text) {
+    if (text.length > kLongestCode && text.replace(/[ \t\r\n]/g, '').length > kLongestCode) {
+      showMessage('Not a valid build code');
+      showAddress();
+      return null;
+    }
     // A value that starts with "--" would read as an option; a blank in front changes nothing,
     // since a code's blanks are ignored.
     return act(['--paste', text.startsWith('--') ? ' ' + text : text]);
@@ -699,10 +717,12 @@
       const inField = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
       if (!(e.ctrlKey || e.metaKey) || inField)
         return;
-      if (e.key === 'z' && !e.shiftKey) {
+      // Shift or Caps Lock makes the letter a capital one.
+      const key = e.key.toLowerCase();
+      if (key === 'z' && !e.shiftKey) {
         e.preventDefault();
         act(['--undo']);
-      } else if (e.key === 'y' || (e.key === 'z' && e.shiftKey)) {
+      } else if (key === 'y' || (key === 'z' && e.shiftKey)) {
         e.preventDefault();
         act(['--redo']);
       }
@@ -740,7 +760,7 @@
     buildPlotControls();
     page.calculator = core;
     const address = location.hash.slice(1); // before the start-up sheet takes the address
-    show(core.start());
+    show(core.startWithoutDrawingLog()); // the page draws the paper doll's pixels, never its list
     buildChart();
     openAddress(address);
     document.body.dataset.ready = 'yes';

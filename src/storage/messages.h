@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The messages both views show: the window in its message boxes, vanthir-sheet on standard error
-// and in its report.
+// The messages the views show: the window in its message boxes, vanthir-sheet (and the page, through
+// its libraries) on standard error and in its report. They live in the core so that the views
+// built without Qt reach them as the window does.
 #include <string_view>
 
 namespace vsc {

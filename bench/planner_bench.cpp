@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The planner on level-600 sheets with 100 pellets (1,406 points): goals of every kind. Targets:
+// each within 10 ms where no ring is free, 50 ms with Philar's three free rings; a 10,000-point
+// budget within 1 s; min Level with a goal no level meets (all 600 levels tried) within 200 ms.
+// Each reports the figures-only passes it spent ("passes") beside the candidates a search of every
+// one would evaluate ("candidates").
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+#include "engine/planner.h"
+#include "rules/field_text.h"
+
+namespace vsc::bench {
+namespace {
+
+void at600(StatCalc& c, const char* character, const char* pellets) {
+    c.typeText(FieldId::Character, character);
+    c.typeText(FieldId::Level, "600");
+    c.typeText(FieldId::PowerPellets, pellets);
+}
+
+void weaponType(StatCalc& c, int32_t type) {
+    for (int i = 0; i < 4 && c.weaponType() != type; ++i)
+        c.Image1MouseUp(MouseButton::Left, 60, 180);
+}
+
+// Kitara with Chrysaor (Defence fed back) and an Individuality ring, given whole.
+void kitaraChrysaor(StatCalc& c) {
+    at600(c, "Kitara", "100");
+    c.WeaponsClick(10);
+    c.Ring1Click(3);
+}
+// Lavita with the Prismatic Bow: Attack reads Strength and Dex.
+void lavitaBow(StatCalc& c) {
+    at600(c, "Lavita", "100");
+    c.WeaponsClick(10);
+}
+// Kitara with the Wand of Sacrifice.
+void kitaraWand(StatCalc& c) {
+    at600(c, "Kitara", "100");
+    weaponType(c, WeaponWand);
+    c.WeaponsClick(10);
+    c.Ring1Click(4);
+}
+// Philar's three rings given whole (options 2, 3, 1): none free.
+void philarGiven(StatCalc& c) {
+    at600(c, "Philar", "100");
+    c.Ring1Click(2);
+    c.Ring2Click(3);
+    c.Ring3Click(1);
+}
+// Philar with ring options 0: three free rings.
+void philarFree(StatCalc& c) { at600(c, "Philar", "100"); }
+void philarFree10000(StatCalc& c) { at600(c, "Philar", "4397"); } // 10,000 points
+void lavitaBow10000(StatCalc& c) {
+    at600(c, "Lavita", "4397");
+    c.WeaponsClick(10);
+}
+void philarAnyLevel(StatCalc& c) { c.typeText(FieldId::PowerPellets, "100"); }
+
+double candidates(const SheetState& sheet, const PlanGoal& goal) {
+    double total = 0;
+    const int32_t pellets = readNumber(sheet.fields[index(FieldId::PowerPellets)]);
+    const bool minLevel = goal.objective == PlanGoal::MinLevel;
+    const int32_t shown = readNumber(sheet.fields[index(FieldId::Level)]);
+    for (int32_t level = minLevel ? 1 : shown; level <= (minLevel ? 600 : shown); ++level) {
+        const double b = bonusPointsAt(level, pellets);
+        const PlanModel model(sheet, level, minLevel);
+        double rings = 1;
+        for (size_t i = 0; i < model.freeRings().size(); ++i)
+            rings *= 4;
+        total += (b + 1) * (b + 2) * (b + 3) * (b + 4) / 24 * rings;
+    }
+    return total;
+}
+
+void Plan(benchmark::State& state, void (*build)(StatCalc&), const char* goalText) {
+    StatCalc calc(figuresOnly());
+    calc.FormShow();
+    build(calc);
+    calc.Recalculate();
+    const SheetState sheet = calc.snapshot();
+    const PlanGoal goal = parseGoal(goalText);
+    PlanAnswer answer;
+    for (auto _ : state) {
+        answer = planFor(sheet, goal);
+        benchmark::DoNotOptimize(answer);
+    }
+    state.counters["passes"] = double(answer.figurePasses);
+    state.counters["candidates"] = candidates(sheet, goal);
+    state.counters["found"] = answer.status == PlanAnswer::Found ? 1 : 0;
+    state.SetLabel(goalText);
+}
+
+} // namespace
+
+#define VSC_PLAN(name, build, goal) BENCHMARK_CAPTURE(Plan, name, build, goal)->Unit(benchmark::kMillisecond)
+
+// No ring free: within 10 ms each.
+VSC_PLAN(KitaraChrysaor_MaxAttack, kitaraChrysaor, "max Attack");
+VSC_PLAN(KitaraChrysaor_KillsGW, kitaraChrysaor, "max kills GW, HP>=30000");
+VSC_PLAN(KitaraChrysaor_HP, kitaraChrysaor, "max HP, MP>=5000, Defence>=20000");
+VSC_PLAN(KitaraChrysaor_FewestForYeti, kitaraChrysaor, "max BonusPointsLeft, kill Yeti with GW");
+VSC_PLAN(KitaraChrysaor_MinDefence, kitaraChrysaor, "min Defence, Attack>=50000, BonusPointsLeft<=0");
+VSC_PLAN(KitaraWand_DamageGoD, kitaraWand, "max damage GoD, TotalPow>=3000");
+VSC_PLAN(LavitaBow_DamageNULL, lavitaBow, "max damage NULL, HP>=20000");
+VSC_PLAN(LavitaBow_FewestForWyvern, lavitaBow, "max BonusPointsLeft, kill Soul Stalker with NULL");
+VSC_PLAN(LavitaBow_DexUnderAttackCap, lavitaBow, "max TotalDex, Attack<=60000, HP>=10000");
+VSC_PLAN(PhilarGiven_MaxMP, philarGiven, "max MP");
+VSC_PLAN(PhilarGiven_SS, philarGiven, "max damage SS, HP>=25000, BonusPointsLeft<=0");
+// Three free rings: within 50 ms each.
+VSC_PLAN(PhilarFree_KillsSS, philarFree, "max kills SS, HP>=30000");
+VSC_PLAN(PhilarFree_MaxMP, philarFree, "max MP");
+VSC_PLAN(PhilarFree_AttackDefence, philarFree, "max Attack, Defence>=30000");
+// 10,000 points: within 1 s.
+VSC_PLAN(PhilarFree10000_MaxMP, philarFree10000, "max MP");
+VSC_PLAN(PhilarFree10000_KillsSS, philarFree10000, "max kills SS, HP>=100000");
+VSC_PLAN(LavitaBow10000_DamageNULL, lavitaBow10000, "max damage NULL, HP>=20000");
+// min Level, no level meets it: within 200 ms.
+VSC_PLAN(PhilarMinLevel_NoneMeets, philarAnyLevel, "min Level, kill Wyvern with SS, TotalStr>=100000");
+VSC_PLAN(PhilarMinLevel_Wyvern, philarAnyLevel, "min Level, kill Wyvern with SS");
+
+} // namespace vsc::bench

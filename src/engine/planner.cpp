@@ -1,0 +1,703 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The search. At one level the model (planner_model.h) gives every settled figure as a function
+// of one allocation (Attack of two, Strength and Dex, for the formula bows; the points left of
+// their sum). So each constraint on such a figure is a set of allowed values of that allocation,
+// and the goal is met by the candidates whose allocations lie in those sets with a sum the
+// points-left constraints allow. The objective is a function of one allocation (or of the pair,
+// or of the sum). The search tabulates those functions per allocation value, takes the best
+// objective value that some completion allows (a completion's sums are the sumset of the other
+// allocations' sets, worked out on bit sets), then the fewest points for it, then fixes AllocStr,
+// AllocSpr and AllocDex one after the other at the smallest value that still has a completion.
+// That is the contract's order exactly, over every candidate, without visiting them one by one.
+#include "engine/planner.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "chart/monsters.h"
+#include "chart/skills.h"
+#include "engine/comparison.h"
+#include "engine/progression.h"
+#include "rules/field_text.h"
+#include "rules/wrap.h"
+
+namespace vsc {
+
+namespace {
+
+// A set of whole numbers 0..size-1.
+class Bits {
+public:
+    Bits() = default;
+    explicit Bits(int32_t size) : size_(size), words_((size_t(size) + 63) / 64) {}
+
+    int32_t size() const { return size_; }
+    void set(int32_t i) { words_[size_t(i) >> 6] |= uint64_t(1) << (i & 63); }
+    void reset(int32_t i) { words_[size_t(i) >> 6] &= ~(uint64_t(1) << (i & 63)); }
+    bool test(int32_t i) const {
+        return i >= 0 && i < size_ && ((words_[size_t(i) >> 6] >> (i & 63)) & 1) != 0;
+    }
+    bool any() const {
+        for (uint64_t w : words_)
+            if (w)
+                return true;
+        return false;
+    }
+    // The first member at or after `from`, or -1.
+    int32_t next(int32_t from) const { return find(from, false); }
+    // The first number at or after `from` that is not a member, or size().
+    int32_t nextGap(int32_t from) const {
+        const int32_t at = find(from, true);
+        return at < 0 ? size_ : at;
+    }
+    // this |= other shifted up by `shift` (>= 0), cut at size(). Safe when other is *this.
+    void orShifted(const Bits& other, int32_t shift) {
+        const size_t ws = size_t(shift) >> 6;
+        const int bs = shift & 63;
+        for (size_t i = other.words_.size(); i-- > 0;) {
+            const size_t j = i + ws;
+            if (j >= words_.size())
+                continue;
+            const uint64_t w = other.words_[i];
+            if (bs && j + 1 < words_.size())
+                words_[j + 1] |= w >> (64 - bs);
+            words_[j] |= w << bs;
+        }
+        trim();
+    }
+    // {a + b : a in x, b in y} below `size`.
+    static Bits sumset(const Bits& x, const Bits& y, int32_t size) {
+        const Bits& runs = x.runCount() <= y.runCount() ? x : y;
+        const Bits& other = &runs == &x ? y : x;
+        Bits out(size);
+        for (int32_t lo = runs.next(0); lo >= 0 && lo < size; lo = runs.next(runs.nextGap(lo))) {
+            const int32_t hi = runs.nextGap(lo) - 1;
+            // other + [0, hi - lo], by doubling.
+            Bits spread(size);
+            spread.orShifted(other, 0);
+            for (int32_t covered = 1; covered <= hi - lo;) {
+                const int32_t step = std::min(covered, hi - lo + 1 - covered);
+                spread.orShifted(spread, step);
+                covered += step;
+            }
+            out.orShifted(spread, lo);
+        }
+        return out;
+    }
+    // For every i in 0..size(), the first member at or after i (-1 for none).
+    std::vector<int32_t> nextTable() const {
+        std::vector<int32_t> table(size_t(size_) + 1, -1);
+        for (int32_t i = size_ - 1; i >= 0; --i)
+            table[size_t(i)] = test(i) ? i : table[size_t(i) + 1];
+        return table;
+    }
+
+private:
+    int32_t find(int32_t from, bool gap) const {
+        if (from < 0)
+            from = 0;
+        if (from >= size_)
+            return -1;
+        size_t w = size_t(from) >> 6;
+        uint64_t bits = (gap ? ~words_[w] : words_[w]) & (~uint64_t(0) << (from & 63));
+        while (true) {
+            if (bits) {
+                const int32_t at = int32_t(w * 64) + std::countr_zero(bits);
+                return at < size_ ? at : -1;
+            }
+            if (++w >= words_.size())
+                return -1;
+            bits = gap ? ~words_[w] : words_[w];
+        }
+    }
+    int32_t runCount() const {
+        int32_t runs = 0;
+        uint64_t carry = 0;
+        for (uint64_t w : words_) {
+            runs += std::popcount(w & ~((w << 1) | carry));
+            carry = w >> 63;
+        }
+        return runs;
+    }
+    void trim() {
+        if (size_ & 63)
+            words_.back() &= (uint64_t(1) << (size_ & 63)) - 1;
+    }
+
+    int32_t size_ = 0;
+    std::vector<uint64_t> words_;
+};
+
+// What a term's value depends on.
+enum class Dep { None, Sum, Str, Spr, Dex, Pow, StrDex };
+constexpr std::array<Dep, 4> kAttrDeps{Dep::Str, Dep::Spr, Dep::Dex, Dep::Pow};
+
+Dep figureDep(FieldId f, bool attackReadsDex) {
+    switch (f) {
+    case FieldId::BonusPointsLeft: return Dep::Sum;
+    case FieldId::TotalStr: return Dep::Str;
+    case FieldId::TotalSpr:
+    case FieldId::MP:
+    case FieldId::MagicAttack: return Dep::Spr;
+    case FieldId::TotalDex: return Dep::Dex;
+    case FieldId::TotalPow:
+    case FieldId::HP:
+    case FieldId::Defence: return Dep::Pow;
+    case FieldId::Attack: return attackReadsDex ? Dep::StrDex : Dep::Str;
+    default: return Dep::None; // Weight
+    }
+}
+
+Dep termDep(const PlanTerm& t, bool attackReadsDex) {
+    if (t.kind == PlanTerm::Figure)
+        return figureDep(t.figure, attackReadsDex);
+    return kPlanSkills[size_t(t.skill)].name == kNullSkill ? figureDep(FieldId::Attack, attackReadsDex)
+                                                           : Dep::Spr;
+}
+
+// The order of the answer: objective (smaller is better), points spent, AllocStr, AllocSpr,
+// AllocDex, then the free rings' choices.
+struct Key {
+    int64_t objective = 0;
+    int32_t spent = 0;
+    std::array<int32_t, 4> alloc{};
+    std::array<int32_t, 3> rings{};
+    auto operator<=>(const Key& o) const {
+        return std::tie(objective, spent, alloc[0], alloc[1], alloc[2], rings) <=>
+               std::tie(o.objective, o.spent, o.alloc[0], o.alloc[1], o.alloc[2], o.rings);
+    }
+};
+
+constexpr int64_t kNoValue = std::numeric_limits<int64_t>::max();
+
+// The search at one level.
+class LevelSearch {
+public:
+    LevelSearch(const PlanModel& model, const PlanGoal& goal)
+        : m_(model), goal_(goal), size_(model.budget() + 1) {
+        joint_ = false;
+        const bool dex = m_.attackReadsDex();
+        if (goal_.objective != PlanGoal::MinLevel)
+            objectiveDep_ = termDep(goal_.target, dex);
+        joint_ = objectiveDep_ == Dep::StrDex;
+        for (const PlanConstraint& c : goal_.constraints)
+            joint_ = joint_ || termDep(c.term, dex) == Dep::StrDex;
+    }
+
+    std::optional<Key> run() {
+        // Weight is the same for every candidate.
+        PlanFigures constant{};
+        constant[FigWeight] = m_.weight();
+        for (const PlanConstraint& c : goal_.constraints)
+            if (termDep(c.term, m_.attackReadsDex()) == Dep::None && !constraintHolds(c, constant))
+                return std::nullopt;
+        // Points-left constraints bound the points spent.
+        lo_ = 0;
+        hi_ = m_.budget();
+        for (const PlanConstraint& c : goal_.constraints)
+            if (termDep(c.term, false) == Dep::Sum) {
+                // Bounds far outside 0..budget say the same as the nearest that is not.
+                const int64_t b =
+                    m_.budget() - std::clamp<int64_t>(c.bound, -(int64_t(1) << 40), int64_t(1) << 40);
+                if (c.kind == PlanConstraint::AtLeast)
+                    hi_ = int32_t(std::clamp<int64_t>(b, -1, hi_));
+                else
+                    lo_ = int32_t(std::clamp<int64_t>(b, lo_, int64_t(m_.budget()) + 1));
+            }
+        if (lo_ > hi_)
+            return std::nullopt;
+
+        // Free rings: every choice, but only one of those that add the same to the totals (the
+        // smallest, which the order prefers).
+        const size_t free = m_.freeRings().size();
+        std::optional<Key> best;
+        std::vector<std::array<int32_t, 4>> seen;
+        const int combos = 1 << (2 * free);
+        for (int code = 0; code < combos; ++code) {
+            std::array<int32_t, 3> choices{};
+            for (size_t r = 0; r < free; ++r)
+                choices[r] = ((code >> (2 * (free - 1 - r))) & 3) + 1;
+            const std::array<int32_t, 4> part = m_.ringPart(choices);
+            if (std::find(seen.begin(), seen.end(), part) != seen.end())
+                continue;
+            seen.push_back(part);
+            std::optional<Key> found = forRings(part);
+            if (!found)
+                continue;
+            for (size_t r = 0; r < free; ++r)
+                found->rings[size_t(m_.freeRings()[r] - 1)] = choices[r];
+            if (!best || *found < *best)
+                best = found;
+        }
+        return best;
+    }
+
+private:
+    struct Table {
+        std::vector<int32_t> total;
+        std::vector<int32_t> part; // Str: the Strength part of Attack; Dex: the Dex part
+    };
+
+    const Table& table(int attr, int32_t ringPart) {
+        auto [it, fresh] = tables_.try_emplace({attr, ringPart});
+        if (fresh) {
+            Table& t = it->second;
+            t.total.resize(size_t(size_));
+            for (int32_t v = 0; v < size_; ++v)
+                t.total[size_t(v)] = m_.total(kAttrs[size_t(attr)], v, ringPart);
+            if (attr == 0 || (attr == 2 && m_.attackReadsDex())) {
+                t.part.resize(size_t(size_));
+                for (int32_t v = 0; v < size_; ++v)
+                    t.part[size_t(v)] =
+                        attr == 0 ? m_.strengthPart(t.total[size_t(v)]) : m_.dexPart(t.total[size_t(v)]);
+            }
+        }
+        return it->second;
+    }
+
+    // Settled Defence per AllocPow for a number of passes before it (nullopt: not settled).
+    const std::vector<std::optional<int32_t>>& defences(int32_t ringPart, int passesBefore) {
+        auto [it, fresh] = defences_.try_emplace({ringPart, passesBefore});
+        if (fresh) {
+            it->second.resize(size_t(size_));
+            for (int32_t w = 0; w < size_; ++w)
+                it->second[size_t(w)] = m_.settledDefence(w, ringPart, passesBefore);
+        }
+        return it->second;
+    }
+
+    // The figures that depend on allocation v of one attribute.
+    PlanFigures figuresOf(int attr, int32_t v, const Table& t,
+                          const std::vector<std::optional<int32_t>>* def) const {
+        PlanFigures f{};
+        const int32_t total = t.total[size_t(v)];
+        f[FigTotalStr + size_t(attr)] = total;
+        switch (attr) {
+        case 0: f[FigAttack] = t.part[size_t(v)]; break;
+        case 1:
+            f[FigMagicAttack] = m_.magicAttack(total);
+            f[FigMP] = PlanModel::pool(total);
+            break;
+        case 3:
+            f[FigHP] = PlanModel::pool(total);
+            f[FigDefence] = (*def)[size_t(v)].value_or(0);
+            break;
+        default: break;
+        }
+        return f;
+    }
+
+    int64_t normalized(int64_t value) const { return goal_.objective == PlanGoal::Max ? -value : value; }
+
+    std::optional<Key> forRings(const std::array<int32_t, 4>& part) {
+        std::array<const Table*, 4> tables{};
+        for (int a = 0; a < 4; ++a)
+            tables[size_t(a)] = &table(a, part[size_t(a)]);
+
+        // Defence, fed back through a formula item, may depend on how many passes ran before
+        // AllocPow was typed. Where it does, the candidates are split by which of AllocStr,
+        // AllocSpr and AllocDex keep the text the sheet shows; each part has one count.
+        const int typed = m_.levelTyped() ? 1 : 0;
+        bool uniform = true;
+        if (m_.defenceFeedsBack()) {
+            const auto& first = defences(part[3], typed);
+            for (int extra = 1; extra <= 3 && uniform; ++extra)
+                uniform = defences(part[3], typed + extra) == first;
+        }
+        std::optional<Key> best;
+        for (int keep = 0; keep < (uniform ? 1 : 8); ++keep) {
+            std::array<std::optional<int32_t>, 3> only{}; // the one value allowed, or
+            std::array<std::optional<int32_t>, 3> not_{}; // the one value left out
+            int passes = typed;
+            bool possible = true;
+            for (int a = 0; a < 3 && !uniform; ++a) {
+                const std::optional<int32_t> shown = m_.shownAllocation(kAttrs[size_t(a)]);
+                if (keep & (1 << a)) {
+                    possible = possible && shown && *shown >= 0 && *shown < size_;
+                    only[size_t(a)] = shown;
+                } else {
+                    not_[size_t(a)] = shown;
+                    ++passes;
+                }
+            }
+            if (!possible)
+                continue;
+            const std::optional<Key> found = inPart(tables, defences(part[3], passes), only, not_);
+            if (found && (!best || *found < *best))
+                best = found;
+        }
+        return best;
+    }
+
+    std::optional<Key> inPart(const std::array<const Table*, 4>& tables,
+                              const std::vector<std::optional<int32_t>>& def,
+                              const std::array<std::optional<int32_t>, 3>& only,
+                              const std::array<std::optional<int32_t>, 3>& not_) {
+        const bool dex = m_.attackReadsDex();
+        // Each attribute's allowed values, and the objective per value when it depends on one.
+        std::array<Bits, 4> allowed;
+        std::array<std::vector<int64_t>, 4> objective;
+        for (int a = 0; a < 4; ++a) {
+            // The same table, part and history give the same set: free rings' choices that add
+            // nothing to this attribute reuse it.
+            const AllowedKey key{a, tables[size_t(a)], a < 3 ? only[size_t(a)].value_or(-1) : -1,
+                                 a < 3 ? not_[size_t(a)].value_or(-1) : -1, a == 3 ? &def : nullptr};
+            if (const auto known = allowedSets_.find(key); known != allowedSets_.end()) {
+                if (!known->second.first.any())
+                    return std::nullopt;
+                allowed[size_t(a)] = known->second.first;
+                objective[size_t(a)] = known->second.second;
+                continue;
+            }
+            Bits& set = allowed[size_t(a)] = Bits(size_);
+            const bool carries = objectiveDep_ == kAttrDeps[size_t(a)];
+            bool needed = carries || (a == 3 && m_.defenceFeedsBack());
+            for (const PlanConstraint& c : goal_.constraints)
+                needed = needed || termDep(c.term, dex) == kAttrDeps[size_t(a)];
+            if (carries)
+                objective[size_t(a)].assign(size_t(size_), kNoValue);
+            for (int32_t v = 0; v < size_; ++v) {
+                if (a < 3 && ((only[size_t(a)] && v != *only[size_t(a)]) ||
+                              (not_[size_t(a)] && v == *not_[size_t(a)])))
+                    continue;
+                if (a == 3 && !def[size_t(v)])
+                    continue; // does not settle
+                if (!needed) {
+                    set.set(v);
+                    continue;
+                }
+                const PlanFigures f = figuresOf(a, v, *tables[size_t(a)], &def);
+                bool ok = true;
+                for (const PlanConstraint& c : goal_.constraints)
+                    if (termDep(c.term, dex) == kAttrDeps[size_t(a)] && !constraintHolds(c, f)) {
+                        ok = false;
+                        break;
+                    }
+                if (!ok)
+                    continue;
+                set.set(v);
+                if (carries)
+                    objective[size_t(a)][size_t(v)] = normalized(termValue(goal_.target, f));
+            }
+            allowedSets_[key] = {set, objective[size_t(a)]};
+            if (!set.any())
+                return std::nullopt;
+        }
+        return joint_ ? jointSearch(tables, allowed, objective) : separateSearch(allowed, objective);
+    }
+
+    // The objective over the points spent, for the goals that do not depend on one attribute.
+    int64_t sumObjective(int32_t spent) const {
+        if (objectiveDep_ != Dep::Sum)
+            return 0;
+        PlanFigures f{};
+        f[FigBonusPointsLeft] = m_.bonusPointsLeft(spent);
+        return normalized(termValue(goal_.target, f));
+    }
+
+    struct Best {
+        int64_t objective = kNoValue;
+        int32_t spent = 0;
+    };
+
+    // Over variables (sets of values with their costs), the objective carried by one of them
+    // (`carrier`, its value per member in `objective`) or by the sum: the best objective value a
+    // completion allows, and the fewest points for it.
+    std::optional<Best> bestOver(const std::vector<const Bits*>& vars, int carrier,
+                                 const std::vector<int64_t>* objective) const {
+        Best best;
+        if (carrier < 0) {
+            Bits all = *vars[0];
+            for (size_t i = 1; i < vars.size(); ++i)
+                all = Bits::sumset(all, *vars[i], size_);
+            for (int32_t t = all.next(lo_); t >= 0 && t <= hi_; t = all.next(t + 1)) {
+                const int64_t o = sumObjective(t);
+                if (o < best.objective)
+                    best = {o, t};
+            }
+        } else {
+            Bits rest(size_);
+            rest.set(0);
+            for (size_t i = 0; i < vars.size(); ++i)
+                if (int(i) != carrier)
+                    rest = Bits::sumset(rest, *vars[i], size_);
+            const std::vector<int32_t> next = rest.nextTable();
+            const Bits& own = *vars[size_t(carrier)];
+            for (int32_t v = own.next(0); v >= 0 && v <= hi_; v = own.next(v + 1)) {
+                const int32_t t = next[size_t(std::max(0, lo_ - v))];
+                if (t < 0 || v + t > hi_)
+                    continue;
+                const int64_t o = (*objective)[size_t(v)];
+                if (o < best.objective || (o == best.objective && v + t < best.spent))
+                    best = {o, v + t};
+            }
+        }
+        if (best.objective == kNoValue)
+            return std::nullopt;
+        return best;
+    }
+
+    static Bits onlyBest(const Bits& set, const std::vector<int64_t>& objective, int64_t best) {
+        Bits out(set.size());
+        for (int32_t v = set.next(0); v >= 0; v = set.next(v + 1))
+            if (objective[size_t(v)] == best)
+                out.set(v);
+        return out;
+    }
+
+    std::optional<Key> separateSearch(std::array<Bits, 4>& allowed,
+                                      const std::array<std::vector<int64_t>, 4>& objective) {
+        int carrier = -1;
+        for (int a = 0; a < 4; ++a)
+            if (objectiveDep_ == kAttrDeps[size_t(a)])
+                carrier = a;
+        const std::optional<Best> best =
+            bestOver({&allowed[0], &allowed[1], &allowed[2], &allowed[3]}, carrier,
+                     carrier < 0 ? nullptr : &objective[size_t(carrier)]);
+        if (!best)
+            return std::nullopt;
+        if (carrier >= 0)
+            allowed[size_t(carrier)] =
+                onlyBest(allowed[size_t(carrier)], objective[size_t(carrier)], best->objective);
+        // Fix AllocStr, AllocSpr, AllocDex in turn at the smallest value that leaves a completion.
+        const int32_t total = best->spent;
+        const Bits dexPow = Bits::sumset(allowed[2], allowed[3], size_);
+        const Bits sprDexPow = Bits::sumset(allowed[1], dexPow, size_);
+        Key key{best->objective, total, {}, {}};
+        int32_t left = total;
+        const std::array<const Bits*, 3> rest{&sprDexPow, &dexPow, &allowed[3]};
+        for (int a = 0; a < 3; ++a) {
+            int32_t v = allowed[size_t(a)].next(0);
+            while (v >= 0 && v <= left && !rest[size_t(a)]->test(left - v))
+                v = allowed[size_t(a)].next(v + 1);
+            if (v < 0 || v > left)
+                throw std::logic_error("planner: no completion for the best sum");
+            key.alloc[size_t(a)] = v;
+            left -= v;
+        }
+        key.alloc[3] = left;
+        return key;
+    }
+
+    // Strength and Dex together, where Attack reads both.
+    std::optional<Key> jointSearch(const std::array<const Table*, 4>& tables, std::array<Bits, 4>& allowed,
+                                   const std::array<std::vector<int64_t>, 4>& objective) {
+        const bool dex = m_.attackReadsDex();
+        const std::vector<int32_t>& strPart = tables[0]->part;
+        const std::vector<int32_t>& dexPart = tables[2]->part;
+        std::vector<const PlanConstraint*> pairConstraints;
+        for (const PlanConstraint& c : goal_.constraints)
+            if (termDep(c.term, dex) == Dep::StrDex)
+                pairConstraints.push_back(&c);
+        auto pairFigures = [&](int32_t s, int32_t d) {
+            PlanFigures f{};
+            f[FigTotalStr] = tables[0]->total[size_t(s)];
+            f[FigTotalDex] = tables[2]->total[size_t(d)];
+            f[FigAttack] = wrapAdd(strPart[size_t(s)], dexPart[size_t(d)]);
+            return f;
+        };
+        auto pairOk = [&](int32_t s, int32_t d) {
+            if (pairConstraints.empty())
+                return true;
+            const PlanFigures f = pairFigures(s, d);
+            for (const PlanConstraint* c : pairConstraints)
+                if (!constraintHolds(*c, f))
+                    return false;
+            return true;
+        };
+        auto pairObjective = [&](int32_t s, int32_t d) -> int64_t {
+            switch (objectiveDep_) {
+            case Dep::Str: return objective[0][size_t(s)];
+            case Dep::Dex: return objective[2][size_t(d)];
+            default: return normalized(termValue(goal_.target, pairFigures(s, d)));
+            }
+        };
+        const bool onPair =
+            objectiveDep_ == Dep::Str || objectiveDep_ == Dep::Dex || objectiveDep_ == Dep::StrDex;
+        const Bits& strs = allowed[0];
+        const Bits& dexes = allowed[2];
+
+        Best best;
+        int32_t firstStr = -1; // the smallest AllocStr of a pair that reaches the best
+        if (onPair) {
+            const Bits rest = Bits::sumset(allowed[1], allowed[3], size_);
+            const std::vector<int32_t> next = rest.nextTable();
+            for (int32_t s = strs.next(0); s >= 0 && s <= hi_; s = strs.next(s + 1))
+                for (int32_t d = dexes.next(0); d >= 0 && s + d <= hi_; d = dexes.next(d + 1)) {
+                    const int32_t t = next[size_t(std::max(0, lo_ - s - d))];
+                    if (t < 0 || s + d + t > hi_ || !pairOk(s, d))
+                        continue;
+                    const int64_t o = pairObjective(s, d);
+                    if (o < best.objective || (o == best.objective && s + d + t < best.spent)) {
+                        best = {o, s + d + t};
+                        firstStr = s;
+                    }
+                }
+            if (best.objective == kNoValue)
+                return std::nullopt;
+        } else {
+            Bits sums(size_);
+            for (int32_t s = strs.next(0); s >= 0; s = strs.next(s + 1))
+                for (int32_t d = dexes.next(0); d >= 0 && s + d < size_; d = dexes.next(d + 1))
+                    if (!sums.test(s + d) && pairOk(s, d))
+                        sums.set(s + d);
+            int carrier = objectiveDep_ == Dep::Spr ? 1 : objectiveDep_ == Dep::Pow ? 2 : -1;
+            const std::optional<Best> found = bestOver({&sums, &allowed[1], &allowed[3]}, carrier,
+                                                       carrier == 1   ? &objective[1]
+                                                       : carrier == 2 ? &objective[3]
+                                                                      : nullptr);
+            if (!found)
+                return std::nullopt;
+            best = *found;
+            if (carrier == 1)
+                allowed[1] = onlyBest(allowed[1], objective[1], best.objective);
+            if (carrier == 2)
+                allowed[3] = onlyBest(allowed[3], objective[3], best.objective);
+        }
+        auto inAnswer = [&](int32_t s, int32_t d) {
+            return pairOk(s, d) && (!onPair || pairObjective(s, d) == best.objective);
+        };
+        // The smallest AllocStr with a completion, then AllocSpr, then AllocDex.
+        const int32_t total = best.spent;
+        const Bits sprPow = Bits::sumset(allowed[1], allowed[3], size_);
+        // A pair reaches exactly the fewest points only with its own fewest, so the first pair
+        // the objective's scan met at the best is the one with the smallest AllocStr.
+        int32_t s = firstStr;
+        for (int32_t v = strs.next(0); v >= 0 && v <= total && s < 0; v = strs.next(v + 1))
+            for (int32_t d = dexes.next(0); d >= 0 && v + d <= total; d = dexes.next(d + 1))
+                if (sprPow.test(total - v - d) && inAnswer(v, d)) {
+                    s = v;
+                    break;
+                }
+        if (s < 0)
+            throw std::logic_error("planner: no completion for the best sum");
+        Bits dexesWith(size_);
+        for (int32_t d = dexes.next(0); d >= 0 && s + d <= total; d = dexes.next(d + 1))
+            if (inAnswer(s, d))
+                dexesWith.set(d);
+        const Bits dexPow = Bits::sumset(dexesWith, allowed[3], size_);
+        int32_t p = allowed[1].next(0);
+        while (p >= 0 && !(s + p <= total && dexPow.test(total - s - p)))
+            p = allowed[1].next(p + 1);
+        int32_t d = p < 0 ? -1 : dexesWith.next(0);
+        while (d >= 0 && !allowed[3].test(total - s - p - d))
+            d = dexesWith.next(d + 1);
+        if (p < 0 || d < 0)
+            throw std::logic_error("planner: no completion for the best sum");
+        return Key{best.objective, total, {s, p, d, total - s - p - d}, {}};
+    }
+
+    const PlanModel& m_;
+    const PlanGoal& goal_;
+    int32_t size_;
+    Dep objectiveDep_ = Dep::None;
+    bool joint_ = false;
+    int32_t lo_ = 0, hi_ = 0;
+    std::map<std::pair<int, int32_t>, Table> tables_;
+    std::map<std::pair<int32_t, int>, std::vector<std::optional<int32_t>>> defences_;
+    using AllowedKey = std::tuple<int, const Table*, int32_t, int32_t, const void*>;
+    std::map<AllowedKey, std::pair<Bits, std::vector<int64_t>>> allowedSets_;
+};
+
+// Typing raises a pass only when the text differs.
+void countedType(StatCalc& calc, FieldId id, int32_t value, uint64_t* passes) {
+    const std::string text = formatNumber(value);
+    if (passes && calc.text(id) != text)
+        ++*passes;
+    calc.typeText(id, text);
+}
+
+void candidateSteps(StatCalc& calc, const PlanCandidate& c, bool typeLevel, uint64_t* passes) {
+    if (typeLevel)
+        countedType(calc, FieldId::Level, c.level, passes);
+    for (Attr a : kAttrs)
+        countedType(calc, allocField(a), c.alloc[size_t(a)], passes);
+    for (int ring = 1; ring <= 3; ++ring)
+        if (c.rings[size_t(ring - 1)] != 0)
+            calc.setRingChoice(ring, c.rings[size_t(ring - 1)]);
+}
+
+} // namespace
+
+int64_t termValue(const PlanTerm& term, const PlanFigures& f) {
+    if (term.kind == PlanTerm::Figure) {
+        const auto& figures = planFigures();
+        return f[size_t(std::find(figures.begin(), figures.end(), term.figure) - figures.begin())];
+    }
+    const PlanSkill& skill = kPlanSkills[size_t(term.skill)];
+    const int32_t damage = SkillDamage(skill.button, skill.name, f[FigAttack], f[FigMagicAttack]);
+    if (term.kind == PlanTerm::Damage)
+        return damage;
+    int64_t kills = 0;
+    for (const Monster& m : kMonsters)
+        kills += damage >= m.hitPoints ? 1 : 0;
+    return kills;
+}
+
+bool constraintHolds(const PlanConstraint& c, const PlanFigures& f) {
+    const int64_t v = termValue(c.term, f);
+    return c.kind == PlanConstraint::AtMost ? v <= c.bound : v >= c.bound;
+}
+
+CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate& c, bool typeLevel,
+                                   uint64_t* passes) {
+    StatCalc copy(figuresOnly());
+    copy.restore(sheet);
+    candidateSteps(copy, c, typeLevel, passes);
+    CandidateOutcome out;
+    out.settled = settle(copy, passes);
+    for (size_t i = 0; i < kComparedFields.size(); ++i)
+        out.figures[i] = copy.number(kComparedFields[i]);
+    return out;
+}
+
+void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel) {
+    candidateSteps(calc, c, typeLevel, nullptr);
+    settle(calc);
+}
+
+PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal) {
+    PlanAnswer answer;
+    const bool minLevel = goal.objective == PlanGoal::MinLevel;
+    const int32_t pellets = readNumber(sheet.fields[index(FieldId::PowerPellets)]);
+    const int32_t shownLevel = readNumber(sheet.fields[index(FieldId::Level)]);
+    const int32_t first = minLevel ? kLowestPlannedLevel : shownLevel;
+    const int32_t last = minLevel ? kHighestPlannedLevel : shownLevel;
+    for (int64_t level = first; level <= last; ++level)
+        if (bonusPointsAt(int32_t(level), pellets) > kMostPlannedPoints) {
+            answer.status = PlanAnswer::TooManyPoints;
+            return answer;
+        }
+    for (int64_t level = first; level <= last; ++level) {
+        if (bonusPointsAt(int32_t(level), pellets) < 0)
+            continue;
+        const PlanModel model(sheet, int32_t(level), minLevel);
+        ++answer.figurePasses;
+        if (!model.known())
+            throw std::logic_error("planner: an item the planner does not know");
+        std::optional<Key> key = LevelSearch(model, goal).run();
+        if (!key)
+            continue;
+        answer.candidate = {int32_t(level), key->alloc, key->rings};
+        // The answer's own evaluation gives its figures, and must agree with the model.
+        const CandidateOutcome full =
+            evaluateCandidate(sheet, answer.candidate, minLevel, &answer.figurePasses);
+        if (!full.settled || full != model.simulate(answer.candidate))
+            throw std::logic_error("planner: the model and the sheet disagree");
+        for (const PlanConstraint& c : goal.constraints)
+            if (!constraintHolds(c, full.figures))
+                throw std::logic_error("planner: the answer does not meet the goal");
+        answer.status = PlanAnswer::Found;
+        answer.figures = full.figures;
+        answer.objective = minLevel ? level : termValue(goal.target, full.figures);
+        return answer;
+    }
+    return answer;
+}
+
+} // namespace vsc

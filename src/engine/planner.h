@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The planner: the allocation of the bonus points (and the attribute of each free ring; for
+// min Level also the level) that best meets a goal, found exactly, and applied to the sheet as one
+// event. Candidates are judged on figures-only copies of the sheet, the way the sheet itself
+// computes them, so applying the answer shows the figures it was chosen by.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/planner_goal.h"
+#include "engine/planner_model.h"
+#include "engine/stat_calc.h"
+
+namespace vsc {
+
+inline constexpr std::string_view kNoAllocation = "No allocation meets the goal";
+inline constexpr std::string_view kTooManyPoints = "Too many bonus points to plan";
+// The most bonus points a level may have for the planner to take it on.
+inline constexpr int32_t kMostPlannedPoints = 10000;
+// The levels min Level tries.
+inline constexpr int32_t kLowestPlannedLevel = 1;
+inline constexpr int32_t kHighestPlannedLevel = 600;
+
+struct PlanAnswer {
+    enum Status { Found, NoneMeets, TooManyPoints };
+    Status status = NoneMeets;
+    PlanCandidate candidate;   // for Found
+    PlanFigures figures{};     // the answer's settled figures, from its full evaluation
+    int64_t objective = 0;     // the objective's value (the level for min Level)
+    uint64_t figurePasses = 0; // figures-only passes the search spent
+};
+
+// The best candidate for the goal on this sheet (the sheet is not changed).
+PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal);
+
+// One candidate evaluated as the contract says, on a figures-only copy of the sheet: the level
+// typed (when typeLevel), the four allocations typed, the free rings' choices set, then passes
+// until one changes nothing. Counts its passes into *passes when given.
+CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate& c, bool typeLevel,
+                                   uint64_t* passes = nullptr);
+
+// The same steps on the sheet itself (pictures read and drawn): the answer applied.
+void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
+
+// A term's value for a candidate's figures, and whether a constraint holds for them.
+int64_t termValue(const PlanTerm& term, const PlanFigures& figures);
+bool constraintHolds(const PlanConstraint& c, const PlanFigures& figures);
+
+} // namespace vsc

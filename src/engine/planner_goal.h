@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the planner is asked: an objective (the most or least of a figure, of a skill's one-hit
+// damage or of the monsters it kills, or the lowest level) and constraints on the same terms. One
+// parser reads the goal text for every view; its errors name the term that could not be read.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/sheet_fields.h"
+
+namespace vsc {
+
+// The skills a goal can name, each with the chart button whose caption it is ("NULL": any).
+struct PlanSkill {
+    std::string_view name;
+    int button; // 13..16
+};
+inline constexpr std::array<PlanSkill, 12> kPlanSkills{{
+    {"SS", 13},
+    {"PP", 14},
+    {"Wraith", 15},
+    {"PS", 13},
+    {"Rain", 14},
+    {"Hatred", 15},
+    {"Storm", 16},
+    {"GW", 13},
+    {"MV", 14},
+    {"Puri", 15},
+    {"GoD", 16},
+    {"NULL", 13},
+}};
+
+// What a term measures: a figure of the sheet, a skill's one-hit damage, or how many of the fifty
+// monsters that damage kills.
+struct PlanTerm {
+    enum Kind { Figure, Damage, Kills };
+    Kind kind = Figure;
+    FieldId figure = FieldId::BonusPointsLeft; // for Figure
+    int skill = 0;                             // index into kPlanSkills, for Damage and Kills
+
+    bool operator==(const PlanTerm&) const = default;
+};
+
+struct PlanConstraint {
+    enum Kind { AtLeast, AtMost, Kill };
+    Kind kind = AtLeast;
+    PlanTerm term;     // for Kill: the skill's damage
+    int64_t bound = 0; // for Kill: the monster's hit points
+    int monster = -1;  // for Kill: index into kMonsters
+
+    bool operator==(const PlanConstraint&) const = default;
+};
+
+struct PlanGoal {
+    enum Objective { Max, Min, MinLevel };
+    Objective objective = Max;
+    PlanTerm target; // not for MinLevel
+    std::vector<PlanConstraint> constraints;
+
+    bool operator==(const PlanGoal&) const = default;
+};
+
+// A goal text that cannot be read; what() names the bad term and the forms accepted.
+class GoalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The eleven figures a goal can name, in the order the sheet lists them.
+const std::array<FieldId, 11>& planFigures();
+
+// Reads a goal: OBJECTIVE {"," CONSTRAINT}, spaces around terms and operators ignored.
+PlanGoal parseGoal(std::string_view text);
+// The goal written out the way parseGoal reads it.
+std::string goalText(const PlanGoal& goal);
+std::string termText(const PlanTerm& term);
+
+} // namespace vsc

@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/planner_model.h"
+
+#include "catalogue/item_choice.h"
+#include "catalogue/tables.h"
+#include "catalogue/weapon_formulas.h"
+#include "engine/comparison.h"
+#include "engine/progression.h"
+#include "rules/field_text.h"
+#include "rules/wrap.h"
+
+namespace vsc {
+
+namespace {
+
+constexpr std::array<SlotId, 8> kFixedSlots{SlotId::Armor,    SlotId::Pants, SlotId::Boots,  SlotId::Helm,
+                                            SlotId::Necklace, SlotId::Belt,  SlotId::Gloves, SlotId::Shield};
+
+const ItemTable* weaponTable(int32_t weaponType) {
+    switch (weaponType) {
+    case WeaponSword: return &kSwordTable;
+    case WeaponBow: return &kBowTable;
+    case WeaponGun: return &kGunTable;
+    case WeaponSpear: return &kSpearTable;
+    case WeaponWand: return &kWandTable;
+    case WeaponLauncher: return &kLauncherTable;
+    default: return nullptr;
+    }
+}
+
+// The row a table walk takes, or nullptr where it leaves the record cleared.
+const ItemRow* takenRow(const ItemTable& table, int32_t level, int32_t characterId, int32_t option) {
+    if (!reaches(table, level))
+        return nullptr;
+    const ItemRow* row = firstRow(table, level, characterId, option);
+    return row && !row->name.empty() ? row : nullptr;
+}
+
+// What each formula the catalogue holds reads: the weapons' Attack reads one total, their
+// Defence the Defence shown, their Magic Attack the Spirit; the rings' Magic Attack the Spirit.
+enum class AttackReads { Nothing, Str, Dex };
+std::optional<AttackReads> attackReads(Formula f) {
+    for (Formula strength : {&chrysaorFigures, &spadonaFigures, &impalerFigures, &ransieurFigures,
+                             &azothFigures, &calabolgFigures})
+        if (f == strength)
+            return AttackReads::Str;
+    if (f == &prismaticBowFigures || f == &typhinicBowFigures)
+        return AttackReads::Dex;
+    if (f == &wandOfSacrificeFigures || f == &randiourFigures)
+        return AttackReads::Nothing;
+    return std::nullopt;
+}
+bool feedsDefence(Formula f) {
+    return f == &chrysaorFigures || f == &spadonaFigures || f == &impalerFigures || f == &ransieurFigures;
+}
+
+Figures recordOf(const ItemRow& row, const FormulaInputs& in) {
+    sItem record;
+    record.figures() = row.figures;
+    if (row.formula)
+        row.formula(in, record);
+    return record.figures();
+}
+
+int32_t attrOf(const Figures& f, size_t a) {
+    switch (a) {
+    case 0: return f.Str;
+    case 1: return f.Spr;
+    case 2: return f.Dex;
+    default: return f.Pow;
+    }
+}
+
+std::array<std::string, 12> itemNames(const StatCalc& calc) {
+    std::array<std::string, 12> names;
+    for (size_t p = 0; p < names.size(); ++p)
+        names[p] = itemAt(calc, kProgressionPositions[p]).Name;
+    return names;
+}
+
+} // namespace
+
+int32_t bonusPointsAt(int32_t level, int32_t pellets) {
+    return wrapAdd(wrapAdd(wrapMul(level, 2), level / 100), wrapMul(pellets, 2));
+}
+
+PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : level_(level) {
+    const std::string levelText = formatNumber(level);
+    levelPass_ = typeLevel && sheet.fields[index(FieldId::Level)] != levelText;
+    budget_ = bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)]));
+
+    // One pass at the level tells the items that do not depend on the figures.
+    SheetState atLevel = sheet;
+    atLevel.fields[index(FieldId::Level)] = levelText;
+    StatCalc copy(figuresOnly());
+    copy.restore(atLevel);
+    copy.Recalculate();
+
+    const int32_t id = sheet.characterId;
+    character_ = character(id);
+    boosters_ = sheet.boosters;
+    for (Attr a : kAttrs)
+        baseShown_[size_t(a)] = readNumber(sheet.fields[index(baseField(a))]);
+    for (SlotId s : kFixedSlots) {
+        const sItem& item = copy.item(s);
+        for (size_t a = 0; a < 4; ++a)
+            itemAttr_[a] = wrapAdd(itemAttr_[a], attrOf(item, a));
+        itemAttack_ = wrapAdd(itemAttack_, item.Attack);
+        itemMagic_ = wrapAdd(itemMagic_, item.MagicAttack);
+        itemDefence_ = wrapAdd(itemDefence_, item.Defence);
+        itemWeight_ = wrapAdd(itemWeight_, item.Weight);
+    }
+
+    // Whatever a figure reads, a formula never changes the attributes or the weight.
+    auto addWhole = [&](const Figures& f, bool attackAndMagic) {
+        for (size_t a = 0; a < 4; ++a)
+            itemAttr_[a] = wrapAdd(itemAttr_[a], attrOf(f, a));
+        itemWeight_ = wrapAdd(itemWeight_, f.Weight);
+        if (attackAndMagic) {
+            itemAttack_ = wrapAdd(itemAttack_, f.Attack);
+            itemMagic_ = wrapAdd(itemMagic_, f.MagicAttack);
+        }
+    };
+
+    const ItemTable* weapons = weaponTable(sheet.weaponType);
+    const ItemRow* weaponRow = weapons && sheet.worn[index(Worn::Weapon)]
+                                   ? takenRow(*weapons, level, id, sheet.weaponOption)
+                                   : nullptr;
+    if (copy.item(SlotId::Weapon).Name != (weaponRow ? weaponRow->name : ""))
+        known_ = false;
+    if (weaponRow && weaponRow->formula) {
+        const std::optional<AttackReads> reads = attackReads(weaponRow->formula);
+        known_ = known_ && reads.has_value();
+        attackReadsDex_ = reads == AttackReads::Dex;
+        defenceFeedsBack_ = feedsDefence(weaponRow->formula);
+        weapon_ = weaponRow;
+        addWhole(recordOf(*weaponRow, {}), false);
+    } else if (weaponRow) {
+        addWhole(weaponRow->figures, true);
+        itemDefence_ = wrapAdd(itemDefence_, weaponRow->figures.Defence);
+    }
+
+    const int32_t worn = ringsWorn(id);
+    for (int32_t ring = 1; ring <= 3; ++ring) {
+        sheetChoices_[size_t(ring - 1)] = sheet.ringStats[size_t(ring - 1)];
+        if (!sheet.worn[index(ringWorn(ring))] || ring > worn)
+            continue;
+        const int32_t option = sheet.options[index(ringOption(ring))];
+        const ItemRow* row = takenRow(kRingTable, level, id, option);
+        const Figures record = row ? recordOf(*row, {}) : Figures{};
+        if (level >= 600 && option != 0) {
+            // Given whole: every figure counts; a formula ring's Magic Attack follows the Spirit.
+            if (row && row->formula) {
+                wholeRings_.push_back(row);
+                addWhole(record, false);
+                itemAttack_ = wrapAdd(itemAttack_, record.Attack);
+            } else {
+                addWhole(record, true);
+            }
+        } else {
+            itemWeight_ = wrapAdd(itemWeight_, record.Weight);
+            freeRings_.push_back({ring, {record.Str, record.Spr, record.Dex, record.Pow}});
+            freeRingNumbers_.push_back(ring);
+        }
+    }
+
+    for (size_t f = 0; f < kComparedFields.size(); ++f)
+        sheetFigures_[f] = readNumber(sheet.fields[index(kComparedFields[f])]);
+    for (Attr a : kAttrs) {
+        allocTexts_[size_t(a)] = sheet.fields[index(allocField(a))];
+        allocShown_[size_t(a)] = readNumber(allocTexts_[size_t(a)]);
+    }
+    if (!levelPass_) {
+        StatCalc shown(figuresOnly());
+        shown.restore(sheet);
+        namesAlike_ = itemNames(shown) == itemNames(copy);
+    }
+}
+
+FormulaInputs PlanModel::inputs(const PlanFigures& before) const {
+    return {level_, before[FigTotalStr], before[FigTotalSpr], before[FigTotalDex], before[FigDefence]};
+}
+
+int32_t PlanModel::extraAttack(const FormulaInputs& in) const {
+    return weapon_ ? recordOf(*weapon_, in).Attack : 0;
+}
+
+int32_t PlanModel::extraMagic(const FormulaInputs& in) const {
+    int32_t sum = weapon_ ? recordOf(*weapon_, in).MagicAttack : 0;
+    for (const ItemRow* r : wholeRings_)
+        sum = wrapAdd(sum, recordOf(*r, in).MagicAttack);
+    return sum;
+}
+
+int32_t PlanModel::extraDefence(const FormulaInputs& in) const {
+    return weapon_ ? recordOf(*weapon_, in).Defence : 0;
+}
+
+int32_t PlanModel::total(Attr a, int32_t v, int32_t ringPart) const {
+    const size_t i = size_t(a);
+    const int32_t base = character_ ? wrapAdd(wrapMul(v, character_->growth[i]), 10) : baseShown_[i];
+    int32_t t = wrapAdd(wrapAdd(base, itemAttr_[i]), ringPart);
+    return boosters_[i] ? wrapAdd(t, v) : t;
+}
+
+std::array<int32_t, 4> PlanModel::choicePart(const std::array<int32_t, 3>& stats) const {
+    std::array<int32_t, 4> part{};
+    for (const FreeRing& r : freeRings_) {
+        const int32_t stat = stats[size_t(r.number - 1)];
+        if (stat >= 1 && stat <= 4)
+            part[size_t(stat - 1)] = wrapAdd(part[size_t(stat - 1)], r.attr[size_t(stat - 1)]);
+    }
+    return part;
+}
+
+std::array<int32_t, 4> PlanModel::ringPart(const std::array<int32_t, 3>& choices) const {
+    std::array<int32_t, 3> stats = sheetChoices_;
+    for (size_t i = 0; i < freeRingNumbers_.size(); ++i)
+        stats[size_t(freeRingNumbers_[i] - 1)] = choices[i];
+    return choicePart(stats);
+}
+
+int32_t PlanModel::strengthPart(int32_t totalStr) const {
+    const int32_t own = wrapAdd(wrapMul(totalStr, 10), itemAttack_);
+    return attackReadsDex_ ? own : wrapAdd(own, extraAttack({level_, totalStr, 0, 0, 0}));
+}
+
+int32_t PlanModel::dexPart(int32_t totalDex) const {
+    return attackReadsDex_ ? extraAttack({level_, 0, 0, totalDex, 0}) : 0;
+}
+
+int32_t PlanModel::magicAttack(int32_t totalSpr) const {
+    return wrapAdd(wrapAdd(wrapMul(totalSpr, 10), itemMagic_), extraMagic({level_, 0, totalSpr, 0, 0}));
+}
+
+int32_t PlanModel::pool(int32_t total) {
+    const int32_t t = wrapSub(total, 10);
+    return wrapAdd(wrapAdd(wrapMul(t, t) / 150, t / 15), 50);
+}
+
+int32_t PlanModel::bonusPointsLeft(int32_t spent) const { return wrapSub(budget_, spent); }
+
+int32_t PlanModel::defenceStep(int32_t totalPow, int32_t before) const {
+    return wrapAdd(wrapAdd(wrapMul(totalPow, 10), itemDefence_), extraDefence({level_, 0, 0, 0, before}));
+}
+
+int PlanModel::passesBefore(const std::array<int32_t, 4>& alloc) const {
+    int passes = levelPass_ ? 1 : 0;
+    for (size_t a = 0; a < 3; ++a)
+        passes += allocTexts_[a] != formatNumber(alloc[a]) ? 1 : 0;
+    return passes;
+}
+
+std::optional<int32_t> PlanModel::shownAllocation(Attr a) const {
+    const std::string& text = allocTexts_[size_t(a)];
+    const int32_t value = readNumber(text);
+    if (formatNumber(value) != text)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int32_t> PlanModel::settledDefence(int32_t allocPow, int32_t ringPartPow,
+                                                 int passesBefore) const {
+    const int32_t finalPow = total(Attr::Pow, allocPow, ringPartPow);
+    if (!defenceFeedsBack_)
+        return defenceStep(finalPow, 0);
+    // The passes before AllocPow is typed run on the sheet's own Power and rings.
+    const int32_t sheetRingPow = choicePart(sheetChoices_)[3];
+    const int32_t shownPow = total(Attr::Pow, allocShown_[3], sheetRingPow);
+    int32_t d = sheetFigures_[FigDefence];
+    for (int i = 0; i < passesBefore; ++i)
+        d = defenceStep(shownPow, d);
+    if (allocTexts_[3] != formatNumber(allocPow))
+        d = defenceStep(total(Attr::Pow, allocPow, sheetRingPow), d);
+    for (int i = 0; i < kSettlePasses; ++i) {
+        const int32_t next = defenceStep(finalPow, d);
+        if (next == d)
+            return d;
+        d = next;
+    }
+    return std::nullopt;
+}
+
+PlanFigures PlanModel::pass(const std::array<int32_t, 4>& alloc, const std::array<int32_t, 3>& choices,
+                            const PlanFigures& before) const {
+    PlanFigures f{};
+    int32_t spent = 0;
+    for (int32_t a : alloc)
+        spent = wrapAdd(spent, a);
+    f[FigBonusPointsLeft] = bonusPointsLeft(spent);
+    const std::array<int32_t, 4> rings = choicePart(choices);
+    for (Attr a : kAttrs)
+        f[FigTotalStr + size_t(a)] = total(a, alloc[size_t(a)], rings[size_t(a)]);
+    const FormulaInputs in = inputs(before);
+    f[FigAttack] = wrapAdd(wrapAdd(wrapMul(f[FigTotalStr], 10), itemAttack_), extraAttack(in));
+    f[FigMagicAttack] = wrapAdd(wrapAdd(wrapMul(f[FigTotalSpr], 10), itemMagic_), extraMagic(in));
+    f[FigDefence] = wrapAdd(wrapAdd(wrapMul(f[FigTotalPow], 10), itemDefence_), extraDefence(in));
+    f[FigWeight] = itemWeight_;
+    f[FigHP] = pool(f[FigTotalPow]);
+    f[FigMP] = pool(f[FigTotalSpr]);
+    return f;
+}
+
+CandidateOutcome PlanModel::simulate(const PlanCandidate& c) const {
+    PlanFigures figures = sheetFigures_;
+    std::array<int32_t, 4> alloc = allocShown_;
+    std::array<int32_t, 3> choices = sheetChoices_;
+    bool passed = false;
+    if (levelPass_) {
+        figures = pass(alloc, choices, figures);
+        passed = true;
+    }
+    for (size_t a = 0; a < 4; ++a) {
+        alloc[a] = c.alloc[a];
+        if (allocTexts_[a] != formatNumber(c.alloc[a])) {
+            figures = pass(alloc, choices, figures);
+            passed = true;
+        }
+    }
+    for (size_t r = 0; r < 3; ++r)
+        if (c.rings[r] != 0)
+            choices[r] = c.rings[r];
+    // The first pass is judged against the sheet itself when nothing was typed: its items too.
+    bool namesAlike = passed || namesAlike_;
+    for (int i = 0; i < kSettlePasses; ++i) {
+        const PlanFigures now = pass(alloc, choices, figures);
+        if (now == figures && namesAlike)
+            return {true, now};
+        figures = now;
+        namesAlike = true;
+    }
+    return {false, figures};
+}
+
+} // namespace vsc

@@ -1,0 +1,866 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The planner against a search of our own: every candidate of a small budget evaluated the plain
+// way (a copy of the sheet, the allocations typed, the rings chosen, passes until one changes
+// nothing), the best picked by the order the answer is defined by. Across the nine characters,
+// the formula weapons and rings, boosters, free and given rings, sheets that had settled and
+// sheets that had not, constraints that bind, goals nobody meets, and min Level. At full budgets,
+// no nearby candidate may beat the answer; and a few answers worked out by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chart/monsters.h"
+#include "chart/skills.h"
+#include "engine/comparison.h"
+#include "engine/planner.h"
+#include "engine/progression.h"
+#include "rules/characters.h"
+#include "rules/field_text.h"
+
+namespace vsc {
+namespace {
+
+using Figures11 = std::array<int32_t, 11>;
+
+// --- The plain evaluation, written here on its own ---
+
+struct Plain {
+    bool settled = false;
+    Figures11 figures{};
+};
+
+struct Look {
+    Figures11 figures{};
+    std::array<std::string, 12> items;
+    bool operator==(const Look&) const = default;
+};
+
+Look lookAt(const StatCalc& c) {
+    Look l;
+    for (size_t i = 0; i < 11; ++i)
+        l.figures[i] = c.number(kComparedFields[i]);
+    for (size_t p = 0; p < 12; ++p)
+        l.items[p] = itemAt(c, kProgressionPositions[p]).Name;
+    return l;
+}
+
+Plain plainEvaluation(const SheetState& sheet, std::optional<int32_t> level,
+                      const std::array<int32_t, 4>& alloc, const std::array<int32_t, 3>& rings) {
+    StatCalc c(figuresOnly());
+    c.restore(sheet);
+    if (level)
+        c.typeText(FieldId::Level, std::to_string(*level));
+    c.typeText(FieldId::AllocStr, std::to_string(alloc[0]));
+    c.typeText(FieldId::AllocSpr, std::to_string(alloc[1]));
+    c.typeText(FieldId::AllocDex, std::to_string(alloc[2]));
+    c.typeText(FieldId::AllocPow, std::to_string(alloc[3]));
+    for (int r = 0; r < 3; ++r)
+        if (rings[size_t(r)])
+            c.setRingChoice(r + 1, rings[size_t(r)]);
+    Look last = lookAt(c);
+    for (int pass = 0; pass < 16; ++pass) {
+        c.Recalculate();
+        Look now = lookAt(c);
+        if (now == last)
+            return {true, now.figures};
+        last = now;
+    }
+    return {false, last.figures};
+}
+
+// Which rings the planner may choose for at a level: the ring counts (worn, and the character
+// wears it) and its panel is enabled there (below 600, or its option is 0).
+std::vector<int> freeRingsOf(const SheetState& s, int32_t level) {
+    std::vector<int> free;
+    const int worn = s.characterId == 1 || s.characterId == 8 ? 3 : s.characterId == 5 ? 1 : 0;
+    const std::array<Worn, 3> flags{Worn::Ring1, Worn::Ring2, Worn::Ring3};
+    const std::array<OptionId, 3> options{OptionId::Ring1, OptionId::Ring2, OptionId::Ring3};
+    for (int r = 0; r < worn; ++r)
+        if (s.worn[index(flags[size_t(r)])] && (level < 600 || s.options[index(options[size_t(r)])] == 0))
+            free.push_back(r);
+    return free;
+}
+
+// --- Goals, as this test reads them ---
+
+// The chart button of each skill, and the figure each name stands for.
+int buttonOf(const std::string& skill) {
+    for (const char* s : {"SS", "PS", "GW", "NULL"})
+        if (skill == s)
+            return 13;
+    for (const char* s : {"PP", "Rain", "MV"})
+        if (skill == s)
+            return 14;
+    for (const char* s : {"Wraith", "Hatred", "Puri"})
+        if (skill == s)
+            return 15;
+    return 16;
+}
+
+int64_t valueOf(const std::string& term, const Figures11& f) {
+    const char* names[] = {"BonusPointsLeft", "TotalStr", "TotalSpr", "TotalDex", "TotalPow",   "Attack",
+                           "Defence",         "HP",       "MP",       "Weight",   "MagicAttack"};
+    for (size_t i = 0; i < 11; ++i)
+        if (term == names[i])
+            return f[i];
+    const size_t blank = term.find(' ');
+    const std::string skill = term.substr(blank + 1);
+    const int32_t damage = SkillDamage(buttonOf(skill), skill, f[5], f[10]);
+    if (term.starts_with("damage"))
+        return damage;
+    int64_t kills = 0;
+    for (const Monster& m : kMonsters)
+        kills += damage >= m.hitPoints ? 1 : 0;
+    return kills;
+}
+
+struct TestConstraint {
+    std::string term;
+    bool atLeast;
+    int64_t bound;
+    std::string text; // as the goal writes it
+};
+
+struct TestGoal {
+    std::string objective; // "max", "min" or "minLevel"
+    std::string target;
+    std::vector<TestConstraint> constraints;
+
+    std::string text() const {
+        std::string t = objective == "minLevel" ? "min Level" : objective + " " + target;
+        for (const TestConstraint& c : constraints)
+            t += ", " + c.text;
+        return t;
+    }
+};
+
+TestConstraint bound(const std::string& term, bool atLeast, int64_t value) {
+    return {term, atLeast, value, term + (atLeast ? ">=" : "<=") + std::to_string(value)};
+}
+TestConstraint kill(const Monster& m, const std::string& skill) {
+    return {"damage " + skill, true, m.hitPoints, "kill " + std::string(m.name) + " with " + skill};
+}
+
+// --- Every candidate of a sheet, evaluated once ---
+
+struct Evaluated {
+    int32_t level;
+    std::array<int32_t, 4> alloc;
+    std::array<int32_t, 3> rings; // 0 for a ring that is not free
+    Plain plain;
+};
+
+std::vector<Evaluated> everyCandidate(const SheetState& sheet, bool minLevel) {
+    std::vector<Evaluated> all;
+    const int32_t shown = readNumber(sheet.fields[index(FieldId::Level)]);
+    const int32_t pellets = readNumber(sheet.fields[index(FieldId::PowerPellets)]);
+    for (int32_t level = minLevel ? 1 : shown; level <= (minLevel ? 600 : shown); ++level) {
+        const int32_t budget = level * 2 + level / 100 + pellets * 2;
+        if (budget < 0)
+            continue;
+        const std::vector<int> free = freeRingsOf(sheet, level);
+        int combos = 1;
+        for (size_t i = 0; i < free.size(); ++i)
+            combos *= 4;
+        for (int32_t s = 0; s <= budget; ++s)
+            for (int32_t p = 0; s + p <= budget; ++p)
+                for (int32_t d = 0; s + p + d <= budget; ++d)
+                    for (int32_t w = 0; s + p + d + w <= budget; ++w)
+                        for (int code = 0; code < combos; ++code) {
+                            std::array<int32_t, 3> rings{};
+                            int rest = code;
+                            for (size_t i = free.size(); i-- > 0;) {
+                                rings[size_t(free[i])] = rest % 4 + 1;
+                                rest /= 4;
+                            }
+                            const std::array<int32_t, 4> alloc{s, p, d, w};
+                            all.push_back(
+                                {level, alloc, rings,
+                                 plainEvaluation(sheet, minLevel ? std::optional(level) : std::nullopt, alloc,
+                                                 rings)});
+                        }
+    }
+    return all;
+}
+
+// The best eligible candidate by the answer's order.
+const Evaluated* bestOf(const std::vector<Evaluated>& all, const TestGoal& goal) {
+    const Evaluated* best = nullptr;
+    auto key = [&](const Evaluated& e) {
+        int64_t objective = e.level;
+        if (goal.objective != "minLevel") {
+            const int64_t v = valueOf(goal.target, e.plain.figures);
+            objective = goal.objective == "max" ? -v : v;
+        }
+        const auto& a = e.alloc;
+        return std::tuple(objective, a[0] + a[1] + a[2] + a[3], a[0], a[1], a[2], e.rings);
+    };
+    for (const Evaluated& e : all) {
+        if (!e.plain.settled)
+            continue;
+        bool meets = true;
+        for (const TestConstraint& c : goal.constraints) {
+            const int64_t v = valueOf(c.term, e.plain.figures);
+            meets = meets && (c.atLeast ? v >= c.bound : v <= c.bound);
+        }
+        if (meets && (!best || key(e) < key(*best)))
+            best = &e;
+    }
+    return best;
+}
+
+// --- The sheets ---
+
+using Build = std::function<void(StatCalc&)>;
+
+struct Sheet {
+    const char* name;
+    Build build;
+    bool minLevel = false;
+};
+
+SheetState made(const Build& build) {
+    StatCalc c(figuresOnly());
+    c.FormShow();
+    build(c);
+    return c.snapshot();
+}
+
+// Clicks on the weapon cell until the weapon type is reached.
+void weaponType(StatCalc& c, int32_t type) {
+    for (int i = 0; i < 4 && c.weaponType() != type; ++i)
+        c.Image1MouseUp(MouseButton::Left, 60, 180);
+}
+
+void at600(StatCalc& c, const char* character, const char* pellets) {
+    c.typeText(FieldId::Character, character);
+    c.typeText(FieldId::Level, "600");
+    c.typeText(FieldId::PowerPellets, pellets);
+}
+
+const std::vector<Sheet>& smallSheets() {
+    static const std::vector<Sheet> sheets{
+        {"Vuduz 599, three free rings",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Vuduz");
+             c.typeText(FieldId::Level, "599");
+             c.typeText(FieldId::PowerPellets, "-600"); // 3 points
+         }},
+        {"Philar 600, ring 1 free, Eternity and Individuality rings, Mora",
+         [](StatCalc& c) {
+             at600(c, "Philar", "-599"); // 8 points
+             c.Ring2Click(2);
+             c.Ring3Click(3);
+             c.clickBooster(1);
+         }},
+        {"Philar 599, ring 3 off, rings free, Coura",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Level, "599");
+             c.typeText(FieldId::PowerPellets, "-599"); // 5 points
+             c.Image1MouseUp(MouseButton::Left, 20, 120);
+             c.clickBooster(2);
+         }},
+        {"Kitara Chrysaor, ring 1 free",
+         [](StatCalc& c) {
+             at600(c, "Kitara", "-599"); // 8 points
+             c.WeaponsClick(10);
+             c.Recalculate();
+         }},
+        {"Kitara Wand of Sacrifice, Regen ring",
+         [](StatCalc& c) {
+             at600(c, "Kitara", "-597"); // 12 points
+             weaponType(c, WeaponWand);
+             c.WeaponsClick(10);
+             c.Ring1Click(4);
+             c.Recalculate();
+         }},
+        {"Lavita Prismatic Bow",
+         [](StatCalc& c) {
+             at600(c, "Lavita", "-597");
+             c.WeaponsClick(10);
+             c.Recalculate();
+         }},
+        {"Lavita Typhinic Bow, Mora and Dex",
+         [](StatCalc& c) {
+             at600(c, "Lavita", "-598");
+             c.WeaponsClick(11);
+             c.clickBooster(1);
+             c.clickBooster(3);
+         }},
+        {"Destino Azoth",
+         [](StatCalc& c) {
+             at600(c, "Destino", "-597");
+             weaponType(c, WeaponGun);
+             c.WeaponsClick(10);
+             c.Recalculate();
+         }},
+        {"Canon Calabolg, Adren",
+         [](StatCalc& c) {
+             at600(c, "Canon", "-597");
+             c.WeaponsClick(11);
+             c.clickBooster(4);
+             c.Recalculate();
+         }},
+        {"Jarexx Impaler, never settled before",
+         [](StatCalc& c) {
+             at600(c, "Jarexx", "-598");
+             c.typeText(FieldId::AllocPow, "3");
+             c.WeaponsClick(10); // one pass: Defence has not settled
+         }},
+        {"Lunarena Spadona, a Defence typed far off",
+         [](StatCalc& c) {
+             at600(c, "Lunarena", "-598");
+             c.WeaponsClick(11);
+             c.typeText(FieldId::AllocStr, "007"); // any number typed differs from this text
+             c.typeText(FieldId::Defence, "2000000000");
+         }},
+        {"Jarexx Ransieur, Adren, Defence typed below",
+         [](StatCalc& c) {
+             at600(c, "Jarexx", "-598");
+             c.WeaponsClick(11);
+             c.clickBooster(4);
+             c.typeText(FieldId::AllocPow, "2");
+             c.Recalculate();
+             c.typeText(FieldId::Defence, "-5000");
+         }},
+        {"Sadad 300",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Sadad");
+             c.typeText(FieldId::Level, "300");
+             c.typeText(FieldId::PowerPellets, "-296"); // 11 points
+         }},
+        {"No character (Base fields as typed)",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Level, "40");
+             c.typeText(FieldId::PowerPellets, "-36"); // 8 points
+             c.typeText(FieldId::Character, "Phil");
+             c.typeText(FieldId::BaseSpr, "500");
+             c.clickBooster(2);
+         }},
+        {"Sadad min Level",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Sadad");
+             c.typeText(FieldId::PowerPellets, "-598"); // levels 596 to 600: 1, 3, 5, 7 and 10 points
+         },
+         true},
+        {"Philar min Level, rings 1 and 2 given at 600",
+         [](StatCalc& c) {
+             c.typeText(FieldId::PowerPellets, "-600"); // levels 598 to 600: 1, 3 and 6 points
+             c.Ring1Click(2);
+             c.Ring2Click(3);
+         },
+         true},
+        {"Kitara Chrysaor min Level",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Kitara");
+             c.WeaponsClick(10);
+             c.typeText(FieldId::PowerPellets, "-599"); // levels 597 to 600: 1, 3, 5 and 8 points
+             c.Ring1Click(1);
+         },
+         true},
+    };
+    return sheets;
+}
+
+// The goals tried on a sheet: each objective, alone and under constraints that bind (bounds at
+// the middle of what the candidates reach), several at once, on the points left, kills, and
+// constraints nobody meets.
+std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evaluated>& all, bool minLevel) {
+    std::vector<std::string> terms{"BonusPointsLeft", "TotalStr", "TotalSpr", "TotalDex", "TotalPow",
+                                   "Attack",          "Defence",  "HP",       "MP",       "Weight",
+                                   "MagicAttack"};
+    for (const char* skill : {"SS", "GW", "PS", "Wraith", "NULL"})
+        if (skill == std::string("NULL") || skillCaptionsFor(sheet.characterId).captions[0] == skill ||
+            std::string(skill) == "Wraith") {
+            terms.push_back("damage " + std::string(skill));
+            terms.push_back("kills " + std::string(skill));
+        }
+    auto middle = [&](const std::string& term) {
+        std::vector<int64_t> values;
+        for (const Evaluated& e : all)
+            if (e.plain.settled)
+                values.push_back(valueOf(term, e.plain.figures));
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0 : values[values.size() / 2];
+    };
+    // A monster that some but not all candidates one-hit, where there is one.
+    auto monsterFor = [&](const std::string& skill) -> const Monster* {
+        const int64_t most = [&] {
+            int64_t m = INT64_MIN;
+            for (const Evaluated& e : all)
+                m = std::max(m, valueOf("damage " + skill, e.plain.figures));
+            return m;
+        }();
+        const Monster* pick = nullptr;
+        for (const Monster& m : kMonsters)
+            if (m.hitPoints <= most && (!pick || m.hitPoints > pick->hitPoints))
+                pick = &m;
+        return pick;
+    };
+
+    std::vector<TestGoal> goals;
+    if (minLevel) {
+        goals.push_back({"minLevel", "", {}});
+        for (size_t i = 1; i < terms.size(); ++i) {
+            goals.push_back({"minLevel", "", {bound(terms[i], true, middle(terms[i]))}});
+            goals.push_back({"minLevel", "", {bound(terms[i], false, middle(terms[i]) - 1)}});
+        }
+        goals.push_back({"minLevel", "", {bound("TotalStr", true, 1000000)}});
+        goals.push_back(
+            {"minLevel", "", {bound("BonusPointsLeft", false, 0), bound("HP", true, middle("HP"))}});
+        return goals;
+    }
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const std::string& target = terms[i];
+        const std::string& other = terms[(i * 7 + 3) % terms.size()];
+        const std::string& third = terms[(i * 5 + 1) % terms.size()];
+        for (const char* objective : {"max", "min"}) {
+            goals.push_back({objective, target, {}});
+            goals.push_back({objective, target, {bound(other, true, middle(other))}});
+            goals.push_back({objective, target, {bound(other, false, middle(other))}});
+            goals.push_back({objective,
+                             target,
+                             {bound(third, true, middle(third)), bound(other, false, middle(other) + 1)}});
+        }
+        goals.push_back({"max", target, {bound("BonusPointsLeft", false, 1)}});
+        goals.push_back({"min", target, {bound("BonusPointsLeft", true, middle("BonusPointsLeft"))}});
+        goals.push_back({"max", target, {bound(other, true, INT64_C(5000000000))}});
+        goals.push_back({"max", target, {bound(target, false, middle(target))}});
+    }
+    for (const char* skill : {"NULL", "SS", "GW", "PS"}) {
+        if (const Monster* m = monsterFor(skill)) {
+            goals.push_back({"max", "BonusPointsLeft", {kill(*m, skill)}});
+            goals.push_back({"max", "HP", {kill(*m, skill), bound("BonusPointsLeft", true, 1)}});
+        }
+    }
+    goals.push_back({"max", "Weight", {bound("Weight", false, -1)}});
+    return goals;
+}
+
+std::string describe(const Evaluated* e) {
+    if (!e)
+        return "none";
+    std::string s = "level " + std::to_string(e->level) + " alloc";
+    for (int32_t a : e->alloc)
+        s += " " + std::to_string(a);
+    s += " rings";
+    for (int32_t r : e->rings)
+        s += " " + std::to_string(r);
+    return s;
+}
+std::string describe(const PlanAnswer& a) {
+    if (a.status != PlanAnswer::Found)
+        return a.status == PlanAnswer::NoneMeets ? "none" : "too many points";
+    Evaluated e{a.candidate.level, a.candidate.alloc, a.candidate.rings, {}};
+    return describe(&e);
+}
+
+TEST(Planner, EqualsTheSearchOfEveryCandidate) {
+    for (const Sheet& s : smallSheets()) {
+        SCOPED_TRACE(s.name);
+        const SheetState sheet = made(s.build);
+        const std::vector<Evaluated> all = everyCandidate(sheet, s.minLevel);
+        ASSERT_FALSE(all.empty());
+        for (const TestGoal& goal : goalsFor(sheet, all, s.minLevel)) {
+            SCOPED_TRACE(goal.text());
+            const Evaluated* expected = bestOf(all, goal);
+            const PlanAnswer answer = planFor(sheet, parseGoal(goal.text()));
+            ASSERT_EQ(describe(answer), describe(expected));
+            if (expected) {
+                EXPECT_EQ(answer.figures, expected->plain.figures);
+            }
+        }
+    }
+}
+
+// The sheets of the search above include some that had not settled when the planner was asked
+// (a pass would still change them); make sure of it, so that those cases stay covered.
+TEST(Planner, SearchedSheetsIncludeUnsettledOnes) {
+    int unsettledSheets = 0;
+    for (const Sheet& s : smallSheets()) {
+        StatCalc c(figuresOnly());
+        c.restore(made(s.build));
+        const Look before = lookAt(c);
+        c.Recalculate();
+        unsettledSheets += lookAt(c) == before ? 0 : 1;
+    }
+    EXPECT_GE(unsettledSheets, 2);
+}
+
+// --- The model's structure against the plain evaluation ---
+
+// Level-600 and other sheets with full budgets, for the structure and the properties.
+const std::vector<Sheet>& fullSheets() {
+    static const std::vector<Sheet> sheets{
+        {"Philar 600, 100 pellets, free rings", [](StatCalc& c) { at600(c, "Philar", "100"); }},
+        {"Philar 600, 2000 pellets, Eternity ring 2",
+         [](StatCalc& c) {
+             at600(c, "Philar", "2000");
+             c.Ring2Click(2);
+         }},
+        {"Vuduz 450, Coura, ring 2 off",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Vuduz");
+             c.typeText(FieldId::Level, "450");
+             c.clickBooster(2);
+             c.Image1MouseUp(MouseButton::Left, 40, 90);
+         }},
+        {"Kitara 600 Chrysaor, Individuality ring",
+         [](StatCalc& c) {
+             at600(c, "Kitara", "100");
+             c.WeaponsClick(10);
+             c.Ring1Click(3);
+             c.typeText(FieldId::AllocPow, "300");
+         }},
+        {"Kitara 600 Randiour",
+         [](StatCalc& c) {
+             at600(c, "Kitara", "100");
+             weaponType(c, WeaponWand);
+             c.WeaponsClick(11);
+         }},
+        {"Lavita 600 Typhinic Bow, Dex",
+         [](StatCalc& c) {
+             at600(c, "Lavita", "100");
+             c.WeaponsClick(11);
+             c.clickBooster(3);
+         }},
+        {"Jarexx 600 Ransieur, Defence typed",
+         [](StatCalc& c) {
+             at600(c, "Jarexx", "100");
+             c.WeaponsClick(11);
+             c.typeText(FieldId::Defence, "-2147483648");
+         }},
+        {"Destino 600 Calabolg, Mora",
+         [](StatCalc& c) {
+             at600(c, "Destino", "100");
+             weaponType(c, WeaponGun);
+             c.WeaponsClick(11);
+             c.clickBooster(1);
+         }},
+        {"Canon 250 launcher",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Canon");
+             c.typeText(FieldId::Level, "250");
+             weaponType(c, WeaponLauncher);
+         }},
+        {"Lunarena 5000, 10 pellets below zero",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Lunarena");
+             c.typeText(FieldId::Level, "5000");
+             c.typeText(FieldId::PowerPellets, "-4990");
+             c.WeaponsClick(10);
+         }},
+        {"Sadad 600 Spadona, every booster",
+         [](StatCalc& c) {
+             at600(c, "Sadad", "100");
+             c.WeaponsClick(11);
+             for (int b = 1; b <= 4; ++b)
+                 c.clickBooster(b);
+         }},
+    };
+    return sheets;
+}
+
+TEST(PlannerModel, PredictsThePlainEvaluation) {
+    std::mt19937 random(2024);
+    for (const Sheet& s : fullSheets()) {
+        SCOPED_TRACE(s.name);
+        const SheetState sheet = made(s.build);
+        const int32_t level = readNumber(sheet.fields[index(FieldId::Level)]);
+        const PlanModel model(sheet, level, false);
+        ASSERT_TRUE(model.known());
+        const int32_t budget = model.budget();
+        const std::vector<int> free = freeRingsOf(sheet, level);
+        ASSERT_EQ(model.freeRings().size(), free.size());
+        for (int trial = 0; trial < 60; ++trial) {
+            // Spread a random share of the budget; now and then all of it into one attribute.
+            std::array<int32_t, 4> alloc{};
+            int32_t left = std::uniform_int_distribution<int32_t>(0, budget)(random);
+            if (trial % 5 == 0)
+                alloc[size_t(trial / 5 % 4)] = left;
+            else
+                for (int a = 0; a < 4; ++a) {
+                    alloc[size_t(a)] = std::uniform_int_distribution<int32_t>(0, left)(random);
+                    left -= alloc[size_t(a)];
+                }
+            std::array<int32_t, 3> rings{};
+            std::array<int32_t, 3> choices{};
+            for (size_t i = 0; i < free.size(); ++i)
+                rings[size_t(free[i])] = choices[i] = std::uniform_int_distribution<int32_t>(1, 4)(random);
+            const Plain plain = plainEvaluation(sheet, std::nullopt, alloc, rings);
+            const CandidateOutcome simulated = model.simulate({level, alloc, rings});
+            ASSERT_EQ(simulated.settled, plain.settled);
+            ASSERT_EQ(simulated.figures, plain.figures);
+
+            // The parts the search tabulates give the same settled figures.
+            const std::array<int32_t, 4> part = model.ringPart(choices);
+            for (int a = 0; a < 4; ++a)
+                EXPECT_EQ(model.total(kAttrs[size_t(a)], alloc[size_t(a)], part[size_t(a)]),
+                          plain.figures[1 + size_t(a)]);
+            const std::optional<int32_t> defence =
+                model.settledDefence(alloc[3], part[3], model.passesBefore(alloc));
+            EXPECT_EQ(defence.has_value(), plain.settled);
+            if (!plain.settled)
+                continue;
+            EXPECT_EQ(*defence, plain.figures[6]);
+            EXPECT_EQ(int32_t(uint32_t(model.strengthPart(plain.figures[1])) +
+                              uint32_t(model.dexPart(plain.figures[3]))),
+                      plain.figures[5]);
+            EXPECT_EQ(model.magicAttack(plain.figures[2]), plain.figures[10]);
+            EXPECT_EQ(PlanModel::pool(plain.figures[4]), plain.figures[7]);
+            EXPECT_EQ(PlanModel::pool(plain.figures[2]), plain.figures[8]);
+            EXPECT_EQ(model.weight(), plain.figures[9]);
+            EXPECT_EQ(model.bonusPointsLeft(alloc[0] + alloc[1] + alloc[2] + alloc[3]), plain.figures[0]);
+        }
+    }
+}
+
+// The small sheets too, for the level typed by min Level, and with every history of passes.
+TEST(PlannerModel, PredictsThePlainEvaluationOfSmallSheets) {
+    std::mt19937 random(7);
+    for (const Sheet& s : smallSheets()) {
+        SCOPED_TRACE(s.name);
+        const SheetState sheet = made(s.build);
+        for (int trial = 0; trial < 30; ++trial) {
+            const int32_t level = s.minLevel ? std::uniform_int_distribution<int32_t>(590, 600)(random)
+                                             : readNumber(sheet.fields[index(FieldId::Level)]);
+            const PlanModel model(sheet, level, s.minLevel);
+            std::array<int32_t, 4> alloc{};
+            for (int32_t& a : alloc)
+                a = std::uniform_int_distribution<int32_t>(0, 4)(random);
+            std::array<int32_t, 3> rings{};
+            for (int r : freeRingsOf(sheet, level))
+                rings[size_t(r)] = std::uniform_int_distribution<int32_t>(1, 4)(random);
+            const Plain plain =
+                plainEvaluation(sheet, s.minLevel ? std::optional(level) : std::nullopt, alloc, rings);
+            const CandidateOutcome simulated = model.simulate({level, alloc, rings});
+            ASSERT_EQ(simulated.settled, plain.settled) << trial;
+            ASSERT_EQ(simulated.figures, plain.figures) << trial;
+        }
+    }
+}
+
+// --- Full budgets: no nearby candidate beats the answer ---
+
+struct Order {
+    int64_t objective;
+    int32_t spent;
+    std::array<int32_t, 4> alloc;
+    std::array<int32_t, 3> rings;
+    auto operator<=>(const Order&) const = default;
+};
+
+TEST(Planner, NoNearbyCandidateIsBetterAtFullBudgets) {
+    const char* goals[] = {
+        "max Attack",
+        "max MP",
+        "max HP, MP>=20000",
+        "min Weight, HP>=30000",
+        "max kills NULL, HP>=10000",
+        "max damage SS, Defence>=20000",
+        "max kills GW, HP>=30000",
+        "max BonusPointsLeft, kill Yeti with NULL",
+        "max Defence, BonusPointsLeft<=0",
+        "min MagicAttack, TotalDex>=3000, Attack<=100000",
+        "max TotalPow, damage NULL<=60000",
+    };
+    for (const Sheet& s : fullSheets()) {
+        SCOPED_TRACE(s.name);
+        const SheetState sheet = made(s.build);
+        const int32_t level = readNumber(sheet.fields[index(FieldId::Level)]);
+        const std::vector<int> free = freeRingsOf(sheet, level);
+        for (const char* text : goals) {
+            SCOPED_TRACE(text);
+            const PlanGoal goal = parseGoal(text);
+            const PlanAnswer answer = planFor(sheet, goal);
+            if (answer.status != PlanAnswer::Found)
+                continue;
+            auto order = [&](const std::array<int32_t, 4>& alloc, const std::array<int32_t, 3>& rings,
+                             const Plain& plain) -> std::optional<Order> {
+                if (!plain.settled)
+                    return std::nullopt;
+                for (const PlanConstraint& c : goal.constraints)
+                    if (!constraintHolds(c, plain.figures))
+                        return std::nullopt;
+                const int64_t v = termValue(goal.target, plain.figures);
+                return Order{goal.objective == PlanGoal::Max ? -v : v,
+                             alloc[0] + alloc[1] + alloc[2] + alloc[3], alloc, rings};
+            };
+            const auto& a = answer.candidate.alloc;
+            const std::optional<Order> mine = order(
+                a, answer.candidate.rings, plainEvaluation(sheet, std::nullopt, a, answer.candidate.rings));
+            ASSERT_TRUE(mine.has_value());
+            const int32_t budget =
+                bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)]));
+            auto tryNear = [&](std::array<int32_t, 4> alloc, std::array<int32_t, 3> rings) {
+                for (int32_t v : alloc)
+                    if (v < 0)
+                        return;
+                if (alloc[0] + alloc[1] + alloc[2] + alloc[3] > budget)
+                    return;
+                const std::optional<Order> near =
+                    order(alloc, rings, plainEvaluation(sheet, std::nullopt, alloc, rings));
+                EXPECT_FALSE(near && *near < *mine)
+                    << "better: " << alloc[0] << " " << alloc[1] << " " << alloc[2] << " " << alloc[3];
+            };
+            for (int32_t k : {1, 2, 5}) {
+                for (int from = 0; from < 4; ++from) {
+                    for (int to = 0; to < 4; ++to)
+                        if (from != to) {
+                            auto moved = a;
+                            moved[size_t(from)] -= k;
+                            moved[size_t(to)] += k;
+                            tryNear(moved, answer.candidate.rings);
+                        }
+                    auto fewer = a;
+                    fewer[size_t(from)] -= k;
+                    tryNear(fewer, answer.candidate.rings);
+                    auto more = a;
+                    more[size_t(from)] += k;
+                    tryNear(more, answer.candidate.rings);
+                }
+            }
+            for (int r : free)
+                for (int32_t choice = 1; choice <= 4; ++choice) {
+                    auto rings = answer.candidate.rings;
+                    rings[size_t(r)] = choice;
+                    tryNear(a, rings);
+                }
+        }
+    }
+}
+
+// MP wraps around once Spirit passes about 46,000: with 2,000 pellets, putting every point into
+// Spirit is far from the most MP. MP comes from TotalSpr alone, which only AllocSpr moves on this
+// sheet (ring 2 is given whole, the others choose Power), so the most MP is the best of AllocSpr
+// 0..budget, tried here one by one.
+TEST(Planner, MostMpThroughTheWrapAround) {
+    const SheetState sheet = made([](StatCalc& c) {
+        at600(c, "Philar", "2000");
+        c.Ring1Click(2);
+        c.Ring2Click(2);
+        c.Ring3Click(2);
+    });
+    const PlanAnswer answer = planFor(sheet, parseGoal("max MP"));
+    ASSERT_EQ(answer.status, PlanAnswer::Found);
+    const int32_t budget = 1206 + 4000;
+    int64_t most = INT64_MIN;
+    int32_t at = -1;
+    for (int32_t p = 0; p <= budget; p += 1) {
+        const Plain plain = plainEvaluation(sheet, std::nullopt, {0, p, 0, 0}, {0, 0, 0});
+        if (plain.settled && plain.figures[8] > most) {
+            most = plain.figures[8];
+            at = p;
+        }
+    }
+    const Plain allIn = plainEvaluation(sheet, std::nullopt, {0, budget, 0, 0}, {0, 0, 0});
+    EXPECT_LT(allIn.figures[8], most);
+    EXPECT_EQ(answer.figures[8], most);
+    EXPECT_EQ(answer.candidate.alloc, (std::array<int32_t, 4>{0, at, 0, 0}));
+}
+
+// --- Answers worked out by hand ---
+
+// Philar at level 10 with every position taken off: each total is its base (Str 8, Spr 20,
+// Dex 10, Pow 10 a point), Magic Attack ten times the Spirit, 20 points to spend.
+SheetState bareLevel10Philar() {
+    return made([](StatCalc& c) {
+        for (auto [x, y] : {std::pair{120, 20},
+                            {120, 80},
+                            {120, 130},
+                            {120, 190},
+                            {120, 270},
+                            {200, 180},
+                            {30, 180},
+                            {160, 180},
+                            {70, 50},
+                            {50, 90},
+                            {30, 130}})
+            c.Image1MouseUp(MouseButton::Left, x, y);
+        c.typeText(FieldId::Level, "10");
+    });
+}
+
+TEST(Planner, AnswersWorkedOutByHand) {
+    const SheetState bare = bareLevel10Philar();
+    {
+        // HP >= 60 needs TotalPow 50 (t = 40: 1600/150 + 40/15 + 50 = 62; 40 gives 58): 4 points.
+        // The other 16 go into Spirit: TotalSpr 330, t = 320: 102400/150 + 320/15 + 50 = 753.
+        const PlanAnswer a = planFor(bare, parseGoal("max MP, HP>=60"));
+        ASSERT_EQ(a.status, PlanAnswer::Found);
+        EXPECT_EQ(a.candidate.alloc, (std::array<int32_t, 4>{0, 16, 0, 4}));
+        EXPECT_EQ(a.figures[8], 753);
+        EXPECT_EQ(a.figures[7], 62);
+        EXPECT_EQ(a.objective, 753);
+    }
+    {
+        // SS deals Magic Attack x 0.15 x 3.16; the Ganster has 800 hit points. 8 Spirit points give
+        // Magic Attack 1700 and 805 damage, 7 give 1500 and 711.
+        const PlanAnswer a = planFor(bare, parseGoal("max BonusPointsLeft, kill Ganster with SS"));
+        ASSERT_EQ(a.status, PlanAnswer::Found);
+        EXPECT_EQ(a.candidate.alloc, (std::array<int32_t, 4>{0, 8, 0, 0}));
+        EXPECT_EQ(a.figures[0], 12);
+        EXPECT_EQ(a.figures[10], 1700);
+    }
+    {
+        // TotalStr 100 takes 12 points of 8 (106); level 6 is the first with 12 points.
+        const PlanAnswer a = planFor(bare, parseGoal("min Level, TotalStr>=100"));
+        ASSERT_EQ(a.status, PlanAnswer::Found);
+        EXPECT_EQ(a.candidate.level, 6);
+        EXPECT_EQ(a.candidate.alloc, (std::array<int32_t, 4>{12, 0, 0, 0}));
+        EXPECT_EQ(a.objective, 6);
+        EXPECT_EQ(a.figures[1], 106);
+    }
+    {
+        // Twenty points of 8 make TotalStr 170 at most.
+        EXPECT_EQ(planFor(bare, parseGoal("max HP, TotalStr>=171")).status, PlanAnswer::NoneMeets);
+        EXPECT_EQ(planFor(bare, parseGoal("min HP, TotalStr>=170")).candidate.alloc,
+                  (std::array<int32_t, 4>{20, 0, 0, 0}));
+        // 9,700 would take 1,212 points; level 600 has 1,206 (9,658 at most), level 599 1,203.
+        EXPECT_EQ(planFor(bare, parseGoal("min Level, TotalStr>=9700")).status, PlanAnswer::NoneMeets);
+        EXPECT_EQ(planFor(bare, parseGoal("min Level, TotalStr>=9650")).candidate.level, 600);
+    }
+}
+
+TEST(Planner, TooManyPointsAndNoPointsAtAll) {
+    SheetState many = bareLevel10Philar();
+    many.fields[index(FieldId::PowerPellets)] = "4991"; // 20 + 9982 points
+    EXPECT_EQ(planFor(many, parseGoal("max HP")).status, PlanAnswer::TooManyPoints);
+    many.fields[index(FieldId::PowerPellets)] = "4990"; // 10,000 points: still planned
+    EXPECT_EQ(planFor(many, parseGoal("max HP, HP<=50")).status, PlanAnswer::Found);
+    // min Level tries every level: one with too many points is enough to refuse.
+    many.fields[index(FieldId::PowerPellets)] = "4400";
+    EXPECT_EQ(planFor(many, parseGoal("min Level")).status, PlanAnswer::TooManyPoints);
+
+    SheetState none = bareLevel10Philar();
+    none.fields[index(FieldId::PowerPellets)] = "-11"; // 20 - 22 points: no candidate
+    EXPECT_EQ(planFor(none, parseGoal("max HP")).status, PlanAnswer::NoneMeets);
+}
+
+// Applying the answer shows on the sheet the figures it was chosen by, in one event.
+TEST(Planner, ApplyingShowsTheAnswersFigures) {
+    const SheetState sheet = made([](StatCalc& c) {
+        at600(c, "Kitara", "100");
+        c.WeaponsClick(10);
+        c.Ring1Click(0);
+    });
+    const PlanGoal goal = parseGoal("max kills GW, HP>=30000");
+    const PlanAnswer answer = planFor(sheet, goal);
+    ASSERT_EQ(answer.status, PlanAnswer::Found);
+    StatCalc calc(figuresOnly());
+    calc.restore(sheet);
+    applyCandidate(calc, answer.candidate, false);
+    for (size_t i = 0; i < 11; ++i)
+        EXPECT_EQ(calc.number(kComparedFields[i]), answer.figures[i]) << i;
+    EXPECT_EQ(calc.ringStat(1), answer.candidate.rings[0]);
+    EXPECT_GE(answer.figures[7], 30000);
+}
+
+} // namespace
+} // namespace vsc
