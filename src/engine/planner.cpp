@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "chart/monsters.h"
@@ -167,10 +168,14 @@ struct Key {
     int32_t spent = 0;
     std::array<int32_t, 4> alloc{};
     std::array<int32_t, 3> rings{};
-    auto operator<=>(const Key& o) const {
-        return std::tie(objective, spent, alloc[0], alloc[1], alloc[2], rings) <=>
+    // Spelt out, not <=>: the page's C++ library cannot yet compare tuples that way.
+    bool operator<(const Key& o) const {
+        return std::tie(objective, spent, alloc[0], alloc[1], alloc[2], rings) <
                std::tie(o.objective, o.spent, o.alloc[0], o.alloc[1], o.alloc[2], o.rings);
     }
+    bool operator>(const Key& o) const { return o < *this; }
+    bool operator<=(const Key& o) const { return !(o < *this); }
+    bool operator>=(const Key& o) const { return !(*this < o); }
 };
 
 constexpr int64_t kNoValue = std::numeric_limits<int64_t>::max();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "headless/command_line.h"
@@ -35,8 +36,20 @@ struct Session {
     UndoHistory history;
     std::vector<std::string> shown;
     bool drawingLog; // whether the paper doll's drawings are logged, and listed in the documents
+    // The field being typed into, and the sheet before its first keystroke: its keystrokes make one
+    // step, recorded when the typing ends.
+    std::optional<std::string> typingField;
+    SheetState typingBefore;
 
     void show(const std::string& message) { shown.push_back(message); }
+
+    void endTyping() {
+        if (!typingField)
+            return;
+        typingField.reset();
+        history.record(typingBefore, calc.state());
+        typingBefore = SheetState{};
+    }
 };
 
 std::unique_ptr<Session> session;
@@ -74,6 +87,21 @@ const char* startSheet(bool logged) {
     logNextSheet = logged;
     session.reset();
     return sheetDocument();
+}
+
+// Parses vanthir-sheet's arguments, a JSON array of texts; a usage error when they are not.
+std::variant<Invocation, std::string> parseArguments(const char* arguments, std::vector<std::string>& list) {
+    try {
+        const Json parsed = Json::parse(arguments);
+        list = parsed.get<std::vector<std::string>>();
+    } catch (const std::exception&) {
+        return std::string("the arguments must be a JSON array of texts");
+    }
+    try {
+        return parseCommandLine(list);
+    } catch (const UsageError& e) {
+        return std::string(e.what());
+    }
 }
 
 // The options that are not actions and have no meaning without vanthir-sheet's own output.
@@ -136,25 +164,59 @@ const char* vsc_start_without_drawing_log() { return startSheet(false); }
 
 const char* vsc_run(const char* arguments) {
     std::vector<std::string> list;
-    try {
-        const Json parsed = Json::parse(arguments);
-        list = parsed.get<std::vector<std::string>>();
-    } catch (const std::exception&) {
-        return usageError("the arguments must be a JSON array of texts");
-    }
-    Invocation invocation;
-    try {
-        invocation = parseCommandLine(list);
-    } catch (const UsageError& e) {
-        return usageError(e.what());
-    }
+    auto parsed = parseArguments(arguments, list);
+    if (const std::string* error = std::get_if<std::string>(&parsed))
+        return usageError(*error);
+    const Invocation& invocation = std::get<Invocation>(parsed);
     if (const std::optional<std::string> option = notForThePage(invocation))
         return usageError(*option + " is not an action: the page takes actions only");
     Session& s = current();
     s.shown.clear();
+    // Any other event than a move over the paper doll ends the typing first, as using another
+    // control does.
+    if (std::any_of(invocation.actions.begin(), invocation.actions.end(),
+                    [](const Action& a) { return a.kind != Action::Untracked; }))
+        s.endTyping();
     runActions(invocation, s.calc, s.comparison, s.history,
                [&s](const std::string& message) { s.show(message); });
     return sheetDocument();
+}
+
+const char* vsc_type(const char* arguments) {
+    std::vector<std::string> list;
+    auto parsed = parseArguments(arguments, list);
+    if (const std::string* error = std::get_if<std::string>(&parsed))
+        return usageError(*error);
+    const Invocation& invocation = std::get<Invocation>(parsed);
+    if (list.size() != 2 || list[0] != "--type" || invocation.actions.size() != 1)
+        return usageError("a keystroke is one --type NAME=TEXT");
+    Session& s = current();
+    s.shown.clear();
+    const std::string field = list[1].substr(0, list[1].find('='));
+    if (s.typingField != field) {
+        s.endTyping();
+        s.typingField = field;
+        s.typingBefore = s.calc.snapshot();
+    }
+    UndoHistory keystroke; // the typing's step is recorded when it ends, not each keystroke's
+    runActions(invocation, s.calc, s.comparison, keystroke,
+               [&s](const std::string& message) { s.show(message); });
+    return sheetDocument();
+}
+
+void vsc_end_typing() {
+    if (session)
+        session->endTyping();
+}
+
+int32_t vsc_can_undo() {
+    const Session& s = current();
+    return s.typingField || s.history.canUndo();
+}
+
+int32_t vsc_can_redo() {
+    const Session& s = current();
+    return !s.typingField && s.history.canRedo();
 }
 
 const char* vsc_progression(int32_t first, int32_t last) {

@@ -39,6 +39,19 @@ const char* vsc_start_without_drawing_log();
 // {"usageError": "<the message vanthir-sheet prints>"}.
 const char* vsc_run(const char* arguments);
 
+// One keystroke in a field: `arguments` is ["--type", "NAME=TEXT"], run as vsc_run runs it, but the
+// keystrokes in one field make one undo step together, as the window gathers them: the step is
+// recorded when the typing ends (vsc_end_typing, the focus leaving the field) or with the next
+// event that is not a move over the paper doll (vsc_run), Undo and Redo included. A keystroke in
+// another field ends the typing before it.
+const char* vsc_type(const char* arguments);
+void vsc_end_typing();
+
+// Whether Undo (Redo) has something to do: the Edit menu's items enabled or greyed. Typing not yet
+// ended can be undone, and leaves nothing to redo.
+int32_t vsc_can_undo();
+int32_t vsc_can_redo();
+
 // The progression of the sheet as it stands, levels `first` to `last`, as
 // vanthir-sheet --progression --json prints it; {"usageError": ...} for a range it refuses.
 const char* vsc_progression(int32_t first, int32_t last);

@@ -106,6 +106,11 @@ def open_page(driver, url):
     sheet is shown."""
     driver.get('about:blank')
     driver.get(url)
+    wait_until_ready(driver)
+
+
+def wait_until_ready(driver):
+    """Waits until the page just loaded shows its first sheet."""
     deadline = time.monotonic() + 30
     started = ("if (!document.body) return null;"
                " const failed = document.getElementById('messageText');"
@@ -200,6 +205,16 @@ createImageBitmap(new Blob([bytes], {type: 'image/png'}),
 def doll_differences(driver, png):
     """How many pixels of the paper doll the page shows differ from the PNG's."""
     return driver.execute_async_script(DOLL_DIFFERENCES, base64.b64encode(png).decode())
+
+
+def settled_address(driver):
+    """The page's address once the page has written what it is to say (it writes it a moment after
+    the sheet settles), without the part before the "#"."""
+    from selenium.webdriver.support.wait import WebDriverWait
+
+    WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+        'return !window.vanthir.addressSettled || window.vanthir.addressSettled()'))
+    return driver.execute_script('return location.hash')
 
 
 def page_sheet(driver):

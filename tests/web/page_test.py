@@ -63,7 +63,18 @@ class PageTest(unittest.TestCase):
     def assertPageShows(self, expected):
         """The page's controls show the fields of vanthir-sheet's document, its address the code."""
         self.assertEqual(browser.page_fields(self.driver, self.wiring), expected['fields'])
-        self.assertEqual(self.driver.execute_script('return location.hash'), '#' + expected['code'])
+        self.assertEqual(browser.settled_address(self.driver), '#' + expected['code'])
+
+    def assertRefusedLink(self, address, fields):
+        """The link's code refused: its message, the link kept in the address, the fields shown."""
+        self.assertTrue(self.driver.find_element('id', 'messageBox').is_displayed())
+        self.assertEqual(self.driver.find_element('id', 'messageCaption').text, 'Build Code Error')
+        self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
+        fresh = self.driver.find_element('id', 'messageFresh')
+        self.assertTrue(fresh.is_displayed())
+        self.assertEqual(fresh.text, 'start fresh')
+        self.assertEqual(browser.page_fields(self.driver, self.wiring), fields)
+        self.assertEqual(browser.settled_address(self.driver), address)
 
     def test_a_code_in_the_address_shows_its_sheet(self):
         for name, actions in BUILDS.items():
@@ -171,32 +182,94 @@ class PageTest(unittest.TestCase):
         self.assertEqual([c for c, v in zip(captions, expected['visible']) if v],
                          [c for c, v in zip(expected['captions'], expected['visible']) if v])
 
-    def test_a_bad_code_shows_its_message_and_the_start_up_sheet(self):
+    def test_the_chart_shows_exactly_the_skill_buttons_the_sheet_shows(self):
+        # The skill buttons each character has on the chart page, in their order; the rest are hidden.
+        skills = {
+            'Vuduz': ['PS', 'Rain', 'Hatred', 'Storm'],
+            'Canon': [],
+            'Destino': [],
+            'Jarexx': [],
+            'Kitara': ['GW', 'MV', 'Puri', 'GoD'],
+            'Lavita': [],
+            'Lunarena': [],
+            'Philar': ['SS', 'PP', 'Wraith'],
+            'Sadad': [],
+        }
+        self.assertEqual(sorted(skills), sorted(self.wiring['characters']))
+        for character, captions in skills.items():
+            with self.subTest(character=character):
+                code = self.sheet.code(['--type', 'Character=' + character])
+                self.open('#' + code)
+                self.driver.find_element('id', 'TabSheet2').click()
+                buttons = [self.driver.find_element('id', f'RadioButton{n}') for n in range(13, 17)]
+                shown = [button.is_displayed() for button in buttons]
+                self.assertEqual(shown, self.sheet.json(['--paste', code, '--chart'])['chart']['visible'])
+                self.assertEqual([b.find_element('xpath', '..').text for b in buttons if b.is_displayed()], captions)
+
+    def test_a_damaged_link_stays_in_the_address_beside_its_message(self):
+        start_up = self.sheet.json([])
         for bad in ['VTH1:nonsense', 'VTH1:' + STARTUP_CODE[5:-1] + 'G', 'hello']:
             with self.subTest(code=bad):
                 self.open('#' + bad)
-                box = self.driver.find_element('id', 'messageBox')
-                self.assertTrue(box.is_displayed())
-                self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
-                self.assertPageShows(self.sheet.json([]))
+                self.assertRefusedLink('#' + bad, start_up['fields'])
+                # OK closes the message; the link stays until the sheet changes.
                 self.driver.find_element('id', 'messageOk').click()
-                self.assertFalse(box.is_displayed())
+                self.assertFalse(self.driver.find_element('id', 'messageBox').is_displayed())
+                self.assertEqual(browser.settled_address(self.driver), '#' + bad)
+                self.driver.find_element('id', 'Button1').click()  # "+" under Strength
+                self.assertPageShows(self.sheet.json(['--click', 'Button1']))
+
+    def test_start_fresh_after_a_damaged_link_shows_a_new_sheet_and_its_link(self):
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        kitara = self.sheet.code(BUILDS['kitara-gun'])
+        start_up = self.sheet.json([])
+        # Opened with the damaged link, or the link typed over a sheet already shown.
+        for way, shown_before in [('opened', None), ('typed over', kitara)]:
+            with self.subTest(way=way):
+                if shown_before:
+                    self.open('#' + shown_before)
+                    self.driver.find_element('id', 'Button1').click()
+                    self.driver.execute_script('location.hash = arguments[0]', 'VTH1:broken')
+                    WebDriverWait(self.driver, 30).until(
+                        lambda d: d.find_element('id', 'messageBox').is_displayed())
+                    kept = self.sheet.json(['--paste', kitara, '--click', 'Button1'])['fields']
+                else:
+                    self.open('#VTH1:broken')
+                    kept = start_up['fields']
+                self.assertRefusedLink('#VTH1:broken', kept)
+                self.driver.find_element('id', 'messageFresh').click()
+                self.assertFalse(self.driver.find_element('id', 'messageBox').is_displayed())
+                self.assertPageShows(start_up)
+
+    def test_three_hundred_quick_presses_all_reach_the_address_and_survive_a_reload(self):
+        from selenium.webdriver.common.keys import Keys
+
+        self.open('#' + self.sheet.code(['--type', 'Level=600']))
+        # Enter held on "+" under Strength: far quicker than clicks, as a key's repeat is.
+        self.driver.find_element('id', 'Button1').send_keys(Keys.ENTER * 300)
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], '300')
+        browser.settled_address(self.driver)
+        self.driver.refresh()
+        browser.wait_until_ready(self.driver)
+        fields = browser.page_fields(self.driver, self.wiring)
+        self.assertEqual((fields['Level'], fields['AllocStr'], fields['BonusPointsLeft']), ('600', '300', '906'))
 
     def test_a_shared_link_opens_the_same_build_in_a_fresh_page(self):
         self.open()
-        self.assertEqual(self.driver.execute_script('return location.hash'), '#' + STARTUP_CODE)
+        self.assertEqual(browser.settled_address(self.driver), '#' + STARTUP_CODE)
         for control in ('Button1', 'CheckBox2', 'RadioButton7', 'Image2', 'Button5'):
             self.driver.find_element('id', control).click()
         combo = self.driver.find_element('id', 'ComboBox1')
         combo.clear()
         combo.send_keys('Lavita')
-        link = self.driver.current_url
         code = browser.page_sheet(self.driver)['code']
-        self.assertTrue(link.endswith('#' + code))
+        self.assertEqual(browser.settled_address(self.driver), '#' + code)
+        link = self.driver.current_url
         with browser.chromium() as fresh:
             browser.open_page(fresh, link)
             self.assertEqual(browser.page_sheet(fresh)['code'], code)
-            self.assertEqual(fresh.execute_script('return location.hash'), '#' + code)
+            self.assertEqual(browser.settled_address(fresh), '#' + code)
             self.assertEqual(browser.page_fields(fresh, self.wiring),
                              browser.page_fields(self.driver, self.wiring))
 
@@ -276,6 +349,90 @@ class PageTest(unittest.TestCase):
             press()
             self.assertEqual(browser.page_fields(self.driver, self.wiring)['AllocStr'], allocated, keys)
 
+    def undo_redo_enabled(self):
+        return tuple(self.driver.find_element('id', name).is_enabled() for name in ('Undo1', 'Redo1'))
+
+    def test_undo_and_redo_are_greyed_when_they_have_nothing_to_do(self):
+        click = lambda name: lambda: self.driver.find_element('id', name).click()  # noqa: E731
+        self.open()
+        self.assertEqual(self.undo_redo_enabled(), (False, False))
+        steps = [
+            ('"+" under Strength', click('Button1'), (True, False)),
+            ('Undo', click('Undo1'), (False, True)),
+            ('Redo', click('Redo1'), (True, False)),
+            ('Undo', click('Undo1'), (False, True)),
+            ('"+" under Spirit', click('Button3'), (True, False)),
+            ('Undo', click('Undo1'), (False, True)),
+        ]
+        for what, do, enabled in steps:
+            do()
+            self.assertEqual(self.undo_redo_enabled(), enabled, what)
+        # A damaged link typed over the sheet, then "start fresh": a new sheet, nothing to undo.
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        click('Button1')()
+        self.driver.execute_script('location.hash = arguments[0]', 'VTH1:broken')
+        WebDriverWait(self.driver, 30).until(lambda d: d.find_element('id', 'messageFresh').is_displayed())
+        self.assertEqual(self.undo_redo_enabled(), (True, False))
+        click('messageFresh')()
+        self.assertEqual(self.undo_redo_enabled(), (False, False))
+
+    def test_a_fields_keystrokes_are_one_step_ending_when_the_focus_leaves(self):
+        from selenium.webdriver.common.keys import Keys
+
+        # The field, what is typed over its whole text, its text before.
+        cases = [('ComboBox1', 'Character', 'Sadad', 'Philar'), ('Edit30', 'Level', '123', '1'),
+                 ('Edit17', 'PowerPellets', '40', '0')]
+        for control, name, typed, before in cases:
+            with self.subTest(field=name):
+                self.open()
+                field = self.driver.find_element('id', control)
+                field.send_keys(Keys.CONTROL, 'a')
+                field.send_keys(typed)
+                self.assertEqual(self.undo_redo_enabled(), (True, False))
+                self.driver.find_element('id', 'Undo1').click()  # the focus leaves the field first
+                self.assertEqual(browser.page_fields(self.driver, self.wiring)[name], before)
+                self.assertPageShows(self.sheet.json([]))
+                self.assertEqual(self.undo_redo_enabled(), (False, True))
+                self.driver.find_element('id', 'Redo1').click()
+                keystrokes = [a for i in range(1, len(typed) + 1) for a in ('--type', f'{name}={typed[:i]}')]
+                self.assertPageShows(self.sheet.json(keystrokes))
+                self.assertEqual(browser.page_fields(self.driver, self.wiring)[name], typed)
+        # Typing again after leaving is a step of its own.
+        level = self.driver.find_element('id', 'Edit30')
+        level.send_keys(Keys.END, '0')
+        self.driver.find_element('id', 'Button1').click()
+        self.driver.find_element('id', 'Undo1').click()
+        self.driver.find_element('id', 'Undo1').click()
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['PowerPellets'], '40')
+        self.assertEqual(browser.page_fields(self.driver, self.wiring)['Level'], '1')
+
+    def test_ctrl_z_in_a_field_runs_the_sheets_undo_and_keeps_what_can_be_redone(self):
+        from selenium.webdriver.common.keys import Keys
+
+        self.open('#' + self.sheet.code(BUILDS['kitara-gun']))
+        self.driver.find_element('id', 'Button1').click()  # "+" under Strength: 0 -> 1
+        allocated = '1'
+        level = self.driver.find_element('id', 'Edit30')
+        level.send_keys(Keys.CONTROL, 'a')
+        level.send_keys('57')
+        presses = [
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', allocated, (True, True)),
+            ('Ctrl+Shift+Z', (Keys.CONTROL, Keys.SHIFT, 'z'), '57', allocated, (True, False)),
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', allocated, (True, True)),
+            ('Ctrl+Y', (Keys.CONTROL, 'y'), '57', allocated, (True, False)),
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', allocated, (True, True)),
+            # Opening the link was a step too: it is left to undo.
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', '0', (True, True)),
+            ('Ctrl+Y', (Keys.CONTROL, 'y'), '555', allocated, (True, True)),
+        ]
+        for keys, press, shown_level, shown_allocated, enabled in presses:
+            level.send_keys(*press)
+            fields = browser.page_fields(self.driver, self.wiring)
+            self.assertEqual((fields['Level'], fields['AllocStr']), (shown_level, shown_allocated), keys)
+            self.assertEqual(self.undo_redo_enabled(), enabled, keys)
+            self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'Edit30', keys)
+
     def test_the_page_starts_and_keeps_drawing_when_a_call_into_the_core_grows_its_memory(self):
         code = self.sheet.code(BUILDS['kitara-gun'])
         expected = self.sheet.json(['--paste', code, '--click', 'Button1'])
@@ -327,7 +484,7 @@ class PageTest(unittest.TestCase):
         too_long = self.sheet.code(['--type', 'Character=' + 'X' * 3030])
         self.assertEqual((len(longest), len(too_long)), (4096, 4097))
         spaced = ' '.join(longest[i:i + 1000] for i in range(0, len(longest), 1000))  # 4099 with blanks
-        refused = self.sheet.json([])
+        refused = self.sheet.json([])['fields']
 
         def from_address(code):
             self.open('#' + urllib.parse.quote(code, safe=':'))
@@ -348,6 +505,7 @@ class PageTest(unittest.TestCase):
             self.driver.execute_script("document.getElementById('pasteText').value = arguments[0]", code)
             self.driver.find_element('id', 'pasteOk').click()
 
+        # A refused link stays in the address; a refused paste leaves the sheet's own code there.
         cases = [
             ('address', from_address, spaced, 'X' * 3029),
             ('address', from_address, too_long, None),
@@ -363,15 +521,22 @@ class PageTest(unittest.TestCase):
                 enter(code)
                 box = self.driver.find_element('id', 'messageBox')
                 if character is None:
-                    self.assertTrue(box.is_displayed())
-                    self.assertEqual(self.driver.find_element('id', 'messageText').text, 'Not a valid build code')
-                    self.assertPageShows(refused)
+                    if way == 'pasted':
+                        self.assertTrue(box.is_displayed())
+                        self.assertEqual(self.driver.find_element('id', 'messageCaption').text, 'Build Code Error')
+                        self.assertEqual(self.driver.find_element('id', 'messageText').text,
+                                         'Not a valid build code')
+                        self.assertFalse(self.driver.find_element('id', 'messageFresh').is_displayed())
+                        self.assertEqual(browser.settled_address(self.driver), '#' + STARTUP_CODE)
+                        self.assertEqual(browser.page_fields(self.driver, self.wiring), refused)
+                    else:
+                        self.assertRefusedLink('#' + urllib.parse.quote(code, safe=':'), refused)
                     self.assertEqual(browser.page_sent(self.driver), [])
                     self.driver.find_element('id', 'messageOk').click()
                 else:
                     self.assertFalse(box.is_displayed())
                     self.assertEqual(browser.page_fields(self.driver, self.wiring)['Character'], character)
-                    self.assertEqual(self.driver.execute_script('return location.hash'), '#' + longest)
+                    self.assertEqual(browser.settled_address(self.driver), '#' + longest)
 
     def test_the_page_fits_a_phone_and_a_desktop(self):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder

@@ -55,6 +55,12 @@
       startWithoutDrawingLog: () => call('vsc_start_without_drawing_log'),
       // vanthir-sheet's arguments, such as ['--click', 'Button1']: the sheet's document after them.
       run: (args) => call('vsc_run', ['string'], [JSON.stringify(args)]),
+      // One keystroke, ['--type', 'Level=57']: a field's keystrokes make one undo step, which ends
+      // with endTyping() or the next event.
+      type: (args) => call('vsc_type', ['string'], [JSON.stringify(args)]),
+      endTyping: () => module._vsc_end_typing(),
+      canUndo: () => module._vsc_can_undo() !== 0,
+      canRedo: () => module._vsc_can_redo() !== 0,
       progression: (first, last) => call('vsc_progression', ['number', 'number'], [first, last]),
       dollSize: { width, height },
       // The paper doll's pixels, valid until the next call into the core.
@@ -78,6 +84,7 @@
     lastTiming: null, // milliseconds from the last event to its redraw
     sent: [], // every action the page sent, as vanthir-sheet's arguments, in order
     sheet: () => doc,
+    addressSettled: () => !addressTimer, // whether the address says what it will say
   };
   const kMostSent = 100000; // a page left open for long stops keeping the list
   window.vanthir = page;
@@ -91,12 +98,13 @@
 
   // ---- Events into the core ----------------------------------------------------------------
 
-  // One user event: the actions go to the core, the page shows what comes back.
-  function act(args) {
+  // One user event: the actions go to the core, the page shows what comes back, its messages under
+  // `caption`.
+  function act(args, caption = undefined, typed = false) {
     const started = performance.now();
     if (page.sent)
       page.sent = page.sent.length < kMostSent ? page.sent.concat(args) : null;
-    const answer = core.run(args);
+    const answer = typed ? core.type(args) : core.run(args);
     if (answer.usageError) {
       console.error('vanthir:', answer.usageError, args);
       return null;
@@ -104,7 +112,7 @@
     show(answer);
     page.lastTiming = performance.now() - started;
     if (answer.errors.length)
-      showMessage(answer.errors.join('\n'));
+      showMessage(answer.errors.join('\n'), caption);
     return answer;
   }
 
@@ -112,21 +120,23 @@
   // is not handed to the core, and does not stay in the address.
   const kLongestCode = 4096;
 
+  // A code opened as Paste Build Code opens it: the answer, or null when it was refused.
   function pasteCode(text) {
     if (text.length > kLongestCode && text.replace(/[ \t\r\n]/g, '').length > kLongestCode) {
-      showMessage('Not a valid build code');
-      showAddress();
+      showMessage('Not a valid build code', kBuildCodeError);
       return null;
     }
     // A value that starts with "--" would read as an option; a blank in front changes nothing,
     // since a code's blanks are ignored.
-    return act(['--paste', text.startsWith('--') ? ' ' + text : text]);
+    const answer = act(['--paste', text.startsWith('--') ? ' ' + text : text], kBuildCodeError);
+    return answer && !answer.errors.length ? answer : null;
   }
 
   // ---- Showing a document ------------------------------------------------------------------
 
   function show(next) {
     doc = next;
+    showUndoState();
     showFields();
     showDoll();
     showHint();
@@ -175,6 +185,12 @@
       $('CheckBox' + box).checked = doc.boosters[box - 1];
   }
 
+  // Undo and Redo greyed when they have nothing to do.
+  function showUndoState() {
+    $('Undo1').disabled = !core.canUndo();
+    $('Redo1').disabled = !core.canRedo();
+  }
+
   const doll = $('Image1');
   const dollContext = doll.getContext('2d');
   function showDoll() {
@@ -201,22 +217,67 @@
     }
   }
 
-  // The build code in the address: the address is always a link to the sheet as it stands.
+  // The build code in the address: the address is a link to the sheet as it stands. It is written
+  // once the sheet has settled, and at most every kAddressEvery milliseconds: a browser stops
+  // taking the address from a page that rewrites it too often. A quick run of events writes it a
+  // few times a second, the last of them included, and leaving the page writes what is waiting.
+  const kAddressEvery = 250;
+  let addressTimer = 0;
+  let addressWrittenAt = -Infinity;
+  // A link that could not be opened stays in the address, for the player to see and copy, until
+  // the sheet it left shown changes: the code of that sheet, or null.
+  let heldFor = null;
+
   function showAddress() {
-    if (doc.code && location.hash !== '#' + doc.code)
-      history.replaceState(null, '', '#' + doc.code);
+    if (!addressTimer) {
+      const wait = Math.max(0, addressWrittenAt + kAddressEvery - performance.now());
+      addressTimer = setTimeout(writeAddress, wait);
+    }
   }
+  function writeAddress() {
+    clearTimeout(addressTimer);
+    addressTimer = 0;
+    if (!doc || !doc.code)
+      return;
+    if (heldFor !== null) {
+      if (doc.code === heldFor)
+        return;
+      heldFor = null;
+    }
+    if (location.hash !== '#' + doc.code) {
+      history.replaceState(null, '', '#' + doc.code);
+      addressWrittenAt = performance.now();
+    }
+  }
+  window.addEventListener('pagehide', writeAddress);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden')
+      writeAddress();
+  });
 
   // ---- Messages ----------------------------------------------------------------------------
 
-  function showMessage(text, caption = 'Ferro Vanthir 3.8e Calc') {
+  const kBuildCodeError = 'Build Code Error';
+
+  // A message box; `fresh` adds the action that starts a new sheet.
+  function showMessage(text, caption = 'Ferro Vanthir 3.8e Calc', fresh = false) {
     $('messageCaption').textContent = caption;
     $('messageText').textContent = text;
+    $('messageFresh').hidden = !fresh;
     $('messageBox').hidden = false;
     $('messageOk').focus();
   }
   $('messageOk').addEventListener('click', () => {
     $('messageBox').hidden = true;
+  });
+  // A new start-up sheet, with nothing to undo, and its code in the address.
+  $('messageFresh').addEventListener('click', () => {
+    $('messageBox').hidden = true;
+    if (page.sent)
+      page.sent = [];
+    heldFor = null;
+    show(core.startWithoutDrawingLog());
+    writeAddress();
   });
 
   let noticeTimer = 0;
@@ -268,9 +329,35 @@
             leave();
         });
       } else {
-        input.addEventListener('input', () => act(['--type', `${name}=${input.value}`]));
+        // The field's keystrokes make one undo step, which ends when the focus leaves the field (a
+        // blur because the whole window lost the focus does not leave it).
+        input.addEventListener('input', () => act(['--type', `${name}=${input.value}`], undefined, true));
+        input.addEventListener('blur', () => {
+          if (document.hasFocus()) {
+            core.endTyping();
+            showUndoState();
+          }
+        });
       }
+      // The browser's own undo of the field's text (from its context menu) is the sheet's.
+      input.addEventListener('beforeinput', (e) => {
+        if (e.inputType === 'historyUndo' || e.inputType === 'historyRedo') {
+          e.preventDefault();
+          undoOrRedo(e.inputType === 'historyUndo', input);
+        }
+      });
     }
+  }
+
+  // Undo or Redo, also from a field: a base field's text typed and not yet taken is what Undo takes
+  // back first.
+  function undoOrRedo(undo, field = null) {
+    if (undo && field && baseFields.has(field.dataset.field) && field.dataset.typing === 'yes') {
+      field.dataset.typing = 'no';
+      showFields();
+      return;
+    }
+    act([undo ? '--undo' : '--redo']);
   }
 
   function wireClicks() {
@@ -711,20 +798,24 @@
           notice('Pasted');
       }
     });
-    $('Undo1').addEventListener('click', () => act(['--undo']));
-    $('Redo1').addEventListener('click', () => act(['--redo']));
+    $('Undo1').addEventListener('click', () => undoOrRedo(true));
+    $('Redo1').addEventListener('click', () => undoOrRedo(false));
+    // The keys are the sheet's Undo and Redo in its fields too, never the field's own undo of its
+    // text; a text box of a dialog keeps its own.
     document.addEventListener('keydown', (e) => {
-      const inField = e.target instanceof HTMLInputElement || e.target instanceof HTMLTextAreaElement;
-      if (!(e.ctrlKey || e.metaKey) || inField)
+      if (!(e.ctrlKey || e.metaKey) || e.altKey || e.target instanceof HTMLTextAreaElement)
+        return;
+      const field = fieldInputs.has(e.target.dataset?.field) ? e.target : null;
+      if (e.target instanceof HTMLInputElement && !field && !e.target.type.match(/^(radio|checkbox)$/))
         return;
       // Shift or Caps Lock makes the letter a capital one.
       const key = e.key.toLowerCase();
       if (key === 'z' && !e.shiftKey) {
         e.preventDefault();
-        act(['--undo']);
+        undoOrRedo(true, field);
       } else if (key === 'y' || (key === 'z' && e.shiftKey)) {
         e.preventDefault();
-        act(['--redo']);
+        undoOrRedo(false, field);
       }
     });
     for (const tab of document.querySelectorAll('[role=tab]'))
@@ -733,7 +824,8 @@
     window.addEventListener('hashchange', () => openAddress());
   }
 
-  // The build in the address, if any: a bad one shows its message and leaves the start-up sheet.
+  // The build in the address, if any. A bad one shows its message beside the action that starts
+  // afresh, and stays in the address while the sheet shown stays as it was.
   function openAddress(hash = location.hash.slice(1)) {
     if (!hash || (doc && hash === doc.code))
       return;
@@ -743,7 +835,10 @@
     } catch {
       // not percent-encoded text: taken as it is
     }
-    pasteCode(code);
+    if (pasteCode(code))
+      return;
+    heldFor = doc.code;
+    $('messageFresh').hidden = false;
   }
 
   // ---- Start -------------------------------------------------------------------------------
