@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/plain_text.h"
+
 namespace vsc::ui {
 
 namespace {
@@ -19,9 +21,11 @@ void messageBox(const QString& caption, const QString& text, QMessageBox::Standa
         return;
     }
     QMessageBox box(QMessageBox::Critical, caption, text, buttons, QApplication::activeWindow());
+    // A message never holds markup; the detail names a file, whose name may look like markup
+    // (the informative text has no plain-text setting of its own).
+    box.setTextFormat(Qt::PlainText);
     if (!detail.isEmpty())
-        box.setInformativeText(detail);
-    box.setTextFormat(Qt::PlainText); // a message never holds markup
+        box.setInformativeText(plainTip(detail));
     box.exec();
 }
 } // namespace
