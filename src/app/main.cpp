@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculator's window program: `vanthir-calc [FILE]` opens FILE at start as File > Open does.
+// The calculator's window program: `vanthir-calc [FILE]` opens FILE at start as File > Open does,
+// as the start of the undo history.
 #include <QSettings>
 #include <cstdio>
 #include <memory>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
                                                       QStringLiteral("vanthir-calc")));
         form1.show();
         if (!file->isEmpty())
-            form1.openFile(*file);
+            form1.openFileFromOutside(*file);
         code = app.exec();
     });
     return code;

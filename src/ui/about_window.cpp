@@ -2,6 +2,7 @@
 #include "ui/about_window.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -47,5 +48,13 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 }
 
 void TForm3::Button1Click() { hide(); }
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Button1Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 } // namespace vsc

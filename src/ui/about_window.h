@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm3, the About window. Created once, hidden; "A&bout" shows it without blocking the main
-// window and "OK" hides it again.
+// window and "OK" (or Escape) hides it again.
 #include <QWidget>
 
 class QPushButton;
@@ -15,6 +15,9 @@ public:
 
     void Button1Click();
     QPushButton* okButton() const { return Button1; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPushButton* Button1;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Names a screen reader speaks for each control, and the order Tab moves through them.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QWidget>
@@ -33,6 +37,20 @@ constexpr FieldId kBasesAndNecklace[] = {FieldId::BaseStr,     FieldId::BaseSpr,
 constexpr FieldId kFiguresAtTheFoot[] = {
     FieldId::TotalStr, FieldId::TotalSpr, FieldId::TotalDex, FieldId::TotalPow, FieldId::Attack,
     FieldId::Defence,  FieldId::HP,       FieldId::MP,       FieldId::Weight,   FieldId::MagicAttack};
+
+// The page's labels that name one field each.
+constexpr std::pair<const char*, FieldId> kLabelledFields[] = {
+    {"Character", FieldId::Character},
+    {"LVL", FieldId::Level},
+    {"BP", FieldId::BonusPointsLeft},
+    {"Power Pellets", FieldId::PowerPellets},
+    {"Weight", FieldId::Weight},
+    {"Attack", FieldId::Attack},
+    {"Defence", FieldId::Defence},
+    {"HP", FieldId::HP},
+    {"MP", FieldId::MP},
+    {"Magic Attack", FieldId::MagicAttack},
+};
 
 // The window's widgets by name, gathered in one walk: looking each name up in the tree would walk
 // it once a name. Where two widgets share a name the one found first stands, as with findChild.
@@ -81,9 +99,19 @@ void TForm1::nameControls() {
                                      .arg((c.number - 1) / 4 + 1)
                                      .arg(QLatin1String(kAttributes[(c.number - 1) % 4])));
     }
+    ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName()); // its typing part
     Image2->setAccessibleName(QStringLiteral("Reset points"));
     Image1->setAccessibleName(QStringLiteral("Paper doll"));
-    // The boosters and the status panels are read by their own texts.
+    // A booster is read with what it is: "Dex" alone would be the Dex column's name too.
+    for (QCheckBox* box : boosters_)
+        box->setAccessibleName(box->text() + QStringLiteral(" booster"));
+    // The labels that stand for one field are its label to a screen reader as well.
+    for (QLabel* label : TabSheet1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        for (const auto& [text, field] : kLabelledFields)
+            if (label->text() == QLatin1String(text))
+                label->setBuddy(named(fieldInfo(field).control));
+    }
+    // The status panels are read by their own texts.
 }
 
 void TForm1::nameChartControls() {
@@ -114,12 +142,14 @@ void TForm1::orderTabs() {
     fields(kBasesAndNecklace);
     controls(ControlKind::RingButton);
     controls(ControlKind::Booster);
+    order.push_back(Image1); // right of the boosters, above the figures at the foot
     fields(kFiguresAtTheFoot);
     chainTabs(order);
 }
 
 void TForm1::orderChartTabs() {
     std::vector<QWidget*> order(skillButtons_.begin(), skillButtons_.end());
+    order.insert(order.end(), bars_.begin(), bars_.end());
     chainTabs(order);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Character Stats" page: its controls at their places, their wiring to the calculator's
 // handlers, and how the page shows what the calculator holds.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include "ui/main_window.h"
 #include "ui/paper_doll_view.h"
 #include "ui/plain_text.h"
+#include "ui/readable_tip.h"
 #include "ui/reference_panel.h"
 #include "ui/reset_picture.h"
 #include "ui/status_panels.h"
@@ -237,7 +239,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (undoKeyInField(watched, event))
         return true;
     if (pointButtonEvent(watched, event))
-        return QMainWindow::eventFilter(watched, event);
+        return ui::showReadableTip(watched, event) || QMainWindow::eventFilter(watched, event);
+    if (qobject_cast<QMenu*>(watched) && ui::showReadableTip(watched, event))
+        return true;
     if (event->type() == QEvent::FocusOut) {
         // Opening a menu or switching to another program does not leave the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -248,6 +252,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (bar.isValid())
             ui::guarded([this, n = bar.toInt()] { calc_->ProgressBar1MouseMove(n); });
     }
+    if (chartBarKey(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -284,14 +290,17 @@ void TForm1::showBoosters() {
 
 void TForm1::showHint() {
     const HintState& hint = calc_->hint();
+    for (int i = 0; i < 7; ++i)
+        StatusBar1->setPanelText(i, latin1(hint.panels[static_cast<size_t>(i)]));
+    // The first panel is the preview's while a "+" or "-" is under the pointer or the keyboard.
+    if (hoveredButton_)
+        showButtonPreview(hoveredButton_);
     showDollTip();
     if (hint.handCursor)
         Image1->setCursor(Qt::PointingHandCursor);
     else
         Image1->unsetCursor();
     Image1->attachMenu(popupMenu(hint.menu));
-    for (int i = 0; i < 7; ++i)
-        StatusBar1->setPanelText(i, latin1(hint.panels[static_cast<size_t>(i)]));
 }
 
 void TForm1::showDollTip() {
@@ -305,6 +314,27 @@ void TForm1::showDollTip() {
                 tip += QLatin1Char('\n');
             tip += QStringLiteral("Reference: ") +
                    (theirs.empty() ? QStringLiteral("(nothing)") : latin1(theirs));
+        }
+    }
+    // Under the keyboard the hint is shown by the position, as it is under the pointer.
+    if (Image1->hasFocus() && !Image1->underMouse() && Image1->keyboardPosition()) {
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else if (tip != QToolTip::text() || !QToolTip::isVisible())
+            QToolTip::showText(Image1->mapToGlobal(Image1->keyboardRect().bottomLeft() + QPoint(0, 4)),
+                               ui::plainTip(tip), Image1);
+    }
+    QStringList said{tip};
+    for (int i = 0; i < 7; ++i)
+        said << StatusBar1->panelText(i);
+    said.removeAll(QString());
+    const QString description =
+        said.join(QStringLiteral(", ")).replace(QLatin1Char('\n'), QStringLiteral(", "));
+    if (Image1->accessibleDescription() != description) {
+        Image1->setAccessibleDescription(description);
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
         }
     }
     tip = ui::plainTip(tip);

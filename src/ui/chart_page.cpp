@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "1 Hit Chart" page: four skill buttons, fifty monster bars with their names, and its status
 // bar. Entering the page and clicking a skill run the chart; the mouse over a bar shows its hint.
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -72,6 +75,7 @@ void TForm1::buildChartPage(QWidget* page) {
         bar->setValue(0); // a new bar reports -1 until it has a value
         bar->setTextVisible(false);
         bar->setMouseTracking(true);
+        bar->setFocusPolicy(Qt::StrongFocus); // Tab, Up and Down read the bars one by one
         bar->setProperty("barNumber", static_cast<int>(i + 1));
         label->setBuddy(bar);
         bars_[i] = bar;
@@ -140,8 +144,42 @@ void TForm1::showChart() {
         // QProgressBar ignores a value outside its range rather than clamping it.
         bar->setValue(std::clamp(chart.bars[i].position, 0, bar->maximum()));
         bar->setToolTip(ui::plainTip(QString::fromLatin1(chart.bars[i].hint)));
+        bar->setAccessibleDescription(QString::fromLatin1(chart.bars[i].hint));
     }
     StatusBar2->setPanelText(0, QString::fromLatin1(chart.status));
+}
+
+// The keyboard on a bar: taking the focus is the mouse moving over it (the status bar reads its
+// hint, and so does a tooltip under it); Up and Down, Left and Right go to the bar before or after.
+bool TForm1::chartBarKey(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::KeyPress)
+        return false;
+    const QVariant number = watched->property("barNumber");
+    if (!number.isValid())
+        return false;
+    const int n = number.toInt();
+    auto* bar = static_cast<QProgressBar*>(watched);
+    if (type == QEvent::FocusIn) {
+        ui::guarded([this, n] { calc_->ProgressBar1MouseMove(n); });
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && !bar->toolTip().isEmpty())
+            QToolTip::showText(bar->mapToGlobal(QPoint(0, bar->height())), bar->toolTip(), bar);
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int to = n;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: to = n - 1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: to = n + 1; break;
+    case Qt::Key_Home: to = 1; break;
+    case Qt::Key_End: to = static_cast<int>(bars_.size()); break;
+    default: return false;
+    }
+    if (to >= 1 && to <= static_cast<int>(bars_.size()))
+        bars_[static_cast<size_t>(to - 1)]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 } // namespace vsc

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,23 @@ namespace {
 
 using ui::latin1;
 
-// A build code that cannot be made or read: its message in a box of its own caption.
-void reportBuildCodeError(std::string_view text) {
-    ui::showFileError(latin1(kBuildCodeErrorCaption), latin1(text));
+// A build code that cannot be made or read: its message in a box of its own caption, with why.
+void reportBuildCodeError(std::string_view text, const QString& detail) {
+    ui::showFileError(latin1(kBuildCodeErrorCaption), latin1(text), detail);
+}
+
+// Why the clipboard's text is no build code, as far as the text shows it.
+QString whyNoBuildCode() {
+    QString text = QGuiApplication::clipboard()->text();
+    text.remove(QRegularExpression(QStringLiteral("[ \t\r\n]")));
+    const QString prefix = latin1(kBuildCodePrefix);
+    if (text.isEmpty())
+        return QStringLiteral("The clipboard holds no text.");
+    if (!text.startsWith(prefix))
+        return QStringLiteral("A build code begins with %1.").arg(prefix);
+    if (!base64UrlDecode(ui::toLatin1(text.mid(prefix.size()))))
+        return QStringLiteral("The code holds a character that no build code has.");
+    return QStringLiteral("The code is cut short or its checksum is wrong.");
 }
 
 // The longest clipboard text taken for a code, in characters: many times a code with line breaks
@@ -44,7 +59,7 @@ std::optional<SheetBuild> buildOnClipboard() {
 } // namespace
 
 void TForm1::buildEditMenu() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     // "Edit1" and the next numbers name the sheet's fields.
     edit->setObjectName(QStringLiteral("EditMenu1"));
     buildUndoItems(edit);
@@ -55,20 +70,23 @@ void TForm1::buildEditMenu() {
                 [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    item("CopyCode1", "Copy Build Code", &TForm1::copyBuildCode);
-    item("PasteCode1", "Paste Build Code", &TForm1::pasteBuildCode);
+    // The field's own Ctrl+C and Ctrl+V stay the field's: the codes take Shift as well.
+    item("CopyCode1", "&Copy Build Code", &TForm1::copyBuildCode)
+        ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    item("PasteCode1", "&Paste Build Code", &TForm1::pasteBuildCode)
+        ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     edit->addSeparator()->setObjectName(QStringLiteral("N2"));
-    item("Pin1", "Pin as Reference", &TForm1::pinReference);
-    item("CompareFile1", "Compare with File...", &TForm1::compareWithFile);
-    item("CompareCode1", "Compare with Build Code", &TForm1::compareWithBuildCode);
-    clearReferenceAction_ = item("ClearReference1", "Clear Reference", &TForm1::clearReference);
+    item("Pin1", "P&in as Reference", &TForm1::pinReference);
+    item("CompareFile1", "Compare with &File...", &TForm1::compareWithFile);
+    item("CompareCode1", "Compare with &Build Code", &TForm1::compareWithBuildCode);
+    clearReferenceAction_ = item("ClearReference1", "C&lear Reference", &TForm1::clearReference);
     clearReferenceAction_->setEnabled(false); // the window opens without a reference
 }
 
 void TForm1::copyBuildCode() {
     const std::optional<std::string> code = encodeBuildCode(calc_->build());
     if (!code) {
-        reportBuildCodeError(kNoBuildCode);
+        reportBuildCodeError(kNoBuildCode, QStringLiteral("A text of the sheet holds a line break."));
         return;
     }
     QGuiApplication::clipboard()->setText(latin1(*code));
@@ -78,7 +96,7 @@ void TForm1::copyBuildCode() {
 void TForm1::pasteBuildCode() {
     const std::optional<SheetBuild> build = buildOnClipboard();
     if (!build) {
-        reportBuildCodeError(kNotABuildCode);
+        reportBuildCodeError(kNotABuildCode, whyNoBuildCode());
         return;
     }
     userStep([this, &build] { calc_->applyBuild(*build); });
@@ -92,7 +110,7 @@ void TForm1::pinReference() {
 void TForm1::compareWithBuildCode() {
     const std::optional<SheetBuild> build = buildOnClipboard();
     if (!build) {
-        reportBuildCodeError(kNotABuildCode);
+        reportBuildCodeError(kNotABuildCode, whyNoBuildCode());
         return;
     }
     comparison_.pinPasted(*build);

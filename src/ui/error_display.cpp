@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/plain_text.h"
+
 namespace vsc::ui {
 
 namespace {
@@ -12,13 +14,18 @@ MessageSink& sink() {
     return current;
 }
 
-void messageBox(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons) {
+void messageBox(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
+                const QString& detail = QString()) {
     if (sink()) {
-        sink()(caption, text);
+        sink()(caption, text, detail);
         return;
     }
     QMessageBox box(QMessageBox::Critical, caption, text, buttons, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText); // a message never holds markup
+    // A message never holds markup; the detail names a file, whose name may look like markup
+    // (the informative text has no plain-text setting of its own).
+    box.setTextFormat(Qt::PlainText);
+    if (!detail.isEmpty())
+        box.setInformativeText(plainTip(detail));
     box.exec();
 }
 } // namespace
@@ -27,8 +34,8 @@ void setMessageSink(MessageSink s) { sink() = std::move(s); }
 
 void showError(const QString& text) { messageBox(QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok); }
 
-void showFileError(const QString& caption, const QString& text) {
-    messageBox(caption, text, QMessageBox::Ok | QMessageBox::Cancel);
+void showFileError(const QString& caption, const QString& text, const QString& detail) {
+    messageBox(caption, text, QMessageBox::Ok | QMessageBox::Cancel, detail);
 }
 
 } // namespace vsc::ui

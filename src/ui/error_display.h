@@ -13,15 +13,17 @@ namespace vsc::ui {
 // The program's title: the main window's caption, and the caption of an error box.
 inline constexpr char kProgramTitle[] = "Ferro Vanthir 3.8e Calc";
 
-// Where messages go. The default opens a modal message box; tests put a recorder here.
-using MessageSink = std::function<void(const QString& caption, const QString& text)>;
+// Where messages go. The default opens a modal message box; tests put a recorder here. The detail
+// is the box's informative text under the message (empty for none).
+using MessageSink = std::function<void(const QString& caption, const QString& text, const QString& detail)>;
 void setMessageSink(MessageSink sink);
 
 // An error that escaped a handler: the program's title as caption, the error's text.
 void showError(const QString& text);
 // A file that could not be read or written: its own caption, buttons OK and Cancel, either of
-// which just closes it.
-void showFileError(const QString& caption, const QString& text);
+// which just closes it. The message stays the first line, word for word; the detail (which file,
+// and why) stands under it.
+void showFileError(const QString& caption, const QString& text, const QString& detail = QString());
 
 template <class F> void guarded(F&& handler) noexcept {
     try {

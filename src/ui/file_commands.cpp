@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open, File > Save and Edit > Compare with File...: the two file dialogs and the
 // character file.
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,12 +45,42 @@ QStringList nameFilters(std::string_view filter) {
     return out;
 }
 
-void report(FileStatus status) {
-    switch (status) {
-    case FileStatus::Done: return;
-    case FileStatus::ReadFailed: ui::showFileError(latin1(kFileErrorCaption), latin1(kReadError)); return;
-    case FileStatus::WriteFailed: ui::showFileError(latin1(kFileErrorCaption), latin1(kWriteError)); return;
+// Why a file could not be read, in the reader's words: what the reader found, or, for a file it
+// read whole, that it ends before its last byte.
+QString readProblem(FileRead why, const QString& path) {
+    switch (why) {
+    case FileRead::NotFound: return QStringLiteral("not found");
+    case FileRead::NotRegular: return QStringLiteral("not a regular file");
+    case FileRead::PermissionDenied: return QStringLiteral("permission denied");
+    case FileRead::TooLarge: return QStringLiteral("too large for a character file");
+    case FileRead::IoError: return QStringLiteral("the system could not read it");
+    case FileRead::Read: break;
     }
+    return QStringLiteral("not a character file: it ends too early (%1 bytes)").arg(QFileInfo(path).size());
+}
+
+// Why a file could not be written, worked out from the file and its folder as they stand now.
+QString writeProblem(const QString& path) {
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("the folder is not found");
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("not a regular file");
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        return QStringLiteral("permission denied");
+    return QStringLiteral("the sheet holds a line break that the file cannot keep, or the disk refused it");
+}
+
+// The message word for word, and under it which file and why.
+void report(FileStatus status, const QString& path, FileRead why = FileRead::Read) {
+    if (status == FileStatus::Done)
+        return;
+    const bool reading = status == FileStatus::ReadFailed;
+    const QString detail =
+        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(QFileInfo(path).fileName()),
+                                     reading ? readProblem(why, path) : writeProblem(path));
+    ui::showFileError(latin1(kFileErrorCaption), latin1(reading ? kReadError : kWriteError), detail);
 }
 
 std::string filePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -96,12 +127,31 @@ void TForm1::Open1Click() {
 
 void TForm1::openFile(const QString& path) {
     FileStatus status = FileStatus::Done;
-    userStep([&] { status = openCharacterFile(*calc_, filePath(path)); });
-    if (status == FileStatus::Done)
+    FileRead why = FileRead::Read;
+    userStep([&] { status = openCharacterFile(*calc_, filePath(path), &why); });
+    if (status == FileStatus::Done) {
         rememberFile(path);
-    else if (!QFileInfo::exists(path))
+        becomeDocument(path);
+    } else if (!QFileInfo::exists(path)) {
         forgetFile(path); // a recent file that is gone leaves the list
-    report(status);
+    }
+    report(status, path, why);
+}
+
+void TForm1::openFileFromOutside(const QString& path) {
+    endTyping();
+    FileStatus status = FileStatus::Done;
+    FileRead why = FileRead::Read;
+    ui::guarded([&] { status = openCharacterFile(*calc_, filePath(path), &why); });
+    history_.clear();
+    if (status == FileStatus::Done) {
+        rememberFile(path);
+        becomeDocument(path);
+    } else if (!QFileInfo::exists(path)) {
+        forgetFile(path);
+    }
+    showUndoState();
+    report(status, path, why);
 }
 
 // The file becomes the reference as opening it would make it from the start-up sheet; the sheet
@@ -110,24 +160,31 @@ void TForm1::compareWithFile() {
     const QString path = chooseFile(openDialog());
     if (path.isEmpty())
         return;
-    const std::optional<std::string> bytes = readWholeFile(filePath(path));
-    const std::optional<SheetInputs> inputs = bytes ? decodeCharacterFile(*bytes) : std::nullopt;
+    std::string bytes;
+    const FileRead why = readCharacterFileBytes(filePath(path), bytes);
+    const std::optional<SheetInputs> inputs =
+        why == FileRead::Read ? decodeCharacterFile(bytes) : std::nullopt;
     if (!inputs) {
-        report(FileStatus::ReadFailed);
+        report(FileStatus::ReadFailed, path, why);
         return;
     }
     comparison_.pinOpened(*inputs);
     showReference();
 }
 
-void TForm1::Save1Click() {
+void TForm1::Save1Click() { saveSheet(); }
+
+bool TForm1::saveSheet() {
     const QString path = chooseFile(saveDialog());
     if (path.isEmpty())
-        return;
+        return false;
     const FileStatus status = saveCharacterFile(*calc_, filePath(path));
-    if (status == FileStatus::Done)
+    if (status == FileStatus::Done) {
         rememberFile(path);
-    report(status);
+        becomeDocument(path);
+    }
+    report(status, path);
+    return status == FileStatus::Done;
 }
 
 } // namespace vsc

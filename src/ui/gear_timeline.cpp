@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gear_timeline.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -57,6 +59,8 @@ GearTimeline::GearTimeline(const PictureSource& pictures, QWidget* parent)
     : QWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("GearTimeline"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Gear timeline"));
     QFont small = font();
     small.setPixelSize(10);
     setFont(small);
@@ -255,6 +259,116 @@ void GearTimeline::paintEvent(QPaintEvent*) {
         const int x = static_cast<int>(std::lround(xOf(sheetLevel_)));
         painter.drawLine(x, 0, x, bottom);
     }
+    paintKeyboardFrame(painter);
+}
+
+// --- The keyboard ---
+
+QString GearTimeline::hintOf(size_t row, size_t index) const {
+    if (row >= runs_.size() || index >= runs_[row].size())
+        return {};
+    const QRect bar = barRect(row, runs_[row][index]);
+    return hintAt(bar.center());
+}
+
+void GearTimeline::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!keyboard_ && !runs_[0].empty())
+        keyboard_ = std::make_pair(size_t{0}, size_t{0});
+    if (keyboard_)
+        moveKeyboardTo(keyboard_->first, keyboard_->second);
+}
+
+void GearTimeline::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void GearTimeline::keyPressEvent(QKeyEvent* event) {
+    // New runs may have come since: the keyboard keeps its row, within the runs there are now.
+    if (keyboard_ && keyboard_->second >= runs_[keyboard_->first].size())
+        keyboard_ = runs_[keyboard_->first].empty()
+                        ? std::nullopt
+                        : std::optional(std::make_pair(keyboard_->first, runs_[keyboard_->first].size() - 1));
+    if (!keyboard_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto [row, index] = *keyboard_;
+    // A row's run under the middle of this one, for Up and Down.
+    const auto sameLevels = [this, &row, &index](size_t to) {
+        const GearRun& here = runs_[row][index];
+        const int middle = (here.from + here.to) / 2;
+        const std::vector<GearRun>& runs = runs_[to];
+        for (size_t i = 0; i < runs.size(); ++i)
+            if (runs[i].from <= middle && middle <= runs[i].to)
+                return i;
+        return runs.empty() ? size_t{0} : runs.size() - 1;
+    };
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (index > 0)
+            --index;
+        break;
+    case Qt::Key_Right:
+        if (index + 1 < runs_[row].size())
+            ++index;
+        break;
+    case Qt::Key_Home: index = 0; break;
+    case Qt::Key_End: index = runs_[row].empty() ? 0 : runs_[row].size() - 1; break;
+    case Qt::Key_Up:
+        if (row > 0 && !runs_[row - 1].empty()) {
+            index = sameLevels(row - 1);
+            --row;
+        }
+        break;
+    case Qt::Key_Down:
+        if (row + 1 < runs_.size() && !runs_[row + 1].empty()) {
+            index = sameLevels(row + 1);
+            ++row;
+        }
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    moveKeyboardTo(row, index);
+    event->accept();
+}
+
+void GearTimeline::moveKeyboardTo(size_t row, size_t index) {
+    if (row >= runs_.size() || index >= runs_[row].size())
+        return;
+    keyboard_ = std::make_pair(row, index);
+    update();
+    describe();
+    if (hasFocus()) {
+        const QRect bar = barRect(row, runs_[row][index]);
+        QToolTip::showText(mapToGlobal(QPoint(bar.left(), bar.bottom() + 2)), plainTip(hintOf(row, index)),
+                           this);
+    }
+}
+
+void GearTimeline::describe() {
+    QString text;
+    if (keyboard_)
+        text = hintOf(keyboard_->first, keyboard_->second);
+    text.replace(QLatin1Char('\n'), QStringLiteral(". "));
+    if (accessibleDescription() != text) {
+        setAccessibleDescription(text);
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+}
+
+void GearTimeline::paintKeyboardFrame(QPainter& painter) {
+    if (!hasFocus() || !keyboard_ || keyboard_->first >= runs_.size() ||
+        keyboard_->second >= runs_[keyboard_->first].size())
+        return;
+    const QRect bar = barRect(keyboard_->first, runs_[keyboard_->first][keyboard_->second]);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(bar.adjusted(0, 0, -1, -1));
 }
 
 } // namespace vsc::ui

@@ -4,6 +4,10 @@
 // the same item a coloured bar from its first level to its last, lined up with the plot's level
 // axis. A bar shows the item's icon and name where there is room for them; the pointer over a
 // bar shows the item's name, its levels and the item's own figures.
+//
+// The keyboard reads it too: the timeline takes the focus, Up and Down choose the row, Left and
+// Right the run (Home and End the first and last), and the run under the focus is framed, shown in
+// a tooltip under its bar and given to a screen reader as the timeline's description.
 #include <QHash>
 #include <QImage>
 #include <QWidget>
@@ -46,14 +50,25 @@ public:
     // The room the rows' names take at the left, with the gap before the first level.
     int labelColumnWidth() const;
 
+    // The run the keyboard is on: its row and index, if the timeline has had the focus.
+    std::optional<std::pair<size_t, size_t>> keyboardRun() const { return keyboard_; }
+    // What a run's hint says, as the pointer over it shows it.
+    QString hintOf(size_t row, size_t index) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void moveKeyboardTo(size_t row, size_t index);
+    void paintKeyboardFrame(QPainter& painter);
+    void describe();
     int rowHeight() const;
     double xOf(double level) const;
     int levelAt(int x) const;
@@ -69,6 +84,7 @@ private:
     int sheetLevel_ = 0;
     int hoverLevel_ = 0;
     QHash<QString, QImage> icons_; // by item name; a null image for an item without one
+    std::optional<std::pair<size_t, size_t>> keyboard_;
 };
 
 } // namespace vsc::ui

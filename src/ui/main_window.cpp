@@ -75,6 +75,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
 
     calc_->setObserver(this);
     showAll();
+    becomeDocument(QString());
 }
 
 TForm1::~TForm1() {
@@ -86,24 +87,32 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildMainMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    // Every menu and item has its mnemonic (the caption shown is the same, the letter underlined),
+    // and the platform's standard keys where it has them.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
     QAction* open = file->addAction(QStringLiteral("&Open"));
     open->setObjectName(QStringLiteral("Open1"));
+    open->setShortcut(QKeySequence::Open);
     recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
     showRecentFiles();
     QAction* save = file->addAction(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("Save1"));
+    save->setShortcut(QKeySequence::Save);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
+    // Ctrl+Q where the platform names no key of its own for quitting.
+    exit->setShortcut(QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                                                 : QKeySequence(QKeySequence::Quit));
     buildEditMenu();
     buildViewMenu();
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
     QAction* about = help->addAction(QStringLiteral("A&bout"));
     about->setObjectName(QStringLiteral("About1"));
+    about->setShortcut(QKeySequence::HelpContents);
 
     connect(open, &QAction::triggered, this, [this] { ui::guarded([this] { Open1Click(); }); });
     connect(save, &QAction::triggered, this, [this] { ui::guarded([this] { Save1Click(); }); });
@@ -132,12 +141,6 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         ui::guarded([this] { calc_->FormShow(); });
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    if (Form3)
-        Form3->hide();
-    QMainWindow::closeEvent(event);
 }
 
 // --- Repainting what the calculator holds ---

@@ -63,7 +63,8 @@ public:
     // Every change a widget has sent into the calculator so far (the user's typing, choosing from
     // the character list). The calculator's own writes into the widgets never count here.
     int changesSent() const { return changesSent_; }
-    // The "+" or "-" under the pointer, whose preview the first status panel shows, or nullptr.
+    // The "+" or "-" under the pointer (or, when none is, holding the keyboard's focus), whose
+    // preview the first status panel shows, or nullptr.
     QWidget* hoveredPointButton() const { return hoveredButton_; }
 
     // How a file dialog is run: the default shows it modally and returns the chosen file, or an
@@ -87,6 +88,13 @@ public:
     // Opens a character file as File > Open does once the file is chosen: one undoable step, a
     // file that cannot be read reported and changing nothing.
     void openFile(const QString& path);
+    // A file given from outside the window (the command line, the file manager): opened the same
+    // way, but as the start of the history, with nothing to undo before it.
+    void openFileFromOutside(const QString& path);
+    // The file the sheet came from or was last saved to (empty before the first open or save),
+    // and whether the sheet now differs from what that file holds. The title shows both.
+    const QString& documentPath() const { return documentPath_; }
+    bool isModified() const;
     // View > Zoom In, Zoom Out and Actual Size: the whole window at 100% to 300%.
     int zoom() const { return zoom_; }
     void setZoom(int percent);
@@ -168,6 +176,13 @@ private:
     bool undoKeyInField(QObject* watched, QEvent* event);
     void leaveBaseField(QObject* edit);
     QString chooseFile(QFileDialog& dialog);
+    // File > Save: true when the sheet was written.
+    bool saveSheet();
+    // The sheet now stands for the file at path, as opened or saved.
+    void becomeDocument(const QString& path);
+    void showDocumentState();
+    // Closing with unsaved changes asks first: true when the window may close.
+    bool mayClose();
     // What a click of "+" or "-" or a menu's items would change, on a copy of the sheet.
     // pointButtonEvent answers whether the object is one of Button1..8; the event goes on to the
     // button either way.
@@ -177,6 +192,8 @@ private:
     // the event is through.
     void previewAgainSoon();
     void previewMenu(size_t menu);
+    // A chart bar taking the focus or a key: the keyboard's way to the bars' hints.
+    bool chartBarKey(QObject* watched, QEvent* event);
 
     // Repainting what the calculator holds.
     void showAll();
@@ -238,6 +255,10 @@ private:
     // The field being typed into and the sheet before its first keystroke.
     std::optional<FieldId> typingField_;
     SheetState typingBefore_;
+    // What the document's file holds: the inputs as last opened or saved (at start, the start-up
+    // sheet's).
+    QString documentPath_;
+    std::optional<SheetInputs> savedInputs_;
 };
 
 } // namespace vsc

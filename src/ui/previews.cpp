@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a click would change, shown before it happens: the "+" and "-" buttons say it in their
-// tooltip and in the first status panel while the pointer is over them, and each item of a pop-up
-// menu in its tooltip. Each preview runs the click on a copy of the sheet that reads and draws no
-// picture, when the pointer comes or the menu opens, never while the window is idle.
+// tooltip and in the first status panel while the pointer is over them or they have the keyboard's
+// focus, and each item of a pop-up menu in its tooltip (shown as the mouse or the keyboard
+// highlights it). Each preview runs the click on a copy of the
+// sheet that reads and draws no picture, when the pointer comes or the menu opens, never while the window is
+// idle.
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include "engine/preview.h"
 #include "engine/wiring.h"
@@ -15,6 +19,7 @@
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 #include "ui/plain_text.h"
+#include "ui/readable_tip.h"
 #include "ui/status_panels.h"
 
 namespace vsc {
@@ -49,7 +54,16 @@ void TForm1::wirePreviews() {
     for (size_t m = 0; m < kMenus.size(); ++m) {
         QMenu* menu = popups_[m];
         menu->setToolTipsVisible(true);
+        menu->installEventFilter(this); // its items' tooltips, wrapped for reading
         connect(menu, &QMenu::aboutToShow, this, [this, m] { ui::guarded([this, m] { previewMenu(m); }); });
+        // An item highlighted by the keyboard shows its preview as one under the pointer would.
+        connect(menu, &QMenu::hovered, this, [menu](QAction* item) {
+            if (!menu->isVisible() || item->toolTip().isEmpty())
+                return;
+            const QRect at = menu->actionGeometry(item);
+            QToolTip::showText(menu->mapToGlobal(QPoint(at.right(), at.top())),
+                               ui::wrappedForReading(item->toolTip()), menu, at);
+        });
     }
 }
 
@@ -57,7 +71,8 @@ void TForm1::wirePreviews() {
 bool TForm1::pointButtonEvent(QObject* watched, QEvent* event) {
     // The event's type first: a property is looked up by name, and most events are none of these.
     const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::ToolTip && type != QEvent::Leave)
+    if (type != QEvent::Enter && type != QEvent::ToolTip && type != QEvent::Leave &&
+        type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
     if (!watched->property(kPointButton).isValid())
         return false;
@@ -68,7 +83,18 @@ bool TForm1::pointButtonEvent(QObject* watched, QEvent* event) {
         showButtonPreview(button);
         return true;
     case QEvent::ToolTip: showButtonPreview(button); return true;
+    // The keyboard's focus is as the pointer: the preview while it stays.
+    case QEvent::FocusIn:
+        hoveredButton_ = button;
+        showButtonPreview(button);
+        return true;
+    case QEvent::FocusOut:
+        if (button->underMouse())
+            return true;
+        [[fallthrough]];
     case QEvent::Leave:
+        if (type == QEvent::Leave && button->hasFocus())
+            return true;
         if (hoveredButton_ == button) {
             hoveredButton_ = nullptr;
             // The panel goes back to what the paper doll's hint put there.
@@ -87,6 +113,13 @@ void TForm1::showButtonPreview(QWidget* button) {
         const QString text = latin1(describePreview(p, false));
         button->setToolTip(ui::plainTip(text));
         StatusBar1->setPanelText(0, text);
+        if (button->accessibleDescription() != text) {
+            button->setAccessibleDescription(text);
+            if (QAccessible::isActive()) {
+                QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
     });
 }
 

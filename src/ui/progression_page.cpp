@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progression_page.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -238,6 +239,16 @@ void TForm1::wireProgressionPage() {
             });
             progressionPage_->show();
             applyZoom();
+            // The focus was on the page left and went with it: the keyboard goes on in this page.
+            if (isActiveWindow() &&
+                (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible()))
+                for (QWidget* w = progressionPage_->nextInFocusChain(); w != progressionPage_;
+                     w = w->nextInFocusChain())
+                    if (progressionPage_->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+                        w->isVisibleTo(this) && w->isEnabled()) {
+                        w->setFocus(Qt::TabFocusReason);
+                        break;
+                    }
         });
     });
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progression_plot.h"
 
+#include <QAccessible>
 #include <QGraphicsLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
@@ -43,6 +45,8 @@ ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(new QChart, paren
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Progression plot"));
 
     QChart* plot = chart(); // the view owns it
     plot->legend()->hide(); // the check boxes above the plot name the series in their colours
@@ -92,7 +96,53 @@ void ProgressionPlot::setLevels(const std::vector<LevelFigures>& levels) {
             ->setRange(levels_.front().level - 0.5, levels_.back().level + 0.5);
     fillSeries();
     fitValueAxis();
+    if (hoverLevel_ != 0 && !levels_.empty())
+        hoverLevel_ = std::clamp(hoverLevel_, levels_.front().level, levels_.back().level);
+    describe();
     viewport()->update();
+}
+
+void ProgressionPlot::describe() {
+    QStringList parts;
+    if (!levels_.empty()) {
+        QStringList shown;
+        for (size_t i = 0; i < kPlottedFields.size(); ++i) {
+            if (!series_[i]->isVisible())
+                continue;
+            const size_t figure = figureIndex(kPlottedFields[i]);
+            int32_t low = levels_.front().figures[figure];
+            int32_t high = low;
+            for (const LevelFigures& l : levels_) {
+                low = std::min(low, l.figures[figure]);
+                high = std::max(high, l.figures[figure]);
+            }
+            shown << QStringLiteral("%1 from %2 to %3")
+                         .arg(latin1(fieldInfo(kPlottedFields[i]).label))
+                         .arg(low)
+                         .arg(high);
+        }
+        parts << QStringLiteral("Levels %1 to %2%3")
+                     .arg(levels_.front().level)
+                     .arg(levels_.back().level)
+                     .arg(logarithmic_ ? QStringLiteral(", logarithmic") : QString());
+        parts << (shown.isEmpty() ? QStringLiteral("no figure shown") : shown.join(QStringLiteral("; ")));
+        if (hoverLevel_ >= levels_.front().level && hoverLevel_ <= levels_.back().level) {
+            const LevelFigures& l = levels_[static_cast<size_t>(hoverLevel_ - levels_.front().level)];
+            QStringList figures;
+            for (FieldId f : kPlottedFields)
+                figures
+                    << QStringLiteral("%1 %2").arg(latin1(fieldInfo(f).label)).arg(l.figures[figureIndex(f)]);
+            parts << QStringLiteral("Level %1: %2").arg(hoverLevel_).arg(figures.join(QStringLiteral(", ")));
+        }
+    }
+    const QString text = parts.join(QStringLiteral(". "));
+    if (accessibleDescription() == text)
+        return;
+    setAccessibleDescription(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ProgressionPlot::setSheetLevel(int level) {
@@ -113,12 +163,14 @@ void ProgressionPlot::setHoverLevel(int level) {
             viewport()->update(QRect(x - 3, 0, 7, viewport()->height()));
         }
     hoverLevel_ = level;
+    describe();
 }
 
 void ProgressionPlot::setSeriesShown(FieldId field, bool shown) {
     if (QLineSeries* line = series(field)) {
         line->setVisible(shown);
         fitValueAxis();
+        describe();
     }
 }
 
@@ -152,6 +204,7 @@ void ProgressionPlot::setLogarithmic(bool on) {
     for (QLineSeries* line : series_)
         line->attachAxis(axis);
     fitValueAxis();
+    describe();
     viewport()->update();
 }
 
@@ -289,6 +342,43 @@ void ProgressionPlot::mouseReleaseEvent(QMouseEvent* event) {
             levelClicked(level);
 }
 
+void ProgressionPlot::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    // The keyboard starts from the sheet's level, or the first.
+    if (hoverLevel_ == 0 && !levels_.empty() && event->reason() != Qt::MouseFocusReason)
+        hover(std::clamp(sheetLevel_, levels_.front().level, levels_.back().level));
+    viewport()->update();
+}
+
+void ProgressionPlot::keyPressEvent(QKeyEvent* event) {
+    if (levels_.empty()) {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    const int first = levels_.front().level;
+    const int last = levels_.back().level;
+    const int at = hoverLevel_ != 0 ? hoverLevel_ : std::clamp(sheetLevel_, first, last);
+    int to = at;
+    switch (event->key()) {
+    case Qt::Key_Left: to = at - 1; break;
+    case Qt::Key_Right: to = at + 1; break;
+    case Qt::Key_PageDown: to = at - 10; break;
+    case Qt::Key_PageUp: to = at + 10; break;
+    case Qt::Key_Home: to = first; break;
+    case Qt::Key_End: to = last; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (levelClicked)
+            levelClicked(at);
+        event->accept();
+        return;
+    default: QChartView::keyPressEvent(event); return;
+    }
+    hover(std::clamp(to, first, last));
+    event->accept();
+}
+
 void ProgressionPlot::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
     if (levels_.empty())
@@ -319,7 +409,9 @@ void ProgressionPlot::drawForeground(QPainter* painter, const QRectF& rect) {
                               kUnsettledTick);
 
     if (hoverLevel_ != 0) {
-        painter->setPen(QPen(kHoverLine, 1));
+        // Under the keyboard the line is the focus: drawn bolder.
+        painter->setPen(
+            QPen(hasFocus() ? palette().color(QPalette::Highlight) : kHoverLine, hasFocus() ? 2 : 1));
         const double x = sceneX(hoverLevel_);
         painter->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     }

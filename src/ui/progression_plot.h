@@ -4,7 +4,9 @@
 // shown or hidden on its own, on a linear or a logarithmic value axis. Levels whose bonus points
 // run short are shaded, levels that did not settle are ticked along the top, the sheet's own
 // level is a dashed line and the level under the pointer a thin one. Moving over the plot names
-// the level under the pointer; a click chooses it.
+// the level under the pointer; a click chooses it. The keyboard does the same: Left and Right
+// move the level's line (Page Up and Page Down by ten, Home and End to the ends), Return or Space
+// chooses it. A screen reader reads the plot's series with their range, and the level marked.
 //
 // On the logarithmic axis a figure of 0 or less has no place: such points are left out of their
 // series (the line joins the points either side), and the label under the plot still gives the
@@ -51,6 +53,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
@@ -61,6 +65,8 @@ private:
     // A level's x in scene coordinates.
     double sceneX(double level) const;
     QString itemsAt(int level) const;
+    // The series shown and their range, and the marked level's figures, in words.
+    void describe();
 
     std::vector<LevelFigures> levels_;
     std::array<QLineSeries*, kPlottedFields.size()> series_{};

@@ -26,6 +26,16 @@ QString signedDifference(int64_t d) {
     return d > 0 ? QStringLiteral("+%1").arg(d) : QString::number(d);
 }
 
+// "Attack: plus 90 against the reference".
+QString spokenDifference(FieldId field, int64_t d) {
+    const QString name = latin1(fieldInfo(field).label);
+    if (d == 0)
+        return QStringLiteral("%1: the same as the reference").arg(name);
+    return QStringLiteral("%1: %2 %3 against the reference")
+        .arg(name, d > 0 ? QStringLiteral("plus") : QStringLiteral("minus"))
+        .arg(d > 0 ? d : -d);
+}
+
 QLabel* plainLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -101,6 +111,10 @@ void ReferencePanel::showComparison(const Comparison& comparison, const StatCalc
         if (d != 0)
             palette.setColor(QPalette::WindowText, d > 0 ? kHigher : kLower);
         label->setPalette(palette);
+        // A screen reader hears the difference in words, with what it is of.
+        const QString said = spokenDifference(kComparedFields[i], d);
+        if (label->accessibleName() != said)
+            label->setAccessibleName(said);
     }
     show();
 }

@@ -96,6 +96,8 @@ void TForm1::redo() {
 }
 
 void TForm1::showUndoState() {
+    if (savedInputs_)
+        showDocumentState();
     if (!undoAction_)
         return;
     undoAction_->setEnabled(canUndo());

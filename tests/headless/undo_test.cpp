@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --undo and --redo: which actions are steps, and what undoing puts back.
+#include <QFile>
+
 #include "headless/sheet_run.h"
 
 namespace vsc::test {
@@ -30,6 +32,24 @@ TEST(UndoActions, ANewStepEndsTheRedo) {
     SheetFolder folder;
     const QJsonObject j = folder.json({"--type", "Level=5", "--undo", "--type", "Level=7", "--redo"});
     EXPECT_EQ(j["fields"].toObject()["Level"], "7");
+}
+
+// The file named on the line is part of the start: nothing before it to undo, and a step after it
+// goes back to the file's sheet, not the start-up one.
+TEST(UndoActions, TheFileGivenIsTheStartOfTheHistory) {
+    SheetFolder folder;
+    {
+        QFile f(folder.file("kitara.vth"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Kitara\n300\n0\n0\n4\n0\n0\n") + QByteArray("\x02\x04\x04\x01", 4) +
+                QByteArray(11, '\0'));
+    }
+    const QJsonObject undone = folder.json({"kitara.vth", "--undo"});
+    EXPECT_EQ(undone["fields"].toObject()["Character"], "Kitara");
+    EXPECT_EQ(undone["fields"].toObject()["Level"], "300");
+    const QJsonObject stepBack = folder.json({"kitara.vth", "--type", "Level=5", "--undo", "--undo"});
+    EXPECT_EQ(stepBack["fields"].toObject()["Character"], "Kitara");
+    EXPECT_EQ(stepBack["fields"].toObject()["Level"], "300");
 }
 
 } // namespace

@@ -62,7 +62,7 @@ private slots:
         QStringList titles;
         for (QAction* a : window->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"File", "Edit", "&View", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
         auto* edit = control<QMenu>(*window, "EditMenu1");
         QCOMPARE(window->menuBar()->actions()[1]->menu(), edit);
         QStringList items;
@@ -71,9 +71,9 @@ private slots:
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
             names << a->objectName();
         }
-        QCOMPARE(items, (QStringList{"&Undo", "&Redo", "-", "Copy Build Code", "Paste Build Code", "-",
-                                     "Pin as Reference", "Compare with File...", "Compare with Build Code",
-                                     "Clear Reference"}));
+        QCOMPARE(items, (QStringList{"&Undo", "&Redo", "-", "&Copy Build Code", "&Paste Build Code", "-",
+                                     "P&in as Reference", "Compare with &File...", "Compare with &Build Code",
+                                     "C&lear Reference"}));
         QCOMPARE(names, (QStringList{"Undo1", "Redo1", "N3", "CopyCode1", "PasteCode1", "N2", "Pin1",
                                      "CompareFile1", "CompareCode1", "ClearReference1"}));
         // No name is taken twice: the fields are Edit1 to Edit33.

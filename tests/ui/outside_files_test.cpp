@@ -92,15 +92,36 @@ private slots:
         QVERIFY(!ui::helpAsked(2, argv.data()));
     }
 
-    // The file named on the command line opens as File > Open would open it: one undoable step.
-    void aFileOpenedAtStartIsAnOrdinaryOpen() {
+    // The file named on the command line opens as File > Open would open it, but as the start of
+    // the history: Undo is greyed and Ctrl+Z leaves the file's sheet; a step after it undoes back
+    // to the file, not to the start-up sheet.
+    void aFileOpenedAtStartIsTheStartOfTheHistory() {
         QTemporaryDir dir;
         const QString path = writeSheet(dir, "kitara.vth");
-        window->openFile(ui::fileFromCommandLine({"vanthir-calc", path}).value());
+        window->openFileFromOutside(ui::fileFromCommandLine({"vanthir-calc", path}).value());
         QCOMPARE(window->calc().text(FieldId::Character), std::string("Kitara"));
         QCOMPARE(shown(*window, "Edit30"), QStringLiteral("300"));
         QVERIFY(widgetsShowCore(*window));
         QCOMPARE(window->recentFiles(), QStringList{path});
+        QVERIFY(!control<QAction>(*window, "Undo1")->isEnabled());
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->calc().text(FieldId::Character), std::string("Kitara"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("kitara.vth \u2014 Ferro Vanthir 3.8e Calc"));
+        click(*window, "Button1");
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->calc().text(FieldId::Character), std::string("Kitara"));
+        QCOMPARE(shown(*window, "Edit1"), QStringLiteral("0"));
+        QCOMPARE(shown(*window, "Edit2"), QStringLiteral("4"));
+    }
+
+    // A file dropped on the running window is one step the player can undo, as File > Open is.
+    void aDroppedFileIsAnUndoableStep() {
+        QTemporaryDir dir;
+        const QString path = writeSheet(dir, "dropped.vth");
+        QVERIFY(drop(*window, {QUrl::fromLocalFile(path)}));
         control<QAction>(*window, "Undo1")->trigger();
         QCOMPARE(window->calc().text(FieldId::Character), std::string("Philar"));
     }

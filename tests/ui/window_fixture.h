@@ -40,13 +40,14 @@ namespace vsc::test {
 struct Message {
     QString caption;
     QString text;
+    QString detail; // the box's informative text
 };
 
 class MessageRecorder {
 public:
     MessageRecorder() {
-        ui::setMessageSink([this](const QString& caption, const QString& text) {
-            messages.push_back({caption, text});
+        ui::setMessageSink([this](const QString& caption, const QString& text, const QString& detail) {
+            messages.push_back({caption, text, detail});
         });
     }
     ~MessageRecorder() { ui::setMessageSink({}); }

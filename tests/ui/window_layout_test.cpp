@@ -200,8 +200,8 @@ private slots:
     void mainMenuHoldsFileEditViewAndHelp() {
         const QList<QAction*> menus = window->menuBar()->actions();
         QCOMPARE(menus.size(), 4);
-        QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("Edit"));  // its items: edit_menu_test.cpp
+        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Edit")); // its items: edit_menu_test.cpp
         QCOMPARE(menus[2]->text(), QStringLiteral("&View")); // zoom_test.cpp
         QCOMPARE(menus[3]->text(), QStringLiteral("&Help"));
         QStringList file;
@@ -302,7 +302,9 @@ private slots:
                                   {"Image2", "Reset points"},
                                   {"Image1", "Paper doll"},
                                   {"ProgressBar50", "Wyvern"},
-                                  {"ProgressBar21", "Andriod"}};
+                                  {"ProgressBar21", "Andriod"},
+                                  {"CheckBox1", "Mora booster"},
+                                  {"CheckBox3", "Dex booster"}};
         for (const auto& p : pairs)
             QTest::newRow(p[0]) << QString::fromLatin1(p[0]) << QString::fromLatin1(p[1]);
     }
@@ -324,8 +326,8 @@ private slots:
             "Edit6",         "Edit7",         "Edit8",         "RadioButton1", "RadioButton2", "RadioButton3",
             "RadioButton4",  "RadioButton5",  "RadioButton6",  "RadioButton7", "RadioButton8", "RadioButton9",
             "RadioButton10", "RadioButton11", "RadioButton12", "CheckBox1",    "CheckBox2",    "CheckBox3",
-            "CheckBox4",     "Edit25",        "Edit26",        "Edit27",       "Edit28",       "Edit32",
-            "Edit33",        "Edit13",        "Edit14",        "Edit15",       "Edit16"};
+            "CheckBox4",     "Image1",        "Edit25",        "Edit26",       "Edit27",       "Edit28",
+            "Edit32",        "Edit33",        "Edit13",        "Edit14",       "Edit15",       "Edit16"};
         QStringList order;
         QWidget* start = control(*window, "ComboBox1");
         QWidget* w = start;

@@ -94,7 +94,7 @@ private slots:
         QStringList titles;
         for (QAction* a : window->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"File", "Edit", "&View", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
         QStringList items;
         for (QAction* a : control<QMenu>(*window, "View1")->actions())
             items << a->text();

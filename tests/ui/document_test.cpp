@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheet as a document: the title names the file and marks changes, following Undo and Redo
+// back to the saved sheet; closing the window or File > Exit with changes asks Save, Discard or
+// Cancel first.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "window_fixture.h"
+
+using namespace vsc;
+using namespace vsc::test;
+
+namespace {
+
+QAction* item(const TForm1& window, const char* name) { return control<QAction>(window, name); }
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the question box said, and how it was answered.
+struct Asked {
+    int boxes = 0;
+    QString text;
+    QStringList buttons;
+};
+
+// Answers the next modal box that opens while `run` runs: `answer` gets the box and presses what a
+// player would press.
+Asked answeringTheBox(const std::function<void(QMessageBox&)>& answer, const std::function<void()>& run) {
+    Asked asked;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++asked.boxes;
+        asked.text = box->text();
+        for (QAbstractButton* b : box->buttons())
+            asked.buttons << b->text().remove(QLatin1Char('&'));
+        answer(*box);
+    });
+    run();
+    return asked;
+}
+
+void press(QMessageBox& box, QMessageBox::StandardButton which) {
+    QTest::mouseClick(box.button(which), Qt::LeftButton);
+}
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        window = activeWindow();
+        folder = std::make_unique<QTemporaryDir>();
+        savePath = folder->filePath("k400.vth");
+        window->setFileChooser([this](QFileDialog&) { return chosen; });
+        chosen = savePath;
+    }
+    void cleanup() {
+        window.reset();
+        folder.reset();
+    }
+
+    // Each step and the title it leaves, written out by hand.
+    void theTitleNamesTheFileAndMarksChanges() {
+        const QString program = QStringLiteral("Ferro Vanthir 3.8e Calc");
+        const QString dash = QStringLiteral(" \u2014 ");
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            QString title;
+        };
+        const std::vector<Step> steps{
+            {"start", [] {}, program},
+            {"a point into Strength", [&] { click(*window, "Button1"); }, "Untitled*" + dash + program},
+            {"undone", [&] { item(*window, "Undo1")->trigger(); }, program},
+            {"redone", [&] { item(*window, "Redo1")->trigger(); }, "Untitled*" + dash + program},
+            {"saved", [&] { item(*window, "Save1")->trigger(); }, "k400.vth" + dash + program},
+            {"another point", [&] { click(*window, "Button3"); }, "k400.vth*" + dash + program},
+            {"undone to the saved sheet", [&] { item(*window, "Undo1")->trigger(); },
+             "k400.vth" + dash + program},
+            {"undone past the save", [&] { item(*window, "Undo1")->trigger(); },
+             "k400.vth*" + dash + program},
+            {"redone to the saved sheet", [&] { item(*window, "Redo1")->trigger(); },
+             "k400.vth" + dash + program},
+            {"a level being typed", [&] { typeInto(control<QLineEdit>(*window, "Edit30"), "5"); },
+             "k400.vth*" + dash + program},
+            // A booster is not kept in the file: the file still holds the sheet.
+            {"the level undone, a booster on",
+             [&] {
+                 item(*window, "Undo1")->trigger();
+                 click(*window, "CheckBox1");
+             },
+             "k400.vth" + dash + program},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            QVERIFY2(
+                window->windowTitle() == step.title,
+                qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.what), window->windowTitle())));
+        }
+    }
+
+    void openingAFileNamesItAndAFailedOpenKeepsTheName() {
+        QFile f(folder->filePath("kitara.vth"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Kitara\n300\n0\n0\n4\n0\n0\n") + QByteArray("\x02\x04\x04\x01", 4) +
+                QByteArray(11, '\0'));
+        f.close();
+        chosen = f.fileName();
+        item(*window, "Open1")->trigger();
+        QCOMPARE(window->windowTitle(), QStringLiteral("kitara.vth \u2014 Ferro Vanthir 3.8e Calc"));
+        MessageRecorder messages;
+        chosen = folder->filePath("gone.vth");
+        item(*window, "Open1")->trigger();
+        QCOMPARE(messages.messages.size(), size_t{1});
+        QCOMPARE(window->windowTitle(), QStringLiteral("kitara.vth \u2014 Ferro Vanthir 3.8e Calc"));
+    }
+
+    void closingAnUnchangedSheetAsksNothing() {
+        for (const char* how : {"Exit1", "close"}) {
+            window = activeWindow();
+            const Asked asked = answeringTheBox([](QMessageBox& box) { press(box, QMessageBox::Cancel); },
+                                                [&] {
+                                                    if (QByteArray(how) == "close")
+                                                        window->close();
+                                                    else
+                                                        item(*window, how)->trigger();
+                                                });
+            QCOMPARE(asked.boxes, 0);
+            QVERIFY(!window->isVisible());
+        }
+    }
+
+    // Cancel (or Escape) keeps the window and the sheet; Discard closes; Save runs File > Save's
+    // own dialog: written and closed, or, the dialog cancelled, still open.
+    void closingWithChangesAsksFirst() {
+        struct Case {
+            const char* name;
+            bool byMenu;
+            std::function<void(QMessageBox&)> answer;
+            QString chosenFile; // what the save dialog returns
+            bool closes;
+            bool written;
+        };
+        const QString path = savePath;
+        const std::vector<Case> cases{
+            {"Cancel, by the window's close", false, [](QMessageBox& b) { press(b, QMessageBox::Cancel); },
+             path, false, false},
+            {"Escape, by File > Exit", true, [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); },
+             path, false, false},
+            {"Discard", true, [](QMessageBox& b) { press(b, QMessageBox::Discard); }, path, true, false},
+            {"Save", false, [](QMessageBox& b) { press(b, QMessageBox::Save); }, path, true, true},
+            {"Save, by Return", true, [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }, path, true,
+             true},
+            {"Save, the dialog cancelled", true, [](QMessageBox& b) { press(b, QMessageBox::Save); },
+             QString(), false, false},
+        };
+        for (const Case& c : cases) {
+            QFile::remove(path);
+            window = activeWindow();
+            window->setFileChooser([this](QFileDialog&) { return chosen; });
+            chosen = c.chosenFile;
+            click(*window, "Button1");
+            const Asked asked = answeringTheBox(c.answer, [&] {
+                if (c.byMenu)
+                    item(*window, "Exit1")->trigger();
+                else
+                    window->close();
+            });
+            QVERIFY2(asked.boxes == 1, c.name);
+            QCOMPARE(asked.text, QStringLiteral("Save the changes to Untitled before closing?"));
+            QCOMPARE(window->isVisible(), !c.closes);
+            QCOMPARE(QFile::exists(path), c.written);
+            if (c.written) // Philar with one point in Strength
+                QCOMPARE(readAll(path),
+                         QByteArray("Philar\n1\n0\n1\n0\n0\n0\n\x01\x04\x04\x00", 23) + QByteArray(11, '\0'));
+            else
+                QCOMPARE(window->calc().text(FieldId::AllocStr), std::string("1"));
+        }
+    }
+
+    // The question names the file the sheet came from.
+    void theQuestionNamesTheFile() {
+        item(*window, "Save1")->trigger();
+        click(*window, "Button1");
+        const Asked asked =
+            answeringTheBox([](QMessageBox& b) { press(b, QMessageBox::Cancel); }, [&] { window->close(); });
+        QCOMPARE(asked.text, QStringLiteral("Save the changes to k400.vth before closing?"));
+        QVERIFY(window->isVisible());
+    }
+
+private:
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<QTemporaryDir> folder;
+    QString savePath;
+    QString chosen;
+};
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"
