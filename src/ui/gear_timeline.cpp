@@ -294,7 +294,10 @@ void GearTimeline::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    auto [row, index] = *keyboard_;
+    // Plain variables rather than a structured binding: the lambda below captures them, which
+    // clang 14 (the sanitizer build's compiler) does not allow of a binding.
+    size_t row = keyboard_->first;
+    size_t index = keyboard_->second;
     // A row's run under the middle of this one, for Up and Down.
     const auto sameLevels = [this, &row, &index](size_t to) {
         const GearRun& here = runs_[row][index];

@@ -136,7 +136,7 @@ PlannerPage::~PlannerPage() {
 }
 
 void PlannerPage::buildPickers() {
-    const auto named = [this](QWidget* w, const char* object, const QString& accessible) {
+    const auto named = [](QWidget* w, const char* object, const QString& accessible) {
         w->setObjectName(QString::fromLatin1(object));
         w->setAccessibleName(accessible);
         return w;
@@ -714,7 +714,7 @@ void TForm1::offerPlansOnChart() {
         QProgressBar* bar = bars_[i];
         bar->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(bar, &QWidget::customContextMenuRequested, this,
-                [this, menu, plan, bar, i](const QPoint& at) {
+                [menu, plan, bar, i](const QPoint& at) {
                     plan->setText(QStringLiteral("Plan to one-hit %1").arg(ui::latin1(kMonsters[i].name)));
                     plan->setData(int(i));
                     menu->popup(bar->mapToGlobal(at));
