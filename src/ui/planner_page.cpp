@@ -713,12 +713,11 @@ void TForm1::offerPlansOnChart() {
     for (size_t i = 0; i < bars_.size(); ++i) {
         QProgressBar* bar = bars_[i];
         bar->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(bar, &QWidget::customContextMenuRequested, this,
-                [menu, plan, bar, i](const QPoint& at) {
-                    plan->setText(QStringLiteral("Plan to one-hit %1").arg(ui::latin1(kMonsters[i].name)));
-                    plan->setData(int(i));
-                    menu->popup(bar->mapToGlobal(at));
-                });
+        connect(bar, &QWidget::customContextMenuRequested, this, [menu, plan, bar, i](const QPoint& at) {
+            plan->setText(QStringLiteral("Plan to one-hit %1").arg(ui::latin1(kMonsters[i].name)));
+            plan->setData(int(i));
+            menu->popup(bar->mapToGlobal(at));
+        });
     }
     connect(plan, &QAction::triggered, this,
             [this, plan] { ui::guarded([this, plan] { planOneHit(size_t(plan->data().toInt())); }); });
