@@ -14,6 +14,13 @@
   const PICTURES_A_TASK = 40;
   const nextTask = () =>
     globalThis.scheduler?.yield ? scheduler.yield() : new Promise((resolve) => setTimeout(resolve, 0));
+  // The page as the HTML draws it is painted before the core starts (its files load meanwhile);
+  // a page opened in a background tab, which paints no frame, starts all the same.
+  const firstFrame = () =>
+    new Promise((resolve) => {
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+      setTimeout(resolve, 100);
+    });
 
   // Our pictures, as the page's own files: the picture files one after another, and their list.
   // The server sends them compressed; a file that is still gzip-compressed is unpacked here.
@@ -858,6 +865,7 @@
   // ---- Start -------------------------------------------------------------------------------
 
   async function start() {
+    await firstFrame();
     core = await loadCore();
     wiring = core.wiring();
     for (const menu of wiring.menus)
