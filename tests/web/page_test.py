@@ -76,6 +76,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(browser.page_fields(self.driver, self.wiring), fields)
         self.assertEqual(browser.settled_address(self.driver), address)
 
+    def test_the_start_up_figures_show_before_the_core_has_loaded(self):
+        # The core's WebAssembly never arrives: what shows is the page as it was written.
+        start_up = self.sheet.json([])
+        code = self.sheet.code(['--type', 'Level=250'])
+        with browser.chromium() as driver:
+            driver.execute_cdp_cmd('Network.enable', {})
+            driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*.wasm']})
+            for fragment, hidden in [('', False), ('#' + code, True)]:
+                with self.subTest(fragment=fragment):
+                    driver.get('about:blank')
+                    driver.get(self.server.url('index.html') + fragment)
+                    self.assertEqual(browser.page_fields(driver, self.wiring), start_up['fields'])
+                    # A link's sheet is not the start-up sheet: its figures wait for the core.
+                    colour = driver.execute_script(
+                        "return getComputedStyle(document.getElementById('Edit32')).color")
+                    self.assertEqual(colour == 'rgba(0, 0, 0, 0)', hidden, colour)
+
     def test_a_code_in_the_address_shows_its_sheet(self):
         for name, actions in BUILDS.items():
             with self.subTest(build=name):

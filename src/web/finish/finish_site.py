@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Finishes the site: the page's files as the server hands them out.
 
-    finish_site.py --unfinished DIR --site DIR [--esbuild PATH] [--brotli PATH]
+    finish_site.py --unfinished DIR --site DIR [--esbuild PATH] [--brotli PATH] [--startup-fields JSON]
 
 - Scripts and style sheets are minified by esbuild (which keeps the names at the top of a script:
   the page's scripts share them).
@@ -14,9 +14,12 @@
   own excepted) and "@SITE_VERSION@" (a hash of them all); they are filled in.
 - Each file is also written compressed beside itself (NAME.br with brotli, NAME.gz with gzip)
   where that makes it smaller, for a server that sends what the browser takes.
+- With --startup-fields (a JSON object of a field's id and its text, startup_fields.cjs), the page's
+  fields carry the start-up sheet's texts, so that its first figures show before the core loads.
 The site folder is made anew: nothing of an earlier finish stays in it."""
 import argparse
 import gzip
+import html
 import hashlib
 import json
 import os
@@ -51,6 +54,22 @@ def hashed(name, data):
 def mention(name):
     # A file's name as another file mentions it: in quotes, in url(...), or after "./".
     return re.compile(r'(?<=["\'`(/])' + re.escape(name) + r'(?=["\'`)?#])')
+
+
+def fill_fields(folder, fields):
+    """Gives each field of the page its start-up text, as its value attribute."""
+    path = os.path.join(folder, 'index.html')
+    with open(path, encoding='utf-8') as f:
+        page = f.read()
+    for control, text in fields.items():
+        tag = re.compile(r'<input\b[^>]*\bid="' + re.escape(control) + r'"[^>]*>')
+        found = tag.search(page)
+        if not found or re.search(r'\bvalue=', found.group(0)):
+            continue
+        filled = found.group(0)[:-1].rstrip('/').rstrip() + f' value="{html.escape(text, quote=True)}">'
+        page = page[:found.start()] + filled + page[found.end():]
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(page)
 
 
 def rename_all(folder):
@@ -122,11 +141,15 @@ def main():
     parser.add_argument('--site', required=True)
     parser.add_argument('--esbuild')
     parser.add_argument('--brotli')
+    parser.add_argument('--startup-fields')
     args = parser.parse_args()
     parent = os.path.dirname(os.path.abspath(args.site))
     with tempfile.TemporaryDirectory(dir=parent) as work:
         folder = os.path.join(work, 'site')
         shutil.copytree(args.unfinished, folder)
+        if args.startup_fields:
+            with open(args.startup_fields, encoding='utf-8') as f:
+                fill_fields(folder, json.load(f))
         if args.esbuild:
             for name in os.listdir(folder):
                 if name.endswith(MINIFIED_SUFFIXES):

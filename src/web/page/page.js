@@ -882,6 +882,7 @@
     show(core.startWithoutDrawingLog()); // the page draws the paper doll's pixels, never its list
     buildChart();
     openAddress(address);
+    document.documentElement.classList.remove('opening-link');
     document.body.dataset.ready = 'yes';
   }
 
