@@ -15,6 +15,8 @@
 #include "headless/sheet_json.h"
 #include "pictures/bitmap_file.h"
 #include "pictures/paper_doll.h"
+#include "storage/progression_csv.h"
+#include "web/plan_json.h"
 #include "web/wiring_json.h"
 
 namespace {
@@ -56,6 +58,7 @@ std::unique_ptr<Session> session;
 bool logNextSheet = true;        // whether the next sheet started logs its drawings, as vanthir-sheet's does
 std::string answer;              // the last text handed out
 std::vector<uint8_t> dollPixels; // the last paper doll handed out
+std::string bytes;               // the last bytes handed out
 
 // The window shown, as vanthir-sheet starts: what goes wrong is a message, and the sheet goes on.
 Session& current() {
@@ -224,6 +227,17 @@ const char* vsc_progression(int32_t first, int32_t last) {
         return usageError("the levels must run from a lower to a higher one, at most 10000 of them");
     return give(progressionJson(progression(current().calc, first, last)));
 }
+
+const uint8_t* vsc_progression_csv(int32_t first, int32_t last) {
+    bytes.clear();
+    if (first <= last && int64_t(last) - first + 1 <= 10000)
+        bytes = progressionCsv(progression(current().calc, first, last));
+    return reinterpret_cast<const uint8_t*>(bytes.data());
+}
+
+int32_t vsc_bytes_size() { return int32_t(bytes.size()); }
+
+const char* vsc_plan(const char* goal) { return give(web::planJson(current().calc.state(), goal)); }
 
 const uint8_t* vsc_doll_rgba() {
     const Image& image = current().calc.paperDoll().image();

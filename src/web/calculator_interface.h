@@ -55,6 +55,21 @@ int32_t vsc_can_redo();
 // The progression of the sheet as it stands, levels `first` to `last`, as
 // vanthir-sheet --progression --json prints it; {"usageError": ...} for a range it refuses.
 const char* vsc_progression(int32_t first, int32_t last);
+// The same as vanthir-sheet --progression prints it, CSV, as its bytes (the core's Latin-1 texts
+// as they are): vsc_bytes_size() of them, valid until the next call. A range it refuses: none.
+const uint8_t* vsc_progression_csv(int32_t first, int32_t last);
+int32_t vsc_bytes_size();
+
+// The planner, asked about the sheet as it stands (the sheet is not changed): `goal` is the text
+// vanthir-sheet --optimize takes. Answers {"goalError": <the parser's message>} for a goal that
+// cannot be read; else {"goal": <as the parser writes it>, "status": "found", "minLevel",
+// "level", "allocations": [4], "rings": [3, "Str".."Pow" or null for a ring that keeps its
+// choice], "pointsLeft", "rows": [{"name", "now", "planned", "change"}] (the level for min Level,
+// the allocations, the free rings, the eleven figures, then the kills of each skill the goal names
+// or else the chart's checked one), "kills": [{"skill", "newlyOneHit": [monsters]}]}, or
+// {"goal", "status": "none" or "tooManyPoints", "message", "reach": [how far each constraint gets
+// alone]}. Apply is vsc_run(["--optimize", goal]), the very event vanthir-sheet runs.
+const char* vsc_plan(const char* goal);
 
 // The paper doll as it stands: width x height pixels, four bytes each (red, green, blue, alpha),
 // rows from the top, as a canvas takes them.

@@ -62,6 +62,15 @@
       canUndo: () => module._vsc_can_undo() !== 0,
       canRedo: () => module._vsc_can_redo() !== 0,
       progression: (first, last) => call('vsc_progression', ['number', 'number'], [first, last]),
+      // The same as CSV, its bytes as vanthir-sheet --progression writes them.
+      progressionCsv: (first, last) => {
+        const bytes = module._vsc_progression_csv(first, last);
+        return module.HEAPU8.slice(bytes, bytes + module._vsc_bytes_size());
+      },
+      // The planner's answer for a goal, the sheet left as it is.
+      plan: (goal) => call('vsc_plan', ['string'], [goal]),
+      // The files the core's --open, --save and --compare read and write: the page's memory.
+      files: module.FS,
       dollSize: { width, height },
       // The paper doll's pixels, valid until the next call into the core.
       dollPixels: () => {
@@ -85,6 +94,14 @@
     sent: [], // every action the page sent, as vanthir-sheet's arguments, in order
     sheet: () => doc,
     addressSettled: () => !addressTimer, // whether the address says what it will say
+    // For the page's other scripts: one user event into the core, a message box, a passing
+    // notice, and what to run after each document shown and each page entered.
+    act: (args, caption) => act(args, caption),
+    showMessage: (text, caption, detail) => showMessage(text, caption, false, detail),
+    notice: (text) => notice(text),
+    wiring: () => wiring,
+    shown: [],
+    entered: [],
   };
   const kMostSent = 100000; // a page left open for long stops keeping the list
   window.vanthir = page;
@@ -145,6 +162,8 @@
     if (activeTab === 'TabSheet3')
       scheduleProgression();
     showAddress();
+    for (const then of page.shown)
+      then(doc);
     if (page.firstFiguresAt === null)
       page.firstFiguresAt = performance.now();
   }
@@ -259,10 +278,12 @@
 
   const kBuildCodeError = 'Build Code Error';
 
-  // A message box; `fresh` adds the action that starts a new sheet.
-  function showMessage(text, caption = 'Ferro Vanthir 3.8e Calc', fresh = false) {
+  // A message box; `fresh` adds the action that starts a new sheet, `detail` says why under it.
+  function showMessage(text, caption = 'Ferro Vanthir 3.8e Calc', fresh = false, detail = '') {
     $('messageCaption').textContent = caption;
     $('messageText').textContent = text;
+    $('messageDetail').textContent = detail;
+    $('messageDetail').hidden = !detail;
     $('messageFresh').hidden = !fresh;
     $('messageBox').hidden = false;
     $('messageOk').focus();
@@ -561,6 +582,8 @@
     } else if (id === 'TabSheet3') {
       scheduleProgression();
     }
+    for (const then of page.entered)
+      then(id);
   }
 
   // ---- The progression page ----------------------------------------------------------------
