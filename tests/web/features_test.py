@@ -10,8 +10,11 @@ Exits 77 (skipped) when the site has not been built or the browser is missing, u
 VSC_WEB_TESTS_REQUIRED=1 says that they must run.
 """
 import argparse
+import base64
 import os
 import sys
+import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -25,6 +28,17 @@ KITARA = ['--type', 'Character=Kitara', '--type', 'Level=600', '--type', 'PowerP
 PHILAR = ['--type', 'Level=450', '--type', 'PowerPellets=20']  # three rings whose choice is free
 DESTINO = ['--type', 'Character=Destino', '--type', 'Level=45', '--menu', 'PopupWeapon=2', '--click', 'Button1',
            '--click', 'CheckBox1']
+
+# A file dropped on the element with this id: its bytes (base64) and name.
+DROP = """
+const [id, name, b64] = arguments;
+const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+const carried = new DataTransfer();
+carried.items.add(new File([bytes], name));
+const target = document.getElementById(id);
+for (const type of ['dragenter', 'dragover', 'drop'])
+  target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: carried}));
+"""
 
 RING_CHOICES = {1: 'Str', 2: 'Spr', 3: 'Dex', 4: 'Pow'}
 FIGURES = ['BonusPointsLeft', 'TotalStr', 'TotalSpr', 'TotalDex', 'TotalPow', 'Attack', 'Defence', 'HP', 'MP',
@@ -46,6 +60,10 @@ class FeaturesTest(unittest.TestCase):
         cls.driver = cls.browser_context.__enter__()
         browser.open_page(cls.driver, cls.server.url('index.html'))
         cls.wiring = cls.driver.execute_script('return window.vanthir.calculator.wiring()')
+
+        cls.downloads = ARGS.downloads or tempfile.mkdtemp(prefix='vanthir-downloads-')
+        os.makedirs(cls.downloads, exist_ok=True)
+        cls.driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': cls.downloads})
 
     @classmethod
     def tearDownClass(cls):
@@ -75,6 +93,201 @@ class FeaturesTest(unittest.TestCase):
     def assertPageShows(self, expected):
         self.assertEqual(browser.page_fields(self.driver, self.wiring), expected['fields'])
         self.assertEqual(browser.settled_address(self.driver), '#' + expected['code'])
+
+    def assertMessage(self, caption, text, detail=''):
+        """The message box shows, and OK closes it."""
+        self.assertTrue(self.element('messageBox').is_displayed())
+        self.assertEqual(self.element('messageCaption').text, caption)
+        self.assertEqual(self.element('messageText').text, text)
+        self.assertEqual(self.shown_text('messageDetail'), detail)
+        self.element('messageOk').click()
+
+    def saved(self, actions, name='saved.vth'):
+        """The file vanthir-sheet saves after these actions: its path and bytes."""
+        path = os.path.join(self.sheet.folder.name, name)
+        if os.path.exists(path):
+            os.remove(path)
+        self.assertEqual(self.sheet.run([*actions, '--save', path]).returncode, 0)
+        with open(path, 'rb') as f:
+            return path, f.read()
+
+    def scratch_file(self, name, data):
+        path = os.path.join(self.sheet.folder.name, name)
+        with open(path, 'wb') as f:
+            f.write(data)
+        return path
+
+    def drop(self, id_, name, data):
+        """A file dropped on an element; waits until the page has dealt with it."""
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        sent = len(browser.page_sent(self.driver))
+        self.driver.execute_script(DROP, id_, name, base64.b64encode(data).decode())
+        WebDriverWait(self.driver, 30).until(
+            lambda d: len(browser.page_sent(d)) > sent or self.element('messageBox').is_displayed())
+
+    def pick(self, input_id, path):
+        """A file chosen in the file dialog that a button opens; waits until the page has dealt with it."""
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        sent = len(browser.page_sent(self.driver))
+        self.element(input_id).send_keys(path)
+        WebDriverWait(self.driver, 30).until(
+            lambda d: len(browser.page_sent(d)) > sent or self.element('messageBox').is_displayed())
+
+    # ---- The reference ----
+
+    def reference_shown(self):
+        """The reference panel as shown: its character line, and each difference with its colour;
+        None when it is not shown."""
+        if not self.element('ReferencePanel').is_displayed():
+            return None
+        cells = {name: self.element('Difference' + name) for name in FIGURES}
+        return (self.element('ReferenceCharacter').text,
+                {name: (cell.text, self.colour(cell)) for name, cell in cells.items()})
+
+    def expected_reference(self, document):
+        """The panel for vanthir-sheet's comparison: blank for no difference, gains green, losses red."""
+        comparison = document['comparison']
+        reference = comparison['reference']
+        shown = {}
+        for name in FIGURES:
+            d = comparison['delta'][name]
+            shown[name] = ('' if d == 0 else signed(d), GREEN if d > 0 else RED if d < 0 else self.ink())
+        return f'{reference["Character"]}, level {reference["Level"]}', shown
+
+    def test_the_reference_panel_shows_vanthir_sheets_comparison(self):
+        code = self.sheet.code(KITARA)
+        destino = self.sheet.code(DESTINO)
+        philar_file, _ = self.saved(PHILAR)
+        self.open(KITARA)
+        self.assertIsNone(self.reference_shown())
+        self.assertFalse(self.element('ClearReference1').is_enabled())
+
+        steps = [
+            ('pinned', lambda: self.element('Pin1').click(), ['--pin']),
+            ('edited', lambda: [self.element(b).click() for b in ('Button1', 'Button1', 'Button8', 'CheckBox2')],
+             ['--click', 'Button1', '--click', 'Button1', '--click', 'Button8', '--click', 'CheckBox2']),
+            ('code', lambda: self.compare_code(destino), ['--compare-code', destino]),
+            ('file picked', lambda: self.pick('CompareDialog1', philar_file), ['--compare', philar_file]),
+            ('pinned again', lambda: self.element('Pin1').click(), ['--pin']),
+            ('file dropped', lambda: self.drop('ReferencePanel', 'destino.vth', self.saved(DESTINO, 'd.vth')[1]),
+             ['--compare', os.path.join(self.sheet.folder.name, 'd.vth')]),
+            ('undone', lambda: self.element('Undo1').click(), ['--undo']),
+        ]
+        actions = ['--paste', code]
+        for name, step, same in steps:
+            with self.subTest(step=name):
+                step()
+                actions += same
+                expected = self.sheet.json(actions)
+                self.assertEqual(self.reference_shown(), self.expected_reference(expected))
+                self.assertTrue(self.element('ClearReference1').is_enabled())
+                self.assertFalse(self.element('messageBox').is_displayed())
+                self.assertPageShows(expected)
+
+        # What cannot be read leaves the reference as it was, with the window's message.
+        shown = self.reference_shown()
+        self.compare_code(code[:-2])
+        self.assertMessage('Build Code Error', 'Not a valid build code')
+        bad = self.scratch_file('bad.vth', b'Kitara\n600\n')
+        self.pick('CompareDialog1', bad)
+        self.assertMessage('File Error', 'Error reading from file',
+                           'bad.vth: not a character file: it ends too early (11 bytes)')
+        self.assertEqual(self.reference_shown(), shown)
+
+        self.element('ClearReference1').click()
+        self.assertIsNone(self.reference_shown())
+        self.assertFalse(self.element('ClearReference1').is_enabled())
+        self.assertIsNone(browser.page_sheet(self.driver)['comparison'])
+
+    def compare_code(self, code):
+        self.element('CompareCode1').click()
+        self.driver.execute_script("document.getElementById('compareText').value = arguments[0]", code)
+        self.element('compareOk').click()
+
+    # ---- Files ----
+
+    def downloaded(self, name):
+        """The bytes of a file the page has downloaded, once the download is complete."""
+        path = os.path.join(self.downloads, name)
+        deadline = time.monotonic() + 30
+        while not os.path.exists(path):
+            self.assertLess(time.monotonic(), deadline, f'{name} was not downloaded')
+            time.sleep(0.1)
+        with open(path, 'rb') as f:
+            data = f.read()
+        os.remove(path)
+        return data
+
+    def test_save_downloads_the_bytes_vanthir_sheet_saves(self):
+        cases = [
+            (KITARA, 'Kitara.vth'),
+            (DESTINO + ['--menu', 'PopupHelm=4', '--doll', '120,278'], 'Destino.vth'),
+            (PHILAR + ['--click', 'RadioButton6', '--type', 'Character=Zo\u00eb'], 'Zo.vth'),  # a Latin-1 byte
+        ]
+        for actions, name in cases:
+            with self.subTest(name=name):
+                _, expected = self.saved(actions)
+                self.open(actions)
+                self.element('Save1').click()
+                self.assertEqual(self.downloaded(name), expected)
+                self.assertFalse(browser.page_sheet(self.driver)['errors'])
+                self.element('Undo1').click()  # saving was no step: Undo takes back the last action
+                self.assertNotEqual(browser.page_fields(self.driver, self.wiring),
+                                    self.sheet.json(actions)['fields'])
+
+    def test_a_file_opened_or_dropped_gives_vanthir_sheets_figures(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        start = self.sheet.json([])
+        for name, actions in [('kitara', KITARA + ['--doll', '70,182', '--menu', 'PopupHelm=4']),
+                              ('philar', PHILAR + ['--click', 'RadioButton6', '--type', 'AllocPow=200']),
+                              ('destino', DESTINO)]:
+            path, data = self.saved(actions, name + '.vth')
+            expected = self.sheet.json(['--open', path])
+            for way in ('picked', 'dropped'):
+                with self.subTest(file=name, way=way):
+                    self.open()
+                    if way == 'picked':
+                        self.pick('OpenDialog1', path)
+                    else:
+                        self.drop('Image1', name + '.vth', data)
+                    self.assertFalse(self.element('messageBox').is_displayed())
+                    self.assertPageShows(expected)
+                    self.assertEqual(browser.doll_differences(self.driver, self.sheet.paper_doll(['--open', path])), 0)
+                    # One step: Undo gives the start-up sheet back.
+                    ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('z').key_up(Keys.CONTROL).perform()
+                    self.assertPageShows(start)
+                    # And Save gives the very file again, named as it was.
+                    ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('y').key_up(Keys.CONTROL).perform()
+                    self.element('Save1').click()
+                    self.assertEqual(self.downloaded(name + '.vth'), data)
+
+    def test_a_file_that_is_no_sheet_shows_the_windows_message_and_changes_nothing(self):
+        before = self.sheet.json(KITARA)
+        start = self.sheet.json([])
+        cases = [
+            ('short.vth', b'Philar\n1\n0\n0\n0\n0\n0\n\x01\x04', 'not a character file: it ends too early (21 bytes)'),
+            ('empty.vth', b'', 'not a character file: it ends too early (0 bytes)'),
+            ('big.vth', b'Philar\n' + b'1' * (1 << 20), 'too large for a character file'),
+        ]
+        for name, data, why in cases:
+            for way in ('picked', 'dropped'):
+                with self.subTest(file=name, way=way):
+                    path = self.scratch_file(name, data)
+                    self.assertEqual(self.sheet.json(KITARA + ['--open', path])['errors'], ['Error reading from file'])
+                    self.open(KITARA)
+                    if way == 'picked':
+                        self.pick('OpenDialog1', path)
+                    else:
+                        self.drop('Edit30', name, data)
+                    self.assertMessage('File Error', 'Error reading from file', f'{name}: {why}')
+                    self.assertPageShows(before)
+                    # No step: Undo takes back the link's sheet.
+                    self.element('Undo1').click()
+                    self.assertPageShows(start)
 
     # ---- The planner ----
 
