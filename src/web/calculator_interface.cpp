@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "catalogue/tables.h"
+#include "engine/progression.h"
 #include "headless/command_line.h"
 #include "headless/progression_report.h"
 #include "headless/run_actions.h"
@@ -59,6 +61,8 @@ bool logNextSheet = true;        // whether the next sheet started logs its draw
 std::string answer;              // the last text handed out
 std::vector<uint8_t> dollPixels; // the last paper doll handed out
 std::string bytes;               // the last bytes handed out
+Image icon;                      // the last icon handed out, and its pixels
+std::vector<uint8_t> iconPixels;
 
 // The window shown, as vanthir-sheet starts: what goes wrong is a message, and the sheet goes on.
 Session& current() {
@@ -236,6 +240,47 @@ const uint8_t* vsc_progression_csv(int32_t first, int32_t last) {
 }
 
 int32_t vsc_bytes_size() { return int32_t(bytes.size()); }
+
+const char* vsc_gear_item(int32_t row, int32_t level) {
+    if (row < 0 || size_t(row) >= kProgressionPositions.size())
+        return give(nullptr);
+    const SettledCopy copy = settledCopyAtLevel(current().calc.state(), level);
+    const sItem item = itemAt(*copy.calc, kProgressionPositions[size_t(row)]);
+    if (item.Name.empty())
+        return give(nullptr);
+    Json figures = Json::array();
+    for (const FigureInfo& f : kFigures)
+        if (item.*f.member != 0)
+            figures.push_back(Json::object({{"label", latin1Text(f.label)}, {"value", item.*f.member}}));
+    return give(Json::object({{"name", latin1Text(item.Name)}, {"figures", std::move(figures)}}));
+}
+
+const uint8_t* vsc_icon_rgba(const char* item) {
+    icon = Image();
+    const std::string_view path = iconOf(fieldTextFromArgument(item));
+    if (!path.empty()) {
+        try {
+            pictures->load(path, icon);
+        } catch (const PictureError&) {
+            icon = Image(); // a missing icon: none
+        }
+    }
+    if (icon.isNull())
+        return nullptr;
+    iconPixels.resize(icon.pixels.size() * 4);
+    uint8_t* out = iconPixels.data();
+    for (const Pixel p : icon.pixels) {
+        const bool seeThrough = (p & 0xFFFFFFu) == PaperDoll::kTransparent;
+        *out++ = uint8_t(p >> 16);
+        *out++ = uint8_t(p >> 8);
+        *out++ = uint8_t(p);
+        *out++ = seeThrough ? 0 : 0xFF;
+    }
+    return iconPixels.data();
+}
+
+int32_t vsc_icon_width() { return icon.width; }
+int32_t vsc_icon_height() { return icon.height; }
 
 const char* vsc_plan(const char* goal) { return give(web::planJson(current().calc.state(), goal)); }
 

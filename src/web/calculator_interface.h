@@ -60,6 +60,17 @@ const char* vsc_progression(int32_t first, int32_t last);
 const uint8_t* vsc_progression_csv(int32_t first, int32_t last);
 int32_t vsc_bytes_size();
 
+// The item a run of the gear timeline wears (row: the progression's position, 0 Armor .. 11
+// Weapon), from the sheet brought to `level` and settled there, as the progression computes it:
+// {"name": <its name>, "figures": [{"label", "value"}, ...its non-zero figures]}, or null for none.
+const char* vsc_gear_item(int32_t row, int32_t level);
+// The icon of an item, as the paper doll draws it (magenta see-through): RGBA pixels, rows from the
+// top, vsc_icon_width() x vsc_icon_height() of them, valid until the next call; null for an item
+// without one.
+const uint8_t* vsc_icon_rgba(const char* item);
+int32_t vsc_icon_width();
+int32_t vsc_icon_height();
+
 // The planner, asked about the sheet as it stands (the sheet is not changed): `goal` is the text
 // vanthir-sheet --optimize takes. Answers {"goalError": <the parser's message>} for a goal that
 // cannot be read; else {"goal": <as the parser writes it>, "status": "found", "minLevel",

@@ -71,6 +71,15 @@ class FeaturesTest(unittest.TestCase):
         cls.server.__exit__(None, None, None)
         cls.sheet.close()
 
+    def setUp(self):
+        self.driver.get_log('browser')  # what came before is another test's
+
+    def tearDown(self):
+        # No script of the page failed on the way.
+        failures = [entry['message'] for entry in self.driver.get_log('browser')
+                    if entry['level'] == 'SEVERE' and 'Uncaught' in entry['message']]
+        self.assertEqual(failures, [])
+
     def open(self, actions=None):
         fragment = '#' + self.sheet.code(actions) if actions else ''
         browser.open_page(self.driver, self.server.url('index.html') + fragment)
@@ -288,6 +297,85 @@ class FeaturesTest(unittest.TestCase):
                     # No step: Undo takes back the link's sheet.
                     self.element('Undo1').click()
                     self.assertPageShows(start)
+
+    # ---- The Progression page ----
+
+    def progression_page(self, actions):
+        """The Progression page of a sheet, once its timeline is drawn."""
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        self.open(actions)
+        self.element('TabSheet3').click()
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "return document.getElementById('plotReadout').textContent !== ''"))
+        return self.element('GearTimeline')
+
+    def pixel(self, canvas, x, y):
+        """A canvas's pixel at CSS pixel (x, y), red, green, blue and alpha."""
+        return self.driver.execute_script(
+            'const c = arguments[0]; const r = c.width / c.getBoundingClientRect().width;'
+            ' return [...c.getContext("2d").getImageData(Math.floor(arguments[1] * r), Math.floor(arguments[2] * r), 1, 1).data]',
+            canvas, x, y)
+
+    def test_export_csv_downloads_what_vanthir_sheet_progression_prints(self):
+        for actions in (KITARA + ['--menu', 'PopupHelm=4', '--doll', '120,278'], PHILAR + ['--click', 'RadioButton6'],
+                        DESTINO):
+            with self.subTest(sheet=actions[1]):
+                code = self.sheet.code(actions)
+                result = self.sheet.run(['--paste', code, '--progression'])
+                self.assertEqual(result.returncode, 0)
+                self.progression_page(actions)
+                export = self.element('ExportCsv')
+                self.assertTrue(export.is_displayed())
+                self.assertEqual(export.text, 'Export CSV...')
+                export.click()
+                self.assertEqual(self.downloaded('progression.csv'), result.stdout)
+
+    def test_the_gear_timeline_and_the_plot_tell_each_levels_items(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        actions = KITARA + ['--type', 'Level=300']
+        code = self.sheet.code(actions)
+        gear = self.sheet.json(['--paste', code, '--progression'])
+        timeline = self.progression_page(actions)
+        self.assertTrue(timeline.is_displayed())
+        width = timeline.size['width']
+        left, right = 64, 12  # the plot's margins, which the timeline's levels line up with
+
+        def x_of(level):
+            # Selenium's offsets count from the element's centre.
+            return round(left + (level - 1) / 599 * (width - left - right) - width / 2)
+
+        tip = self.element('timelineTip')
+        labels = {'Weight': 'Weight', 'Defence': 'Defence', 'Str': 'Str', 'Spr': 'Spr', 'Dex': 'Dex', 'Pow': 'Pow',
+                  'Attack': 'Attack', 'MagicAttack': 'Magic Attack'}
+        for row, position in [(0, 'Armor'), (3, 'Helm'), (6, 'Gloves')]:
+            runs = [r for r in gear['gear'][position] if r['item'] and r['to'] - r['from'] >= 6]
+            for run in (runs[0], runs[len(runs) // 2], runs[-1]):
+                with self.subTest(position=position, run=run):
+                    middle = (run['from'] + run['to']) // 2
+                    ActionChains(self.driver).move_to_element_with_offset(
+                        timeline, x_of(middle), row * 14 + 7 - timeline.size['height'] // 2).perform()
+                    self.assertTrue(tip.is_displayed())
+                    # The bar is painted under the pointer.
+                    x = round(left + (middle - 1) / 599 * (width - left - right))
+                    self.assertNotIn(self.pixel(timeline, x, row * 14 + 4), ([255, 255, 255, 255], [0, 0, 0, 0]))
+                    record = self.sheet.json(['--paste', code, '--type', f'Level={run["from"]}', '--recalc'])
+                    record = record['items'][position]
+                    self.assertEqual(record['Name'], run['item'])
+                    figures = ', '.join(f'{labels[k]} {v}' for k, v in record.items() if k != 'Name' and v)
+                    self.assertEqual(tip.text, f'{position}: {run["item"]}\nLevels {run["from"]}-{run["to"]}' +
+                                     (f'\n{figures}' if figures else ''))
+
+        plot = self.element('plot')
+        for level in (2, 150, 451, 599):
+            with self.subTest(level=level):
+                ActionChains(self.driver).move_to_element_with_offset(
+                    plot, round(left + (level - 1) / 599 * (plot.size['width'] - left - right) - plot.size['width'] / 2),
+                    0).perform()
+                items = gear['levels'][level - 1]['items']
+                self.assertTrue(tip.is_displayed())
+                self.assertEqual(tip.text, '\n'.join([f'Level {level}'] + [f'{p}: {n or "-"}' for p, n in items.items()]))
 
     # ---- The planner ----
 

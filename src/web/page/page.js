@@ -69,6 +69,17 @@
       },
       // The planner's answer for a goal, the sheet left as it is.
       plan: (goal) => call('vsc_plan', ['string'], [goal]),
+      // The item a run of the gear timeline wears, and an item's icon (RGBA, or null).
+      gearItem: (row, level) => call('vsc_gear_item', ['number', 'number'], [row, level]),
+      icon: (item) => {
+        const pixels = module.ccall('vsc_icon_rgba', 'number', ['string'], [item]);
+        if (!pixels)
+          return null;
+        const width = module._vsc_icon_width();
+        const height = module._vsc_icon_height();
+        return new ImageData(new Uint8ClampedArray(module.HEAPU8.slice(pixels, pixels + width * height * 4).buffer),
+                             width, height);
+      },
       // The files the core's --open, --save and --compare read and write: the page's memory.
       files: module.FS,
       dollSize: { width, height },
@@ -102,6 +113,9 @@
     wiring: () => wiring,
     shown: [],
     entered: [],
+    progressed: [], // run with each new progression of the Progression page
+    plotLevelAt: (e) => levelAt(e), // the level under the pointer on the plot, or null
+    plotMargin: null,
   };
   const kMostSent = 100000; // a page left open for long stops keeping the list
   window.vanthir = page;
@@ -642,11 +656,14 @@
       if (answer.levels) {
         progression = answer;
         drawPlot();
+        for (const then of page.progressed)
+          then(answer);
       }
     }, 30);
   }
 
   const plotMargin = { left: 64, right: 12, top: 12, bottom: 28 };
+  page.plotMargin = plotMargin;
   function levelAt(e) {
     if (!progression)
       return null;
