@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "catalogue/tables.h"
+#include "engine/preview.h"
 #include "engine/progression.h"
+#include "engine/wiring.h"
 #include "headless/command_line.h"
 #include "headless/progression_report.h"
 #include "headless/run_actions.h"
@@ -240,6 +242,34 @@ const uint8_t* vsc_progression_csv(int32_t first, int32_t last) {
 }
 
 int32_t vsc_bytes_size() { return int32_t(bytes.size()); }
+
+const char* vsc_preview(const char* arguments) {
+    std::vector<std::string> list;
+    auto parsed = parseArguments(arguments, list);
+    if (const std::string* error = std::get_if<std::string>(&parsed))
+        return usageError(*error);
+    const Invocation& invocation = std::get<Invocation>(parsed);
+    if (list.size() != 2 || (list[0] != "--click" && list[0] != "--menu") || invocation.actions.size() != 1)
+        return usageError("a preview is of one --click NAME or --menu MENU=TAG");
+    std::optional<Worn> position;
+    if (list[0] == "--menu")
+        position = findMenu(list[1].substr(0, list[1].find('=')))->position;
+    const Session& s = current();
+    const Step& step = invocation.actions.front().step;
+    std::string words;
+    runEvent([](const std::string&) {}, // what would go wrong shows when the event itself runs
+             [&] {
+                 const Preview p = preview(
+                     s.calc,
+                     [&step](StatCalc& copy) {
+                         Comparison untouched; // a click or a menu item leaves the reference alone
+                         step(copy, untouched);
+                     },
+                     s.comparison, position);
+                 words = describePreview(p, position.has_value());
+             });
+    return give(Json::object({{"preview", latin1Text(words)}}));
+}
 
 const char* vsc_gear_item(int32_t row, int32_t level) {
     if (row < 0 || size_t(row) >= kProgressionPositions.size())

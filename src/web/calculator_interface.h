@@ -60,6 +60,13 @@ const char* vsc_progression(int32_t first, int32_t last);
 const uint8_t* vsc_progression_csv(int32_t first, int32_t last);
 int32_t vsc_bytes_size();
 
+// What a click on "+" or "-" or a pop-up menu's item would change, worked out on a copy of the
+// sheet that reads and draws no picture (the sheet is left alone): `arguments` is one action,
+// ["--click", "Button1"] or ["--menu", "PopupHelm=4"]. Answers {"preview": <the words the
+// window's status panel or the menu item's tooltip shows>} (a menu item's words name the item it
+// gives first), or {"usageError": ...} for anything else.
+const char* vsc_preview(const char* arguments);
+
 // The item a run of the gear timeline wears (row: the progression's position, 0 Armor .. 11
 // Weapon), from the sheet brought to `level` and settled there, as the progression computes it:
 // {"name": <its name>, "figures": [{"label", "value"}, ...its non-zero figures]}, or null for none.

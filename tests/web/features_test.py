@@ -377,6 +377,151 @@ class FeaturesTest(unittest.TestCase):
                 self.assertTrue(tip.is_displayed())
                 self.assertEqual(tip.text, '\n'.join([f'Level {level}'] + [f'{p}: {n or "-"}' for p, n in items.items()]))
 
+    # ---- Previews ----
+
+    def expected_preview(self, before, after, item=None):
+        """The words a preview says, written out from vanthir-sheet's sheets before and after the
+        event: the item (for a menu), each figure that changes (the derived ones first, then the
+        totals, then the points left), then how the result stands against the reference."""
+        spoken = [('Attack', 'Attack'), ('Defence', 'Defence'), ('HP', 'HP'), ('MP', 'MP'), ('Weight', 'Weight'),
+                  ('MagicAttack', 'Magic Attack'), ('TotalStr', 'Total Strength'), ('TotalSpr', 'Total Spirit'),
+                  ('TotalDex', 'Total Dex'), ('TotalPow', 'Total Power'), ('BonusPointsLeft', 'Bonus points left')]
+
+        def changes(now, then):
+            return ', '.join(f'{label} {signed(int(now[name]) - int(then[name]))}' for name, label in spoken
+                             if int(now[name]) != int(then[name]))
+
+        words = '' if item is None else (item or '(nothing)')
+        changed = changes(after['fields'], before['fields'])
+        if changed:
+            words += (': ' if words else '') + changed
+        if after['comparison']:
+            against = changes(after['fields'], after['comparison']['reference'])
+            words += ('; ' if words else '') + (f'against the reference: {against}' if against else
+                                                'the same as the reference')
+        return words
+
+    def first_panel(self):
+        return self.element('StatusBar1').find_element('css selector', 'span').text
+
+    def test_plus_and_minus_say_what_they_would_change_under_the_pointer_and_the_keyboard(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        actions = ['--paste', self.sheet.code(KITARA + ['--type', 'Level=300', '--click', 'Button3'])]
+        self.open(KITARA + ['--type', 'Level=300', '--click', 'Button3'])
+        cases = [('Button1', []), ('Button4', []), ('Button8', ['--pin']), ('Button3', ['--click', 'Button5'])]
+        for button, first in cases:
+            with self.subTest(button=button, first=first):
+                if first == ['--pin']:
+                    self.element('Pin1').click()
+                elif first:
+                    self.element(first[1]).click()
+                actions += first
+                before = self.sheet.json(actions)
+                expected = self.expected_preview(before, self.sheet.json([*actions, '--click', button]))
+                self.assertNotEqual(expected, '')
+                ActionChains(self.driver).move_to_element(self.element(button)).perform()
+                self.assertEqual(self.first_panel(), expected)
+                self.assertEqual(self.element(button).get_attribute('title'), expected)
+                # Clicked while the pointer stays: what the next click would do.
+                self.element(button).click()
+                actions += ['--click', button]
+                following = self.expected_preview(self.sheet.json(actions), self.sheet.json([*actions, '--click', button]))
+                self.assertEqual(self.first_panel(), following)
+                # The pointer leaves, and the focus the click gave it: the panel is the paper doll's
+                # hint's again.
+                ActionChains(self.driver).move_to_element(self.element(button)).perform()
+                self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), button)
+                ActionChains(self.driver).move_to_element(self.element('ComboBox1')).perform()
+                self.assertEqual(self.first_panel(), following)
+                self.element('ComboBox1').click()
+                self.assertEqual(self.first_panel(), self.sheet.json(actions)['hint']['panels'][0])
+
+        # The keyboard: Tab from the Strength field comes to its "+", and Space clicks it.
+        field = self.element('Edit1')
+        field.click()
+        field.send_keys(Keys.TAB)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'Button1')
+        self.assertEqual(self.first_panel(), self.expected_preview(
+            self.sheet.json(actions), self.sheet.json([*actions, '--click', 'Button1'])))
+        self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+        actions += ['--click', 'Button1']
+        self.assertEqual(browser.page_fields(self.driver, self.wiring), self.sheet.json(actions)['fields'])
+        self.assertEqual(self.first_panel(), self.expected_preview(
+            self.sheet.json(actions), self.sheet.json([*actions, '--click', 'Button1'])))
+        # Held down (a long press opens the context menu): the preview beside it, nothing clicked.
+        ActionChains(self.driver).context_click(self.element('Button2')).perform()
+        self.assertTrue(self.element('previewTip').is_displayed())
+        self.assertEqual(self.element('previewTip').text, self.expected_preview(
+            self.sheet.json(actions), self.sheet.json([*actions, '--click', 'Button2'])))
+        self.assertEqual(browser.page_fields(self.driver, self.wiring), self.sheet.json(actions)['fields'])
+
+    def test_a_menus_items_say_what_they_would_give_and_change(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        actions = KITARA + ['--type', 'Level=520', '--menu', 'PopupHelm=2']
+        code = self.sheet.code(actions)
+        self.open(actions)
+        self.element('Pin1').click()
+        self.element('Button1').click()
+        done = ['--paste', code, '--pin', '--click', 'Button1']
+        doll = self.element('Image1')
+        scale = doll.size['width'] / 231
+        for spot, menu, position in [((120, 27), 'PopupHelm', 'Helm'), ((120, 278), 'PopupBoots', 'Boots')]:
+            at = (round((spot[0] + 0.5) * scale - doll.size['width'] / 2),
+                  round((spot[1] + 0.5) * scale - doll.size['height'] / 2))
+            ActionChains(self.driver).move_to_element_with_offset(doll, *at).context_click().perform()
+            items = self.element('popup').find_elements('css selector', '[data-tag]')
+            self.assertGreater(len(items), 1)
+            tip = self.element('previewTip')
+            for index, item in enumerate(items):
+                with self.subTest(menu=menu, item=item.text):
+                    tag = item.get_attribute('data-tag')
+                    if index:
+                        ActionChains(self.driver).move_to_element(item).perform()
+                    # The first item has the keyboard as the menu opens, and says it at once.
+                    self.assertTrue(tip.is_displayed())
+                    before = self.sheet.json(done)
+                    after = self.sheet.json([*done, '--menu', f'{menu}={tag}'])
+                    self.assertEqual(tip.text, self.expected_preview(before, after, after['items'][position]['Name']))
+            items[-1].click()
+            done += ['--menu', f'{menu}={tag}']
+            self.assertFalse(tip.is_displayed())
+            self.assertEqual(browser.page_fields(self.driver, self.wiring), self.sheet.json(done)['fields'])
+
+    # ---- Links ----
+
+    def test_copy_link_and_share_give_the_sheets_address(self):
+        actions = DESTINO + ['--click', 'CheckBox4']
+        code = self.sheet.code(actions)
+        origin = self.server.url('')[:-1]
+        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': origin, 'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        # A share sheet that keeps what it was given, as a phone's would show it.
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': (
+            'navigator.share = (data) => { window.sharedWith = data; return Promise.resolve(); };')})
+        try:
+            self.open(actions)
+            self.element('Button2').click()
+            expected = self.sheet.code([*actions, '--click', 'Button2'])
+            self.assertNotEqual(expected, code)
+            self.element('CopyLink1').click()
+            copied = self.driver.execute_async_script(
+                'navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))')
+            self.assertEqual(copied, self.server.url('index.html') + '#' + expected)
+            share = self.element('Share1')
+            self.assertTrue(share.is_displayed())
+            share.click()
+            shared = self.driver.execute_script('return window.sharedWith')
+            self.assertEqual(shared['url'], self.server.url('index.html') + '#' + expected)
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script['identifier']})
+        # Without a share sheet in the browser, there is no Share button.
+        self.open(actions)
+        self.assertEqual(self.element('Share1').is_displayed(),
+                         self.driver.execute_script("return typeof navigator.share === 'function'"))
+
     # ---- The planner ----
 
     def find(self, goal):

@@ -70,6 +70,8 @@
       // The planner's answer for a goal, the sheet left as it is.
       plan: (goal) => call('vsc_plan', ['string'], [goal]),
       // The item a run of the gear timeline wears, and an item's icon (RGBA, or null).
+      // What a click or a menu item (one action) would change, in words.
+      preview: (args) => call('vsc_preview', ['string'], [JSON.stringify(args)]),
       gearItem: (row, level) => call('vsc_gear_item', ['number', 'number'], [row, level]),
       icon: (item) => {
         const pixels = module.ccall('vsc_icon_rgba', 'number', ['string'], [item]);
