@@ -522,6 +522,45 @@ class FeaturesTest(unittest.TestCase):
         self.assertEqual(self.element('Share1').is_displayed(),
                          self.driver.execute_script("return typeof navigator.share === 'function'"))
 
+    # ---- Phones and desktops ----
+
+    def test_the_new_pages_and_panels_fit_a_phone_and_a_wide_screen(self):
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        code = self.sheet.code(KITARA + ['--type', 'Level=300'])
+        for name, width, height, phone in [('wide', 1440, 900, False), ('phone', 390, 844, True)]:
+            with self.subTest(screen=name), browser.chromium(width, height, phone) as driver:
+                browser.open_page(driver, self.server.url('index.html#' + code))
+
+                def fits(state):
+                    overflow = driver.execute_script(
+                        'return document.documentElement.scrollWidth - document.documentElement.clientWidth')
+                    self.assertLessEqual(overflow, 0, state)
+                    if ARGS.shots:
+                        os.makedirs(ARGS.shots, exist_ok=True)
+                        driver.save_screenshot(os.path.join(ARGS.shots, f'{state}-{name}.png'))
+
+                for control in ('Open1', 'Save1', 'Pin1', 'CompareFile1', 'CompareCode1', 'ClearReference1',
+                                'CopyLink1'):
+                    box = driver.find_element('id', control).rect
+                    self.assertLessEqual(box['x'] + box['width'], width, control)
+                driver.find_element('id', 'Pin1').click()
+                driver.find_element('id', 'Button1').click()
+                self.assertTrue(driver.find_element('id', 'ReferencePanel').is_displayed())
+                fits('reference')
+                driver.find_element('id', 'TabSheet3').click()
+                WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+                    "return document.getElementById('plotReadout').textContent !== ''"))
+                self.assertTrue(driver.find_element('id', 'GearTimeline').is_displayed())
+                fits('timeline')
+                driver.find_element('id', 'TabSheet4').click()
+                goal = driver.find_element('id', 'PlannerGoal')
+                goal.clear()
+                goal.send_keys('max kills GW, HP>=20000')
+                driver.find_element('id', 'PlannerFind').click()
+                WebDriverWait(driver, 30).until(lambda d: d.find_element('id', 'PlannerFigures').is_displayed())
+                fits('planner')
+
     # ---- The planner ----
 
     def find(self, goal):
@@ -682,6 +721,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--site', required=True)
     parser.add_argument('--sheet', required=True)
+    parser.add_argument('--shots', help='a folder for screenshots of the page')
     parser.add_argument('--downloads', help='a folder for what the page downloads (a scratch one if not given)')
     ARGS, rest = parser.parse_known_args()
     required = os.environ.get('VSC_WEB_TESTS_REQUIRED') == '1'
