@@ -490,6 +490,55 @@ class FeaturesTest(unittest.TestCase):
             self.assertFalse(tip.is_displayed())
             self.assertEqual(browser.page_fields(self.driver, self.wiring), self.sheet.json(done)['fields'])
 
+    def test_a_finger_held_on_plus_or_a_menu_item_asks_instead_of_clicking(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        actions = PHILAR + ['--type', 'Level=600']
+        code = self.sheet.code(actions)
+        before = self.sheet.json(['--paste', code])
+        with browser.chromium(390, 844, phone=True) as driver:
+            browser.open_page(driver, self.server.url('index.html#' + code))
+
+            def hold(element):
+                driver.execute_script('arguments[0].scrollIntoView({block: "center"})', element)
+                x, y = driver.execute_script(
+                    'const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]',
+                    element)
+                driver.execute_cdp_cmd('Input.synthesizeTapGesture',
+                                       {'x': x, 'y': y, 'duration': 1200, 'gestureSourceType': 'touch'})
+
+            tip = driver.find_element('id', 'previewTip')
+            for button in ('Button1', 'Button7'):
+                with self.subTest(button=button):
+                    hold(driver.find_element('id', button))
+                    self.assertTrue(tip.is_displayed())
+                    self.assertEqual(tip.text, self.expected_preview(
+                        before, self.sheet.json(['--paste', code, '--click', button])))
+                    self.assertEqual(browser.page_sheet(driver)['fields'], before['fields'])
+            # A quick tap still clicks.
+            driver.find_element('id', 'Button1').click()
+            self.assertEqual(browser.page_sheet(driver)['fields'],
+                             self.sheet.json(['--paste', code, '--click', 'Button1'])['fields'])
+
+            # The ring's menu, then a finger held on its third item.
+            done = ['--paste', code, '--click', 'Button1']
+            doll = driver.find_element('id', 'Image1')
+            driver.execute_script('arguments[0].scrollIntoView({block: "center"})', doll)
+            scale = doll.size['width'] / 231
+            ActionChains(driver).move_to_element_with_offset(
+                doll, round(72.5 * scale - doll.size['width'] / 2), round(52.5 * scale - doll.size['height'] / 2)
+            ).context_click().perform()
+            item = driver.find_elements('css selector', '#popup [data-tag]')[2]
+            tag = item.get_attribute('data-tag')
+            hold(item)
+            after = self.sheet.json([*done, '--menu', f'PopupRing1={tag}'])
+            self.assertTrue(tip.is_displayed())
+            # The ring's own item: what the paper doll's hint over it names.
+            ring = self.sheet.json([*done, '--menu', f'PopupRing1={tag}', '--hover', '72,52'])['hint']['text']
+            self.assertEqual(tip.text, self.expected_preview(self.sheet.json(done), after, ring))
+            self.assertTrue(driver.find_element('id', 'popup').is_displayed())
+            self.assertEqual(browser.page_sheet(driver)['fields'], self.sheet.json(done)['fields'])
+
     # ---- Links ----
 
     def test_copy_link_and_share_give_the_sheets_address(self):

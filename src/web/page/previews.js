@@ -12,6 +12,9 @@
   const $ = (id) => document.getElementById(id);
   const tip = $('previewTip');
   let held = null; // the "+" or "-" the pointer or the keyboard is on
+  const kLongPress = 500; // milliseconds a finger stays down to ask rather than click
+  let pressTimer = 0;
+  let longPressed = false; // the click that ends a long press is no click
 
   function previewOf(args) {
     const answer = page.calculator.preview(args);
@@ -63,7 +66,8 @@
       button.addEventListener('pointerenter', hold);
       button.addEventListener('focus', hold);
       button.addEventListener('pointerleave', (e) => {
-        if (e.pointerType === 'touch')
+        // A finger lifted after holding leaves the words up until the next touch.
+        if (e.pointerType !== 'touch')
           tip.hidden = true;
         if (document.activeElement !== button)
           release(button);
@@ -73,14 +77,40 @@
           release(button);
       });
       // A finger held down: the preview beside it, and no click.
-      button.addEventListener('contextmenu', (e) => {
-        e.preventDefault();
+      const ask = () => {
         held = button;
         showButton(button);
         showTip(button.title, button);
+      };
+      button.addEventListener('contextmenu', (e) => {
+        e.preventDefault();
+        ask();
       });
+      button.addEventListener('pointerdown', (e) => pressing(e, ask));
     }
   }
+
+  // A finger that stays down for a while asks what the control would do, on every browser (not all
+  // of them open a context menu for it); the click its lifting may make does nothing.
+  function pressing(e, ask) {
+    clearTimeout(pressTimer);
+    longPressed = false;
+    if (e.pointerType !== 'touch')
+      return;
+    pressTimer = setTimeout(() => {
+      longPressed = true;
+      ask();
+    }, kLongPress);
+  }
+  for (const type of ['pointerup', 'pointercancel'])
+    document.addEventListener(type, () => clearTimeout(pressTimer), true);
+  document.addEventListener('click', (e) => {
+    if (longPressed) {
+      e.stopPropagation();
+      e.preventDefault();
+    }
+    longPressed = false;
+  }, true);
 
   // A pop-up menu's items, each worked out when the pointer or the keyboard first comes to it.
   const popup = $('popup');
@@ -103,8 +133,10 @@
     e.preventDefault();
     showItem(e);
   });
+  popup.addEventListener('pointerdown', (e) => pressing(e, () => showItem(e)));
   popup.addEventListener('pointerout', (e) => {
-    if (!popup.contains(e.relatedTarget))
+    // A finger lifted after holding leaves the words up until the next touch.
+    if (e.pointerType !== 'touch' && !popup.contains(e.relatedTarget))
       tip.hidden = true;
   });
   // The menu closing (hidden) or filled again takes its tooltip along.
