@@ -16,12 +16,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
 import browser  # noqa: E402
 
-SITE_FILES = {
-    'WebAssembly': ['vanthir-core.wasm'],
-    'JavaScript': ['vanthir-core.js', 'page.js'],
-    'pictures': ['pictures.gz', 'pictures.json'],
-    'HTML and CSS': ['index.html', 'page.css'],
-}
+# The site's files by kind, their names as finished (named by hash), the compressed copies aside.
+KINDS = [('WebAssembly', ('.wasm',)), ('JavaScript', ('.js',)), ('pictures', ('.bin', '.json')),
+         ('HTML and CSS', ('.html', '.css')), ('other', ('',))]
 # Typing into the level field, one keystroke an event, for characters whose equipment differs.
 TYPING = """
 const field = document.getElementById('Edit30');
@@ -39,14 +36,24 @@ return taken;
 
 
 def sizes(site):
-    print('Sizes, before compression:')
-    total = 0
-    for kind, files in SITE_FILES.items():
-        size = sum(os.path.getsize(os.path.join(site, f)) for f in files)
-        total += size
-        print(f'  {kind:14} {size:9,} bytes  ({", ".join(files)})')
-    within = 'met' if total < 1_500_000 else 'NOT met'
-    print(f'  {"together":14} {total:9,} bytes  (target under 1.5 MB: {within})')
+    """What the page fetches, as the server sends it to a browser that takes brotli, and before."""
+    names = sorted(n for n in os.listdir(site) if not n.endswith(('.br', '.gz')))
+    print('Sizes, as sent (brotli) and before compression:')
+    sent_total = plain_total = 0
+    for kind, suffixes in KINDS:
+        files = [n for n in names if n.endswith(suffixes)]
+        names = [n for n in names if n not in files]
+        if not files:
+            continue
+        plain = sum(os.path.getsize(os.path.join(site, n)) for n in files)
+        sent = sum(os.path.getsize(os.path.join(site, n + '.br' if os.path.exists(os.path.join(site, n + '.br')) else n))
+                   for n in files)
+        sent_total += sent
+        plain_total += plain
+        print(f'  {kind:14} {sent:9,} bytes sent, {plain:9,} before  ({", ".join(files)})')
+    within = 'met' if sent_total <= 300_000 else 'NOT met'
+    print(f'  {"together":14} {sent_total:9,} bytes sent, {plain_total:9,} before  '
+          f'(target at most 300 KB sent: {within})')
 
 
 MARKS = """
@@ -72,8 +79,8 @@ def first_figures(server, loads):
     print(f'  fresh browser    {statistics.median(cold):7.1f}  ({min(cold):.1f}-{max(cold):.1f})')
     print(f'  browser running  {statistics.median(warm):7.1f}  ({min(warm):.1f}-{max(warm):.1f})'
           '  (cache off)')
-    within = 'met' if statistics.median(cold) <= 1000 else 'NOT met'
-    print(f'  target within 1000 ms: {within}')
+    within = 'met' if statistics.median(cold) <= 500 else 'NOT met'
+    print(f'  target within 500 ms: {within}')
     print('  on the way, fresh browser (median ms): ' +
           ', '.join(f'{name} {statistics.median(s[i] for s in steps):.0f}' for i, name in enumerate(STEPS)))
 
@@ -89,8 +96,8 @@ def keystrokes(server, keys):
             medians.append(statistics.median(taken))
             print(f'  {character:9} median {medians[-1]:5.2f}  90% {taken[int(len(taken) * 0.9)]:5.2f}'
                   f'  slowest {taken[-1]:5.2f}')
-        within = 'met' if max(medians) <= 5 else 'NOT met'
-        print(f'  target within 5 ms: {within}')
+        within = 'met' if max(medians) <= 2 else 'NOT met'
+        print(f'  target within 2 ms: {within}')
         runs = sorted(driver.execute_script(
             'const c = window.vanthir.calculator, out = [];'
             'for (let i = 0; i < 20; ++i) { const t = performance.now(); c.progression(1, 600);'

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Packs every picture of a folder for the page: pictures.gz holds their files one after another,
-# gzip-compressed (the browser unpacks it), and pictures.json lists them in that order with their
+# Packs every picture of a folder for the page: pictures.bin holds their files one after another
+# (the site's server sends it compressed), and pictures.json lists them in that order with their
 # sizes.   cmake -DFOLDER=<pictures> -DSITE=<site folder> -P bundle_pictures.cmake
 file(GLOB_RECURSE pictures RELATIVE ${FOLDER} ${FOLDER}/*.bmp)
 list(SORT pictures)
@@ -20,6 +20,4 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${files} OUTPUT_FILE ${joined} R
 if(failed)
   message(FATAL_ERROR "cannot join the pictures into ${joined}")
 endif()
-file(ARCHIVE_CREATE OUTPUT ${SITE}/pictures.gz PATHS ${joined} FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
-file(REMOVE ${joined})
 file(WRITE ${SITE}/pictures.json "[${index}\n]\n")

@@ -17,9 +17,9 @@
 #include "headless/progression_report.h"
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
-#include "pictures/bitmap_file.h"
 #include "pictures/paper_doll.h"
 #include "storage/progression_csv.h"
+#include "web/packed_pictures.h"
 #include "web/plan_json.h"
 #include "web/wiring_json.h"
 
@@ -29,7 +29,7 @@ using namespace vsc;
 using namespace vsc::sheet;
 
 // The pictures every sheet of the page draws with.
-const std::shared_ptr<MemoryPictures> pictures = std::make_shared<MemoryPictures>();
+const std::shared_ptr<web::PackedPictures> pictures = std::make_shared<web::PackedPictures>();
 std::vector<uint8_t> pictureStore;
 
 // The page's sheet, as vanthir-sheet runs one: the calculator, the reference, the undo history,
@@ -150,17 +150,18 @@ const char* vsc_add_pictures(const char* index) {
         return usageError("the index must be a JSON array of {\"path\": text, \"size\": number}");
     }
     size_t at = 0;
-    int added = 0;
     for (const auto& [path, size] : files) {
         if (size > pictureStore.size() - at)
             return usageError("the pictures listed run past the end of the store");
-        Image image;
-        if (decodePlainBitmap(pictureStore.data() + at, size, image)) {
-            pictures->add(path, std::move(image));
-            ++added;
-        }
         at += size;
     }
+    at = 0;
+    for (const auto& [path, size] : files) {
+        const auto first = pictureStore.begin() + std::ptrdiff_t(at);
+        pictures->add(path, std::vector<unsigned char>(first, first + std::ptrdiff_t(size)));
+        at += size;
+    }
+    const auto added = files.size();
     std::vector<uint8_t>().swap(pictureStore); // decoded: the files are no longer needed
     return give(Json::object({{"pictures", added}}));
 }

@@ -13,8 +13,10 @@ extern "C" {
 // the `size` bytes this returns, then lists them for vsc_add_pictures.
 uint8_t* vsc_picture_store(int32_t size);
 // `index`: a JSON array of {"path": "images/cap001.bmp", "size": 3126}, in the order of the store.
-// Each plain bitmap among them becomes a picture of every sheet started after; answers
-// {"pictures": <how many>} or {"usageError": ...} for an index that does not fit the store.
+// Each file becomes a picture of every sheet started after, decoded when first drawn (a file that
+// is no plain bitmap is a picture that cannot be opened); answers {"pictures": <how many files>}
+// or {"usageError": ...} for an index that does not fit the store, which then adds nothing.
+// The store may be filled and listed several times, a share of the pictures each time.
 const char* vsc_add_pictures(const char* index);
 
 // The wiring table (web/wiring_json.h): the controls the page builds.

@@ -13,6 +13,7 @@ import time
 import urllib.request
 
 CHROMIUM = '/usr/bin/chromium'
+SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts', 'serve-web.py')
 CHROMEDRIVER = '/usr/bin/chromedriver'
 
 # Chromium as root, without a screen and without reaching anything but the local server.
@@ -40,7 +41,8 @@ def free_port():
 
 
 class SiteServer:
-    """python3 -m http.server over the site folder, on a free port of the loopback address."""
+    """The site's own server (scripts/serve-web.py) over the site folder, on a free port of the
+    loopback address."""
 
     def __init__(self, folder):
         self.folder = folder
@@ -49,7 +51,7 @@ class SiteServer:
 
     def __enter__(self):
         self.process = subprocess.Popen(
-            [sys.executable, '-m', 'http.server', str(self.port), '--bind', '127.0.0.1',
+            [sys.executable, SERVER, '--port', str(self.port), '--bind', '127.0.0.1',
              '--directory', self.folder],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 15

@@ -775,7 +775,7 @@ def main():
     ARGS, rest = parser.parse_known_args()
     required = os.environ.get('VSC_WEB_TESTS_REQUIRED') == '1'
     missing = browser.missing_pieces()
-    if not os.path.isfile(os.path.join(ARGS.site, 'vanthir-core.wasm')):
+    if not os.path.isfile(os.path.join(ARGS.site, 'index.html')):
         missing.append(f'the site in {ARGS.site} (scripts/web.sh builds it)')
     if missing:
         print('browser tests skipped, missing: ' + ', '.join(missing))

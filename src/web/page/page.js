@@ -10,12 +10,24 @@
 
   // ---- The core ----------------------------------------------------------------------------
 
-  // Our pictures, as the page's own files: the picture files one after another, gzip-compressed,
-  // and their list. A server that sends the file already unpacked is fine too.
+  // Start-up is cut into tasks, none long enough to keep a tap waiting on a slow phone.
+  const PICTURES_A_TASK = 40;
+  const nextTask = () =>
+    globalThis.scheduler?.yield ? scheduler.yield() : new Promise((resolve) => setTimeout(resolve, 0));
+  // The page as the HTML draws it is painted before the core starts (its files load meanwhile);
+  // a page opened in a background tab, which paints no frame, starts all the same.
+  const firstFrame = () =>
+    new Promise((resolve) => {
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+      setTimeout(resolve, 100);
+    });
+
+  // Our pictures, as the page's own files: the picture files one after another, and their list.
+  // The server sends them compressed; a file that is still gzip-compressed is unpacked here.
   async function fetchPictures() {
     const [index, packed] = await Promise.all([
       fetch('pictures.json').then((r) => r.json()),
-      fetch('pictures.gz').then((r) => r.arrayBuffer()),
+      fetch('pictures.bin').then((r) => r.arrayBuffer()),
     ]);
     let bytes = new Uint8Array(packed);
     if (bytes[0] === 0x1f && bytes[1] === 0x8b) {
@@ -36,13 +48,22 @@
       fetchPictures(),
     ]);
     const call = (name, types = [], args = []) => JSON.parse(module.ccall(name, 'string', types, args));
-    // A call that allocates may grow the core's memory, which makes every view of the memory taken
-    // before it unusable: the memory is looked at only once the call is done.
-    const store = module._vsc_picture_store(pictures.bytes.length);
-    module.HEAPU8.set(pictures.bytes, store);
-    const added = call('vsc_add_pictures', ['string'], [JSON.stringify(pictures.index)]);
-    if (added.usageError)
-      throw new Error(added.usageError);
+    // The pictures go to the core a share at a time, each share its own task, so that the page
+    // keeps answering while they are decoded.
+    let at = 0;
+    for (let first = 0; first < pictures.index.length; first += PICTURES_A_TASK) {
+      const share = pictures.index.slice(first, first + PICTURES_A_TASK);
+      const size = share.reduce((sum, file) => sum + file.size, 0);
+      // A call that allocates may grow the core's memory, which makes every view of the memory
+      // taken before it unusable: the memory is looked at only once the call is done.
+      const store = module._vsc_picture_store(size);
+      module.HEAPU8.set(pictures.bytes.subarray(at, at + size), store);
+      at += size;
+      const added = call('vsc_add_pictures', ['string'], [JSON.stringify(share)]);
+      if (added.usageError)
+        throw new Error(added.usageError);
+      await nextTask();
+    }
     performance.mark('vanthir-pictures-decoded');
     const width = module._vsc_doll_width();
     const height = module._vsc_doll_height();
@@ -886,6 +907,7 @@
   // ---- Start -------------------------------------------------------------------------------
 
   async function start() {
+    await firstFrame();
     core = await loadCore();
     wiring = core.wiring();
     for (const menu of wiring.menus)
@@ -897,6 +919,8 @@
     buildPlotControls();
     page.calculator = core;
     const address = location.hash.slice(1); // before the start-up sheet takes the address
+    await nextTask();
+    // The start-up sheet and the link's sheet in one task: the address must not be written between.
     show(core.startWithoutDrawingLog()); // the page draws the paper doll's pixels, never its list
     buildChart();
     openAddress(address);

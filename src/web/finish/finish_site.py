@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Finishes the site: the page's files as the server hands them out.
+
+    finish_site.py --unfinished DIR --site DIR [--esbuild PATH] [--brotli PATH]
+
+- Scripts and style sheets are minified by esbuild (which keeps the names at the top of a script:
+  the page's scripts share them).
+- Every file but the few whose address must stay the same (the page itself, its service worker and
+  its manifest) gets a name that carries a hash of its bytes, page.js becoming page.1f2e3d4c5b.js,
+  so that a server may let browsers keep it for a year; the names in the files that mention it
+  are changed to match, before their own hashes are taken.
+- A service worker may hold the token "@SITE_FILES@" (a JSON list of every file of the site, its
+  own excepted) and "@SITE_VERSION@" (a hash of them all); they are filled in.
+- Each file is also written compressed beside itself (NAME.br with brotli, NAME.gz with gzip)
+  where that makes it smaller, for a server that sends what the browser takes.
+The site folder is made anew: nothing of an earlier finish stays in it."""
+import argparse
+import gzip
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+KEPT_NAMES = {'index.html', 'sw.js', 'manifest.webmanifest'}
+SERVICE_WORKER = 'sw.js'
+TEXT_SUFFIXES = ('.html', '.js', '.css', '.json', '.webmanifest', '.svg')
+MINIFIED_SUFFIXES = ('.js', '.css')
+# Formats that are compressed already gain nothing from a second compression.
+PACKED_SUFFIXES = ('.png', '.jpg', '.webp', '.woff2', '.gz', '.br')
+
+
+def is_text(name):
+    return name.endswith(TEXT_SUFFIXES)
+
+
+def minify(esbuild, path):
+    subprocess.run([esbuild, path, '--minify', '--log-level=warning',
+                    '--legal-comments=none', f'--outfile={path}', '--allow-overwrite'], check=True)
+
+
+def hashed(name, data):
+    stem, dot, suffix = name.rpartition('.')
+    digest = hashlib.sha256(data).hexdigest()[:10]
+    return f'{stem}.{digest}.{suffix}' if dot else f'{name}.{digest}'
+
+
+def mention(name):
+    # A file's name as another file mentions it: in quotes, in url(...), or after "./".
+    return re.compile(r'(?<=["\'`(/])' + re.escape(name) + r'(?=["\'`)?#])')
+
+
+def rename_all(folder):
+    """Gives every file whose name may change a hashed name, those it mentions first."""
+    names = sorted(os.listdir(folder))
+    texts = {n: open(os.path.join(folder, n), encoding='utf-8').read() for n in names if is_text(n)}
+    patterns = {n: mention(n) for n in names if n not in KEPT_NAMES}
+    mentions = {n: {m for m, p in patterns.items() if m != n and p.search(texts[n])} for n in texts}
+    final = {}
+    pending = [n for n in names if n not in KEPT_NAMES] + [n for n in names if n in KEPT_NAMES]
+    while pending:
+        ready = [n for n in pending if mentions.get(n, set()) <= final.keys()]
+        if not ready:
+            raise SystemExit(f'files mention each other in a circle: {", ".join(pending)}')
+        for name in ready:
+            pending.remove(name)
+            path = os.path.join(folder, name)
+            if name in texts:
+                text = texts[name]
+                for other in sorted(mentions[name]):
+                    text = patterns[other].sub(final[other], text)
+                data = text.encode('utf-8')
+            else:
+                with open(path, 'rb') as f:
+                    data = f.read()
+            final[name] = name if name in KEPT_NAMES else hashed(name, data)
+            os.remove(path)
+            with open(os.path.join(folder, final[name]), 'wb') as f:
+                f.write(data)
+    return final
+
+
+def fill_service_worker(folder):
+    path = os.path.join(folder, SERVICE_WORKER)
+    if not os.path.exists(path):
+        return
+    files = sorted(n for n in os.listdir(folder) if n != SERVICE_WORKER)
+    version = hashlib.sha256()
+    for name in files:
+        with open(os.path.join(folder, name), 'rb') as f:
+            version.update(name.encode() + b'\0' + f.read())
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    text = text.replace('"@SITE_FILES@"', json.dumps(files)).replace('@SITE_VERSION@', version.hexdigest()[:12])
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
+def compress(folder, brotli):
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(PACKED_SUFFIXES):
+            continue
+        path = os.path.join(folder, name)
+        with open(path, 'rb') as f:
+            data = f.read()
+        packed = {'.gz': gzip.compress(data, compresslevel=9, mtime=0)}
+        if brotli:
+            packed['.br'] = subprocess.run([brotli, '--best', '--stdout', path], check=True,
+                                           stdout=subprocess.PIPE).stdout
+        for suffix, bytes_ in packed.items():
+            if len(bytes_) < len(data):
+                with open(path + suffix, 'wb') as f:
+                    f.write(bytes_)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--unfinished', required=True)
+    parser.add_argument('--site', required=True)
+    parser.add_argument('--esbuild')
+    parser.add_argument('--brotli')
+    args = parser.parse_args()
+    parent = os.path.dirname(os.path.abspath(args.site))
+    with tempfile.TemporaryDirectory(dir=parent) as work:
+        folder = os.path.join(work, 'site')
+        shutil.copytree(args.unfinished, folder)
+        if args.esbuild:
+            for name in os.listdir(folder):
+                if name.endswith(MINIFIED_SUFFIXES):
+                    minify(args.esbuild, os.path.join(folder, name))
+        rename_all(folder)
+        fill_service_worker(folder)
+        compress(folder, args.brotli)
+        shutil.rmtree(args.site, ignore_errors=True)
+        os.rename(folder, args.site)
+
+
+if __name__ == '__main__':
+    main()
