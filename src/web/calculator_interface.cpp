@@ -9,12 +9,18 @@
 #include <variant>
 #include <vector>
 
+#include "catalogue/tables.h"
+#include "engine/preview.h"
+#include "engine/progression.h"
+#include "engine/wiring.h"
 #include "headless/command_line.h"
 #include "headless/progression_report.h"
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
 #include "pictures/paper_doll.h"
+#include "storage/progression_csv.h"
 #include "web/packed_pictures.h"
+#include "web/plan_json.h"
 #include "web/wiring_json.h"
 
 namespace {
@@ -56,6 +62,9 @@ std::unique_ptr<Session> session;
 bool logNextSheet = true;        // whether the next sheet started logs its drawings, as vanthir-sheet's does
 std::string answer;              // the last text handed out
 std::vector<uint8_t> dollPixels; // the last paper doll handed out
+std::string bytes;               // the last bytes handed out
+Image icon;                      // the last icon handed out, and its pixels
+std::vector<uint8_t> iconPixels;
 
 // The window shown, as vanthir-sheet starts: what goes wrong is a message, and the sheet goes on.
 Session& current() {
@@ -225,6 +234,86 @@ const char* vsc_progression(int32_t first, int32_t last) {
         return usageError("the levels must run from a lower to a higher one, at most 10000 of them");
     return give(progressionJson(progression(current().calc, first, last)));
 }
+
+const uint8_t* vsc_progression_csv(int32_t first, int32_t last) {
+    bytes.clear();
+    if (first <= last && int64_t(last) - first + 1 <= 10000)
+        bytes = progressionCsv(progression(current().calc, first, last));
+    return reinterpret_cast<const uint8_t*>(bytes.data());
+}
+
+int32_t vsc_bytes_size() { return int32_t(bytes.size()); }
+
+const char* vsc_preview(const char* arguments) {
+    std::vector<std::string> list;
+    auto parsed = parseArguments(arguments, list);
+    if (const std::string* error = std::get_if<std::string>(&parsed))
+        return usageError(*error);
+    const Invocation& invocation = std::get<Invocation>(parsed);
+    if (list.size() != 2 || (list[0] != "--click" && list[0] != "--menu") || invocation.actions.size() != 1)
+        return usageError("a preview is of one --click NAME or --menu MENU=TAG");
+    std::optional<Worn> position;
+    if (list[0] == "--menu")
+        position = findMenu(list[1].substr(0, list[1].find('=')))->position;
+    const Session& s = current();
+    const Step& step = invocation.actions.front().step;
+    std::string words;
+    runEvent([](const std::string&) {}, // what would go wrong shows when the event itself runs
+             [&] {
+                 const Preview p = preview(
+                     s.calc,
+                     [&step](StatCalc& copy) {
+                         Comparison untouched; // a click or a menu item leaves the reference alone
+                         step(copy, untouched);
+                     },
+                     s.comparison, position);
+                 words = describePreview(p, position.has_value());
+             });
+    return give(Json::object({{"preview", latin1Text(words)}}));
+}
+
+const char* vsc_gear_item(int32_t row, int32_t level) {
+    if (row < 0 || size_t(row) >= kProgressionPositions.size())
+        return give(nullptr);
+    const SettledCopy copy = settledCopyAtLevel(current().calc.state(), level);
+    const sItem item = itemAt(*copy.calc, kProgressionPositions[size_t(row)]);
+    if (item.Name.empty())
+        return give(nullptr);
+    Json figures = Json::array();
+    for (const FigureInfo& f : kFigures)
+        if (item.*f.member != 0)
+            figures.push_back(Json::object({{"label", latin1Text(f.label)}, {"value", item.*f.member}}));
+    return give(Json::object({{"name", latin1Text(item.Name)}, {"figures", std::move(figures)}}));
+}
+
+const uint8_t* vsc_icon_rgba(const char* item) {
+    icon = Image();
+    const std::string_view path = iconOf(fieldTextFromArgument(item));
+    if (!path.empty()) {
+        try {
+            pictures->load(path, icon);
+        } catch (const PictureError&) {
+            icon = Image(); // a missing icon: none
+        }
+    }
+    if (icon.isNull())
+        return nullptr;
+    iconPixels.resize(icon.pixels.size() * 4);
+    uint8_t* out = iconPixels.data();
+    for (const Pixel p : icon.pixels) {
+        const bool seeThrough = (p & 0xFFFFFFu) == PaperDoll::kTransparent;
+        *out++ = uint8_t(p >> 16);
+        *out++ = uint8_t(p >> 8);
+        *out++ = uint8_t(p);
+        *out++ = seeThrough ? 0 : 0xFF;
+    }
+    return iconPixels.data();
+}
+
+int32_t vsc_icon_width() { return icon.width; }
+int32_t vsc_icon_height() { return icon.height; }
+
+const char* vsc_plan(const char* goal) { return give(web::planJson(current().calc.state(), goal)); }
 
 const uint8_t* vsc_doll_rgba() {
     const Image& image = current().calc.paperDoll().image();

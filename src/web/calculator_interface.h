@@ -57,6 +57,39 @@ int32_t vsc_can_redo();
 // The progression of the sheet as it stands, levels `first` to `last`, as
 // vanthir-sheet --progression --json prints it; {"usageError": ...} for a range it refuses.
 const char* vsc_progression(int32_t first, int32_t last);
+// The same as vanthir-sheet --progression prints it, CSV, as its bytes (the core's Latin-1 texts
+// as they are): vsc_bytes_size() of them, valid until the next call. A range it refuses: none.
+const uint8_t* vsc_progression_csv(int32_t first, int32_t last);
+int32_t vsc_bytes_size();
+
+// What a click on "+" or "-" or a pop-up menu's item would change, worked out on a copy of the
+// sheet that reads and draws no picture (the sheet is left alone): `arguments` is one action,
+// ["--click", "Button1"] or ["--menu", "PopupHelm=4"]. Answers {"preview": <the words the
+// window's status panel or the menu item's tooltip shows>} (a menu item's words name the item it
+// gives first), or {"usageError": ...} for anything else.
+const char* vsc_preview(const char* arguments);
+
+// The item a run of the gear timeline wears (row: the progression's position, 0 Armor .. 11
+// Weapon), from the sheet brought to `level` and settled there, as the progression computes it:
+// {"name": <its name>, "figures": [{"label", "value"}, ...its non-zero figures]}, or null for none.
+const char* vsc_gear_item(int32_t row, int32_t level);
+// The icon of an item, as the paper doll draws it (magenta see-through): RGBA pixels, rows from the
+// top, vsc_icon_width() x vsc_icon_height() of them, valid until the next call; null for an item
+// without one.
+const uint8_t* vsc_icon_rgba(const char* item);
+int32_t vsc_icon_width();
+int32_t vsc_icon_height();
+
+// The planner, asked about the sheet as it stands (the sheet is not changed): `goal` is the text
+// vanthir-sheet --optimize takes. Answers {"goalError": <the parser's message>} for a goal that
+// cannot be read; else {"goal": <as the parser writes it>, "status": "found", "minLevel",
+// "level", "allocations": [4], "rings": [3, "Str".."Pow" or null for a ring that keeps its
+// choice], "pointsLeft", "rows": [{"name", "now", "planned", "change"}] (the level for min Level,
+// the allocations, the free rings, the eleven figures, then the kills of each skill the goal names
+// or else the chart's checked one), "kills": [{"skill", "newlyOneHit": [monsters]}]}, or
+// {"goal", "status": "none" or "tooManyPoints", "message", "reach": [how far each constraint gets
+// alone]}. Apply is vsc_run(["--optimize", goal]), the very event vanthir-sheet runs.
+const char* vsc_plan(const char* goal);
 
 // The paper doll as it stands: width x height pixels, four bytes each (red, green, blue, alpha),
 // rows from the top, as a canvas takes them.

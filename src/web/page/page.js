@@ -83,6 +83,28 @@
       canUndo: () => module._vsc_can_undo() !== 0,
       canRedo: () => module._vsc_can_redo() !== 0,
       progression: (first, last) => call('vsc_progression', ['number', 'number'], [first, last]),
+      // The same as CSV, its bytes as vanthir-sheet --progression writes them.
+      progressionCsv: (first, last) => {
+        const bytes = module._vsc_progression_csv(first, last);
+        return module.HEAPU8.slice(bytes, bytes + module._vsc_bytes_size());
+      },
+      // The planner's answer for a goal, the sheet left as it is.
+      plan: (goal) => call('vsc_plan', ['string'], [goal]),
+      // The item a run of the gear timeline wears, and an item's icon (RGBA, or null).
+      // What a click or a menu item (one action) would change, in words.
+      preview: (args) => call('vsc_preview', ['string'], [JSON.stringify(args)]),
+      gearItem: (row, level) => call('vsc_gear_item', ['number', 'number'], [row, level]),
+      icon: (item) => {
+        const pixels = module.ccall('vsc_icon_rgba', 'number', ['string'], [item]);
+        if (!pixels)
+          return null;
+        const width = module._vsc_icon_width();
+        const height = module._vsc_icon_height();
+        return new ImageData(new Uint8ClampedArray(module.HEAPU8.slice(pixels, pixels + width * height * 4).buffer),
+                             width, height);
+      },
+      // The files the core's --open, --save and --compare read and write: the page's memory.
+      files: module.FS,
       dollSize: { width, height },
       // The paper doll's pixels, valid until the next call into the core.
       dollPixels: () => {
@@ -106,6 +128,17 @@
     sent: [], // every action the page sent, as vanthir-sheet's arguments, in order
     sheet: () => doc,
     addressSettled: () => !addressTimer, // whether the address says what it will say
+    // For the page's other scripts: one user event into the core, a message box, a passing
+    // notice, and what to run after each document shown and each page entered.
+    act: (args, caption) => act(args, caption),
+    showMessage: (text, caption, detail) => showMessage(text, caption, false, detail),
+    notice: (text) => notice(text),
+    wiring: () => wiring,
+    shown: [],
+    entered: [],
+    progressed: [], // run with each new progression of the Progression page
+    plotLevelAt: (e) => levelAt(e), // the level under the pointer on the plot, or null
+    plotMargin: null,
   };
   const kMostSent = 100000; // a page left open for long stops keeping the list
   window.vanthir = page;
@@ -166,6 +199,8 @@
     if (activeTab === 'TabSheet3')
       scheduleProgression();
     showAddress();
+    for (const then of page.shown)
+      then(doc);
     if (page.firstFiguresAt === null)
       page.firstFiguresAt = performance.now();
   }
@@ -280,10 +315,12 @@
 
   const kBuildCodeError = 'Build Code Error';
 
-  // A message box; `fresh` adds the action that starts a new sheet.
-  function showMessage(text, caption = 'Ferro Vanthir 3.8e Calc', fresh = false) {
+  // A message box; `fresh` adds the action that starts a new sheet, `detail` says why under it.
+  function showMessage(text, caption = 'Ferro Vanthir 3.8e Calc', fresh = false, detail = '') {
     $('messageCaption').textContent = caption;
     $('messageText').textContent = text;
+    $('messageDetail').textContent = detail;
+    $('messageDetail').hidden = !detail;
     $('messageFresh').hidden = !fresh;
     $('messageBox').hidden = false;
     $('messageOk').focus();
@@ -582,6 +619,8 @@
     } else if (id === 'TabSheet3') {
       scheduleProgression();
     }
+    for (const then of page.entered)
+      then(id);
   }
 
   // ---- The progression page ----------------------------------------------------------------
@@ -640,11 +679,14 @@
       if (answer.levels) {
         progression = answer;
         drawPlot();
+        for (const then of page.progressed)
+          then(answer);
       }
     }, 30);
   }
 
   const plotMargin = { left: 64, right: 12, top: 12, bottom: 28 };
+  page.plotMargin = plotMargin;
   function levelAt(e) {
     if (!progression)
       return null;

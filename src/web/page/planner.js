@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Planner page: a goal as vanthir-sheet --optimize takes it, "Find" asks the core's planner
+// about the sheet as it stands, the answer shows the allocations, the figures now and planned with
+// their differences and the monsters newly one-hit, and "Apply" runs the very --optimize event,
+// one undo step. An answer found for a sheet that has changed since is not applied.
+'use strict';
+
+(() => {
+  const page = window.vanthir;
+  const $ = (id) => document.getElementById(id);
+
+  let answer = null; // the answer on show
+  let plannedFor = null; // the sheet it was found for
+  let current = false; // whether the sheet is still that one
+  let applying = false;
+
+  // The sheet as the planner reads it: everything but the hint, the messages and the comparison.
+  function sheetKey(doc) {
+    const { hint, errors, comparison, ...sheet } = doc;
+    return JSON.stringify(sheet);
+  }
+
+  const signed = (v) => (v > 0 ? '+' + v : String(v));
+
+  function setStatus(words, problem) {
+    const status = $('PlannerStatus');
+    status.textContent = words;
+    status.classList.toggle('problem', problem);
+  }
+
+  function showAnswer() {
+    const table = $('PlannerFigures');
+    const body = table.tBodies[0];
+    body.replaceChildren();
+    table.hidden = true;
+    const kills = $('PlannerNewKills');
+    kills.textContent = '';
+    kills.hidden = true;
+    $('PlannerApply').disabled = true;
+    if (!answer)
+      return;
+    if (answer.goalError !== undefined) {
+      setStatus(answer.goalError, true);
+      return;
+    }
+    if (answer.status !== 'found') {
+      setStatus(answer.message, true);
+      if (answer.reach.length) {
+        kills.textContent = 'Each constraint alone:\n' + answer.reach.join('\n');
+        kills.hidden = false;
+      }
+      return;
+    }
+
+    const summary = [];
+    if (answer.minLevel)
+      summary.push(`Level ${answer.level}`);
+    ['Str', 'Spr', 'Dex', 'Pow'].forEach((name, a) => summary.push(`${name} ${answer.allocations[a]}`));
+    answer.rings.forEach((choice, r) => {
+      if (choice)
+        summary.push(`Ring ${r + 1} ${choice}`);
+    });
+    const left = answer.pointsLeft;
+    let status = `Best for ${answer.goal}: ${summary.join(', ')}; ${left} bonus point${left === 1 ? '' : 's'} left.`;
+    if (!current)
+      status += ' The sheet has changed since: Find again to plan for it.';
+    setStatus(status, false);
+
+    for (const row of answer.rows) {
+      const tr = document.createElement('tr');
+      const change = row.change === null ? '' : signed(row.change);
+      for (const text of [row.name, row.now, row.planned, change]) {
+        const td = document.createElement('td');
+        td.textContent = text;
+        tr.append(td);
+      }
+      if (row.change)
+        tr.lastChild.className = row.change > 0 ? 'gain' : 'loss';
+      body.append(tr);
+    }
+    table.hidden = false;
+    const newly = answer.kills.map((k) =>
+      k.newlyOneHit.length
+        ? `Newly one-hit with ${k.skill}: ${k.newlyOneHit.join(', ')}.`
+        : `${k.skill} one-hits no monster it did not before.`);
+    if (newly.length) {
+      kills.textContent = newly.join('\n');
+      kills.hidden = false;
+    }
+    $('PlannerApply').disabled = !current;
+  }
+
+  function find() {
+    setStatus('Searching...', false);
+    const goal = $('PlannerGoal').value;
+    // The words are painted before the search takes its milliseconds.
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        answer = page.calculator.plan(goal);
+        plannedFor = sheetKey(page.sheet());
+        current = true;
+        showAnswer();
+      }));
+  }
+
+  function apply() {
+    if (!answer || answer.status !== 'found' || !current)
+      return;
+    applying = true;
+    // A goal never starts with "--": it is the objective's word first.
+    page.act(['--optimize', answer.goal]);
+    applying = false;
+    current = false;
+    $('PlannerApply').disabled = true;
+    setStatus($('PlannerStatus').textContent + ' Applied.', false);
+  }
+
+  function sheetShown(doc) {
+    if (!current || sheetKey(doc) === plannedFor)
+      return;
+    current = false;
+    $('PlannerApply').disabled = true;
+    if (!applying)
+      setStatus($('PlannerStatus').textContent + ' The sheet has changed since: Find again to plan for it.', false);
+  }
+
+  $('plannerForm').addEventListener('submit', (e) => {
+    e.preventDefault();
+    if (page.calculator)
+      find();
+  });
+  $('PlannerApply').addEventListener('click', apply);
+  page.shown.push(sheetShown);
+})();
