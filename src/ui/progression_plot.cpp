@@ -340,6 +340,15 @@ void ProgressionPlot::mouseReleaseEvent(QMouseEvent* event) {
             levelClicked(level);
 }
 
+// The view sets its scene to the chart's new size only after the chart has laid itself out (and
+// said so): the plot's place in the view is known from here on.
+void ProgressionPlot::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    keepLeftInset();
+    if (plotSpanChanged)
+        plotSpanChanged();
+}
+
 void ProgressionPlot::changeEvent(QEvent* event) {
     QChartView::changeEvent(event);
     if (event->type() == QEvent::FontChange)

@@ -18,6 +18,7 @@
 
 #include "ui/gear_timeline.h"
 #include "ui/paper_doll_view.h"
+#include "ui/plot_interface.h"
 #include "ui/progression_page.h"
 #include "ui/progression_plot.h"
 #include "window_fixture.h"
@@ -134,6 +135,30 @@ QStringList cutTexts(QWidget* page) {
     return out;
 }
 
+// Where the timeline's levels do not stand under the plot's: the first level's left edge and the
+// last's right edge, on the page, a pixel apart at most.
+QString timelineOffThePlot(QWidget* page) {
+    auto* progression = page->findChild<ui::ProgressionPage*>();
+    if (!progression || progression->levels().empty())
+        return {};
+    ui::PlotInterface* plot = progression->plot();
+    ui::GearTimeline* timeline = progression->timeline();
+    const auto [left, right] = plot->plotSpan();
+    const int plotLeft = plot->area()->mapTo(page, QPoint(0, 0)).x() + qRound(left);
+    const int plotRight = plot->area()->mapTo(page, QPoint(0, 0)).x() + qRound(right);
+    const GearRun all{1, 600, ""};
+    const QRect bar = timeline->barRect(0, all);
+    const int barLeft = timeline->mapTo(page, bar.topLeft()).x();
+    const int barRight = timeline->mapTo(page, bar.topLeft()).x() + bar.width();
+    if (std::abs(barLeft - plotLeft) > 1 || std::abs(barRight - plotRight) > 1)
+        return QStringLiteral("the timeline runs from %1 to %2, the plot from %3 to %4")
+            .arg(barLeft)
+            .arg(barRight)
+            .arg(plotLeft)
+            .arg(plotRight);
+    return {};
+}
+
 QString joined(const QSet<QString>& set) {
     return QStringList(set.begin(), set.end()).join(QLatin1String("; "));
 }
@@ -207,6 +232,7 @@ private slots:
         const QSet<QString> designed = overlaps(sheet); // "+" and "-" touch by a pixel, as drawn
         QVERIFY2(cutTexts(sheet).isEmpty(), qPrintable(cutTexts(sheet).join(QLatin1String("; "))));
         QVERIFY2(wholePageShown(sheet), "at 100%");
+        QVERIFY2(timelineOffThePlot(sheet).isEmpty(), qPrintable(timelineOffThePlot(sheet)));
         lookAt(page, 100);
 
         for (int percent : {125, 150, 175, 200, 250, 300}) {
@@ -220,6 +246,8 @@ private slots:
             QVERIFY2(cutTexts(sheet).isEmpty(),
                      qPrintable(at + QLatin1String(": ") + cutTexts(sheet).join(QLatin1String("; "))));
             QVERIFY2(wholePageShown(sheet), qPrintable(at));
+            QVERIFY2(timelineOffThePlot(sheet).isEmpty(),
+                     qPrintable(at + QLatin1String(": ") + timelineOffThePlot(sheet)));
             lookAt(page, percent);
         }
         window->setZoom(100);
