@@ -380,6 +380,7 @@ private slots:
                      qPrintable(at + joined(overlaps(page) - designed)));
             QVERIFY2(cutTexts(page).isEmpty(), qPrintable(at + cutTexts(page).join(QLatin1String("; "))));
         }
+        lookAt(QStringLiteral("SmallScreen"), 300);
         // The page at its full size, more than the window shows.
         QVERIFY(page->width() > window->width() && page->height() > window->height());
         auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
