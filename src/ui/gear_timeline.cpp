@@ -20,7 +20,6 @@ namespace vsc::ui {
 
 namespace {
 
-constexpr int kLowestRow = 11; // pixels; below this the names no longer read
 constexpr int kRowsShown = static_cast<int>(kProgressionPositions.size());
 constexpr int kLabelGap = 4;   // between a row's name and the plot's first level
 constexpr int kTextMargin = 2; // inside a bar
@@ -74,8 +73,18 @@ int GearTimeline::labelColumnWidth() const {
     return widest + kLabelGap + 2;
 }
 
-QSize GearTimeline::sizeHint() const { return {400, kRowsShown * 14}; }
-QSize GearTimeline::minimumSizeHint() const { return {200, kRowsShown * kLowestRow}; }
+// A row holds a line of its font with a pixel either side of its bar, at 100% 14 px (10 px
+// type); it grows with the font.
+QSize GearTimeline::sizeHint() const { return {400, kRowsShown * std::max(14, fontMetrics().height() + 2)}; }
+QSize GearTimeline::minimumSizeHint() const { return {200, kRowsShown * (fontMetrics().height() + 2)}; }
+
+void GearTimeline::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        emit labelColumnChanged();
+    }
+}
 
 void GearTimeline::setRuns(std::array<std::vector<GearRun>, kProgressionPositions.size()> runs, int first,
                            int last, SheetState sheet) {
@@ -129,6 +138,12 @@ QRect GearTimeline::barRect(size_t row, const GearRun& run) const {
     const int left = static_cast<int>(std::lround(xOf(run.from - 0.5)));
     const int right = static_cast<int>(std::lround(xOf(run.to + 0.5)));
     return {left, static_cast<int>(row) * h + 1, std::max(1, right - left), h - 2};
+}
+
+QRect GearTimeline::nameRect(size_t row) const {
+    const int h = rowHeight();
+    const int right = static_cast<int>(std::lround(xOf(first_ - 0.5))) - kLabelGap;
+    return {0, static_cast<int>(row) * h, std::max(0, right), h};
 }
 
 std::optional<std::pair<size_t, GearRun>> GearTimeline::runAt(QPoint point) const {
@@ -213,7 +228,7 @@ void GearTimeline::paintEvent(QPaintEvent*) {
     for (size_t row = 0; row < runs_.size(); ++row) {
         const int top = static_cast<int>(row) * h;
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(0, top, std::max(0, labelRight), h), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(nameRect(row), Qt::AlignRight | Qt::AlignVCenter,
                          latin1(kProgressionPositionNames[row]));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(labelRight + kLabelGap, top + h - 1, static_cast<int>(std::lround(xOf(last_ + 0.5))),

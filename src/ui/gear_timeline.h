@@ -46,6 +46,8 @@ public:
     QString hintAt(QPoint point) const;
     // The rectangle a run's bar fills.
     QRect barRect(size_t row, const GearRun& run) const;
+    // The room a row's name is written in, left of the first level.
+    QRect nameRect(size_t row) const;
 
     // The room the rows' names take at the left, with the gap before the first level.
     int labelColumnWidth() const;
@@ -58,7 +60,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // The font changed (the zoom), and with it the room the rows' names take.
+    void labelColumnChanged();
+
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

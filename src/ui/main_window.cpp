@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "qtbridge/qt_pictures.h"
@@ -57,7 +59,23 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Planner"));
-    setCentralWidget(PageControl1);
+    // The pages scroll where the window's screen is too small for them at the zoom on show.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("PageScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus); // a click beside the controls leaves the focus where it was
+    scroller->setWidget(PageControl1);
+    setCentralWidget(scroller);
+    // The control that takes the focus is scrolled into view whole (as much of it as the view
+    // holds), not only its text cursor.
+    connect(qApp, &QApplication::focusChanged, this, [this, scroller](QWidget*, QWidget* now) {
+        if (!now || !PageControl1->isAncestorOf(now))
+            return;
+        const QRect place(now->mapTo(PageControl1, QPoint(0, 0)), now->size());
+        scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 2,
+                                place.height() / 2 + 2);
+    });
     buildCharacterPage(TabSheet1);
     buildPopupMenus();
     nameControls();
@@ -71,6 +89,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     // The outer 744 x 528 of the classic desktop, less its frame.
     resize(736, 494);
     move(205, 120);
+    fitWindow(false);
     setAcceptDrops(true);
 
     calc_->setObserver(this);
@@ -82,6 +101,8 @@ TForm1::~TForm1() {
     // Past this point Qt deletes the widgets, and the field with the focus tells the application
     // that it lost it: that must not reach this window, half gone by then.
     disconnect(qApp, nullptr, this, nullptr);
+    if (followedHandle_) // the window's handle goes with the widgets, leaving its screen
+        disconnect(followedHandle_, nullptr, this, nullptr);
     calc_->setObserver(nullptr);
     ui::guarded([this] { saveWindowPlace(); });
 }
@@ -139,6 +160,21 @@ void TForm1::About1Click() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // A place that does not fit the screen (the usual place on a small screen) comes within it,
+    // again once the window is up and its frame known.
+    if (!event->spontaneous()) {
+        fitWindow(false);
+        QMetaObject::invokeMethod(
+            this, [this] { fitWindow(false); }, Qt::QueuedConnection);
+        // Moved to another screen, the window keeps within that one.
+        if (QWindow* handle = windowHandle(); handle && handle != followedHandle_) {
+            followedHandle_ = handle;
+            connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+                if (screen)
+                    fitWindow(false);
+            });
+        }
+    }
     if (!event->spontaneous())
         ui::guarded([this] { calc_->FormShow(); });
 }

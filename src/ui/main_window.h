@@ -31,6 +31,7 @@ class QRadioButton;
 class QSettings;
 class QTabWidget;
 class QTimer;
+class QWindow;
 
 namespace vsc {
 
@@ -140,6 +141,9 @@ private:
     void showRecentFiles();
     void buildViewMenu();
     void applyZoom();
+    void fitWindow(bool toDesign);
+    QRect screenRoom() const;
+    void keepOnScreen();
     void restoreWindowPlace();
     void saveWindowPlace();
     void buildEditMenu();
@@ -247,6 +251,7 @@ private:
     QAction* zoomOutAction_ = nullptr;
     int zoom_ = 100;
     ui::ZoomStyle* zoomStyle_ = nullptr;
+    QPointer<QWindow> followedHandle_; // whose screen changes the window follows
     QStringList recentFiles_;
     std::unique_ptr<QSettings> settings_;
     QAction* undoAction_ = nullptr;

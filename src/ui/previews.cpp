@@ -2,7 +2,7 @@
 // What a click would change, shown before it happens: the "+" and "-" buttons say it in their
 // tooltip and in the first status panel while the pointer is over them or they have the keyboard's
 // focus, and each item of a pop-up menu in its tooltip (shown as the mouse or the keyboard
-// highlights it). Each preview runs the click on a copy of the
+// highlights it) and in its description for a screen reader. Each preview runs the click on a copy of the
 // sheet that reads and draws no picture, when the pointer comes or the menu opens, never while the window is
 // idle.
 #include <QAccessible>
@@ -18,6 +18,7 @@
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/menu_item_descriptions.h"
 #include "ui/plain_text.h"
 #include "ui/readable_tip.h"
 #include "ui/status_panels.h"
@@ -54,7 +55,8 @@ void TForm1::wirePreviews() {
     for (size_t m = 0; m < kMenus.size(); ++m) {
         QMenu* menu = popups_[m];
         menu->setToolTipsVisible(true);
-        menu->installEventFilter(this); // its items' tooltips, wrapped for reading
+        ui::describeItemsByPreview(menu); // a screen reader hears the preview too
+        menu->installEventFilter(this);   // its items' tooltips, wrapped for reading
         connect(menu, &QMenu::aboutToShow, this, [this, m] { ui::guarded([this, m] { previewMenu(m); }); });
         // An item highlighted by the keyboard shows its preview as one under the pointer would.
         connect(menu, &QMenu::hovered, this, [menu](QAction* item) {
@@ -138,7 +140,9 @@ void TForm1::previewMenu(size_t m) {
         const Preview p = preview(
             *calc_, [h = entry.handler, tag](StatCalc& copy) { (copy.*h)(tag); }, comparison_,
             entry.position);
-        item->setToolTip(ui::plainTip(latin1(describePreview(p, true))));
+        const QString text = latin1(describePreview(p, true));
+        item->setToolTip(ui::plainTip(text));
+        ui::setItemPreview(item, text);
     }
 }
 

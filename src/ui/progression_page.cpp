@@ -31,8 +31,10 @@ namespace {
 constexpr std::string_view kWriteError = "Error writing to file";
 constexpr std::string_view kFileErrorCaption = "File Error";
 
+// Drawn large and shown at 10 x 10 px at 100%: the zoom scales the icon's size, and a larger
+// picture scales down cleanly where a small one would not grow at all.
 QIcon swatch(const QColor& colour) {
-    QPixmap square(10, 10);
+    QPixmap square(40, 40);
     square.fill(colour);
     return QIcon(square);
 }
@@ -51,6 +53,7 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, FileChooser chooser, QWid
         auto* box = new QCheckBox(latin1(field.label), this);
         box->setObjectName(QStringLiteral("Show%1").arg(latin1(field.name)));
         box->setIcon(swatch(plotColour(field.id)));
+        box->setIconSize(QSize(10, 10));
         box->setChecked(true);
         controls->addWidget(box);
         seriesBoxes_[i] = box;
@@ -69,6 +72,9 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, FileChooser chooser, QWid
     figures_->setTextFormat(Qt::PlainText);
     timeline_ = new GearTimeline(calc_.pictures(), this);
     plot_->setLeftInset(timeline_->labelColumnWidth());
+    // The rows' names take more room at a larger font (the zoom): the plot's levels move right.
+    connect(timeline_, &GearTimeline::labelColumnChanged, this,
+            [this] { plot_->setLeftInset(timeline_->labelColumnWidth()); });
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(4, 4, 4, 2);

@@ -30,12 +30,6 @@ const QColor kUnsettledTick(200, 0, 0);
 const QColor kSheetLevelLine(30, 30, 140);
 const QColor kHoverLine(120, 120, 120);
 
-QFont axisFont(const QFont& base) {
-    QFont font = base;
-    font.setPixelSize(10);
-    return font;
-}
-
 } // namespace
 
 // The view is given its chart as it is made: a chart set later would leave the view's own first
@@ -47,6 +41,10 @@ ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(new QChart, paren
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Progression plot"));
+    // The axes' labels are written in the plot's own font, 10 px at 100%, which the zoom scales.
+    QFont small = font();
+    small.setPixelSize(10);
+    setFont(small);
 
     QChart* plot = chart(); // the view owns it
     plot->legend()->hide(); // the check boxes above the plot name the series in their colours
@@ -59,7 +57,7 @@ ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(new QChart, paren
     levels->setTickType(QValueAxis::TicksDynamic);
     levels->setTickAnchor(0);
     levels->setTickInterval(kLevelStep);
-    levels->setLabelsFont(axisFont(font()));
+    levels->setLabelsFont(font());
     levels->setRange(1, 2);
     plot->addAxis(levels, Qt::AlignBottom);
     levelAxis_ = levels;
@@ -197,7 +195,7 @@ void ProgressionPlot::setLogarithmic(bool on) {
         axis = linear;
     }
     axis->setObjectName(QStringLiteral("ValueAxis"));
-    axis->setLabelsFont(axisFont(font()));
+    axis->setLabelsFont(font());
     valueAxis_ = axis;
     fillSeries(); // before the new axis meets the series: it may take no point of 0 or less
     chart()->addAxis(axis, Qt::AlignLeft);
@@ -340,6 +338,23 @@ void ProgressionPlot::mouseReleaseEvent(QMouseEvent* event) {
     if (chosen)
         if (levelClicked)
             levelClicked(level);
+}
+
+// The view sets its scene to the chart's new size only after the chart has laid itself out (and
+// said so): the plot's place in the view is known from here on.
+void ProgressionPlot::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    keepLeftInset();
+    if (plotSpanChanged)
+        plotSpanChanged();
+}
+
+void ProgressionPlot::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        for (QAbstractAxis* axis : {levelAxis_, valueAxis_})
+            if (axis)
+                axis->setLabelsFont(font());
 }
 
 void ProgressionPlot::focusInEvent(QFocusEvent* event) {

@@ -3,14 +3,24 @@
 // the classic form was: zooming scales every such place and fixed size, every font the window
 // sets and the window itself by one factor, from the design at 100%, so that nothing drifts
 // however often the zoom changes. Layouts follow their widgets' fonts on their own.
+//
+// The pages always have the design's room at the zoom on show; the window is that size, or as
+// much of it as its screen has room for, and is kept within the screen. Where the screen is too
+// small (300% on a laptop, or any zoom on a screen at a scale of 2) the pages scroll, and the
+// keyboard's focus scrolls into view: every control stays where the design put it, at the size
+// the player chose, rather than the zoom being refused.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QSettings>
+#include <QTabWidget>
 #include <QToolTip>
 #include <QVariant>
 #include <algorithm>
@@ -35,6 +45,7 @@ const QString kGeometryKey = QStringLiteral("geometry");
 constexpr char kDesignGeometry[] = "vscDesignGeometry";
 constexpr char kDesignFixedSize[] = "vscDesignFixedSize";
 constexpr char kDesignFont[] = "vscDesignFont";
+constexpr char kDesignIconSize[] = "vscDesignIconSize";
 
 // Rounded down: a text never grows faster than the place it was given.
 QFont scaledFont(QFont font, double factor) {
@@ -76,6 +87,8 @@ void zoomWidget(QWidget* w, double factor) {
             w->setProperty(kDesignFixedSize, QSize(w->minimumWidth(), -1));
         else if (w->minimumHeight() == w->maximumHeight())
             w->setProperty(kDesignFixedSize, QSize(-1, w->minimumHeight()));
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->icon().isNull())
+            w->setProperty(kDesignIconSize, button->iconSize());
     }
     const QVariant font = w->property(kDesignFont);
     if (font.typeId() == QMetaType::QFont)
@@ -91,6 +104,32 @@ void zoomWidget(QWidget* w, double factor) {
     const QVariant geometry = w->property(kDesignGeometry);
     if (geometry.isValid())
         w->setGeometry(scaled(geometry.toRect(), factor));
+    const QVariant icon = w->property(kDesignIconSize);
+    if (icon.isValid())
+        static_cast<QAbstractButton*>(w)->setIconSize(scaled(icon.toSize(), factor));
+}
+
+// The screen that holds most of a rectangle; for one on no screen, the fallback (the window's own).
+QScreen* screenFor(const QRect& place, QScreen* fallback) {
+    QScreen* best = nullptr;
+    qint64 most = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry() & place;
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > most) {
+            most = area;
+            best = screen;
+        }
+    }
+    if (!best)
+        best = QGuiApplication::screenAt(place.center());
+    return best ? best : fallback ? fallback : QGuiApplication::primaryScreen();
+}
+
+bool fitsAScreen(const QRect& frame) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&frame](const QScreen* s) { return s->availableGeometry().contains(frame); });
 }
 
 } // namespace
@@ -160,8 +199,7 @@ void TForm1::setZoom(int percent) {
     applyZoom();
     // The layouts take in their widgets' new sizes before the window's size is set.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (resize)
-        this->resize(scaled(kDesignSize, zoom_ / 100.0));
+    fitWindow(resize);
     zoomInAction_->setEnabled(zoom_ < kZoomSteps.back());
     zoomOutAction_->setEnabled(zoom_ > kZoomSteps.front());
     if (settings_)
@@ -202,13 +240,54 @@ void TForm1::applyZoom() {
     QToolTip::setFont(scaledFont(ui::formFont(), factor));
 }
 
+// The pages get the design's room at this zoom, and the window no less, as far as its screen
+// allows; with `toDesign` the window takes that size. Either way it is kept within its screen.
+void TForm1::fitWindow(bool toDesign) {
+    const QSize design = scaled(kDesignSize, zoom_ / 100.0);
+    PageControl1->setMinimumSize(design.width(), design.height() - menuBar()->sizeHint().height());
+    const QRect room = screenRoom();
+    setMinimumSize(design.boundedTo(room.size()));
+    if (toDesign)
+        resize(design.boundedTo(room.size()));
+    keepOnScreen();
+}
+
+// What the window's inside may take of its screen: the screen less panels and docks, less the
+// window's frame.
+QRect TForm1::screenRoom() const {
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    return screenFor(frame, screen())->availableGeometry().marginsRemoved(margins);
+}
+
+void TForm1::keepOnScreen() {
+    if (isMaximized() || isFullScreen())
+        return;
+    const QRect room = screenRoom();
+    if (size().width() > room.width() || size().height() > room.height())
+        resize(size().boundedTo(room.size()));
+    const QRect inside = geometry();
+    const int x =
+        std::clamp(inside.left(), room.left(), std::max(room.left(), room.right() + 1 - inside.width()));
+    const int y =
+        std::clamp(inside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - inside.height()));
+    if (x != inside.left() || y != inside.top())
+        move(pos() + QPoint(x - inside.left(), y - inside.top()));
+}
+
 void TForm1::restoreWindowPlace() {
     // At the zoom the window was built for there is nothing to scale.
     if (const int saved = settings_->value(kZoomKey, 100).toInt(); saved != zoom_)
         setZoom(saved);
+    // A place is put back only where a screen now holds all of it; else the window keeps its own.
     const QByteArray place = settings_->value(kGeometryKey).toByteArray();
-    if (!place.isEmpty())
-        restoreGeometry(place);
+    const QRect own = geometry();
+    if (!place.isEmpty() && restoreGeometry(place) && !isMaximized() && !isFullScreen() &&
+        !fitsAScreen(frameGeometry()))
+        setGeometry(own);
+    fitWindow(false);
 }
 
 void TForm1::saveWindowPlace() {

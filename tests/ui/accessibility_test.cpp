@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -127,6 +128,54 @@ private slots:
         timeline->setFocus(Qt::TabFocusReason);
         QVERIFY2(spoken(timeline)->text(QAccessible::Description).startsWith(QStringLiteral("Armor: ")),
                  qPrintable(spoken(timeline)->text(QAccessible::Description)));
+    }
+
+    // A pop-up menu's items are read with their previews as their descriptions, as the tooltip
+    // shows them; the item the keyboard highlights is the focused one. Philar at 600 wears a Sun
+    // Cap (Defence 15000); a Sigrium Helmet ("Sigrium ") has Defence 22000, and both weigh 10.
+    void aMenuItemsPreviewIsItsDescription() {
+        retype(control<QLineEdit>(*window, "Edit30"), "600");
+        QWidget* doll = control(*window, "Image1");
+        doll->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(doll, Qt::Key_Menu);
+        QMenu* helm = window->popupMenu("PopupHelm");
+        QTRY_COMPARE(QApplication::activePopupWidget(), helm);
+        QAccessibleInterface* menu = spoken(helm);
+        QVERIFY(menu);
+        QCOMPARE(menu->childCount(), 5);
+        QStringList names;
+        QStringList descriptions;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface* item = menu->child(i);
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QCOMPARE(item->parent()->object(), helm);
+            names << item->text(QAccessible::Name);
+            descriptions << item->text(QAccessible::Description);
+        }
+        QCOMPARE(names, (QStringList{"Normal", "A-Vend", "C-Vend", "E-Vend", "Sigrium "}));
+        QCOMPARE(descriptions[0], QStringLiteral("Sun Cap"));
+        QCOMPARE(descriptions[4], QStringLiteral("Sigrium Helmet: Defence +7000"));
+        QTest::keyClick(helm, Qt::Key_Down);
+        QTest::keyClick(helm, Qt::Key_Down);
+        QVERIFY(menu->child(1)->state().focused);
+        QVERIFY(!menu->child(0)->state().focused);
+        QTest::keyClick(helm, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        // The weapon menu, rebuilt as the weapon changes: Destino at 40 holds a Long Sword, and
+        // the Silver Sword adds Defence 100.
+        control<QComboBox>(*window, "ComboBox1")->setCurrentIndex(2);
+        retype(control<QLineEdit>(*window, "Edit30"), "40");
+        hover(doll, 60, 170);
+        QMenu* weapons = window->popupMenu("PopupWeapon");
+        weapons->popup(doll->mapToGlobal(QPoint(60, 170)));
+        QTRY_COMPARE(QApplication::activePopupWidget(), weapons);
+        QAccessibleInterface* weaponItems = spoken(weapons);
+        QCOMPARE(weaponItems->childCount(), 2);
+        QCOMPARE(weaponItems->child(1)->text(QAccessible::Name), QStringLiteral("Silver Sword"));
+        QCOMPARE(weaponItems->child(1)->text(QAccessible::Description),
+                 QStringLiteral("Silver Sword: Defence +100"));
+        weapons->close();
     }
 
 private:

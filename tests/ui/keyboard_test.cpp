@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QToolTip>
@@ -17,6 +18,7 @@
 #include "engine/doll_clicks.h"
 #include "ui/about_window.h"
 #include "ui/gear_timeline.h"
+#include "ui/planner_page.h"
 #include "ui/plot_interface.h"
 #include "ui/progression_page.h"
 #include "window_fixture.h"
@@ -175,7 +177,8 @@ private slots:
     }
 
     // The walk: character, level, allocations, rings, boosters, the doll and its menus, the codes,
-    // the reference, Undo and Redo, zoom, the chart's skills and bars, the plot and the timeline.
+    // the reference, Undo and Redo, zoom, the chart's skills and bars, the plot and the timeline, and
+    // the Planner: a goal pasted and typed, Find, Apply, Undo, and back to the first page.
     void aWalkWithTheKeyboardAlone() {
         QVERIFY(tabTo("ComboBox1"));
         key(Qt::Key_A, Qt::ControlModifier);
@@ -316,6 +319,46 @@ private slots:
         key(Qt::Key_Down);
         QVERIFY2(timeline->accessibleDescription().startsWith(QStringLiteral("Pants: ")),
                  qPrintable(timeline->accessibleDescription()));
+
+        // Level 600 from the plot, for points to plan with.
+        QVERIFY(tabTo("ProgressionPlot"));
+        key(Qt::Key_End);
+        key(Qt::Key_Return);
+        QCOMPARE(window->calc().text(FieldId::Level), std::string("600"));
+
+        // The Planner page: a goal pasted and typed on, Find by Return, Apply by Space, and Undo.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 3);
+        auto* planner = window->findChild<ui::PlannerPage*>();
+        QVERIFY(planner);
+        QVERIFY(tabTo("PlannerGoal"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("max MP"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_V, Qt::ControlModifier);
+        key(Qt::Key_End);
+        typeText(QStringLiteral(", HP>=1"));
+        QCOMPARE(planner->goalText(), QStringLiteral("max MP, HP>=1"));
+        key(Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([planner] { return !planner->busy(); }, kPatience));
+        // "Str 0, Spr 31, Dex 0, Pow 0": the allocation the answer gives.
+        const QRegularExpression allocation(QStringLiteral("Str (\\d+), Spr (\\d+), Dex (\\d+), Pow (\\d+)"));
+        const QRegularExpressionMatch answer = allocation.match(planner->statusText());
+        QVERIFY2(answer.hasMatch(), qPrintable(planner->statusText()));
+        QVERIFY2(answer.captured(2).toInt() > 0, qPrintable(planner->statusText())); // MP is in Spirit
+        QVERIFY(tabTo("PlannerApply"));
+        key(Qt::Key_Space);
+        const FieldId allocations[] = {FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex,
+                                       FieldId::AllocPow};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(QString::fromStdString(window->calc().text(allocations[i])), answer.captured(i + 1));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->calc().text(FieldId::AllocSpr), std::string("0"));
+
+        // And back to the first page, where the keys go on.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(tabTo("Edit30"));
+        QCOMPARE(shown(*window, "Edit30"), QStringLiteral("600"));
     }
 
 private:

@@ -232,7 +232,7 @@ private slots:
     }
 
     void theWindowRemembersWhereItWas() {
-        window->setGeometry(QRect(40, 60, 800, 560));
+        window->setGeometry(QRect(40, 60, 750, 560)); // within the 800 x 800 offscreen screen, frame too
         const QRect where = window->geometry();
         window.reset(); // written as the window goes
         window = shownWindow();

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -264,7 +265,11 @@ QWidget* WindowEvents::randomControl() {
 std::string WindowEvents::clickControl() {
     QWidget* w = randomControl();
     const QPoint p(between(0, w->width() - 1), between(0, w->height() - 1));
-    const int button = chance(85) ? 0 : between(1, 2);
+    int button = chance(85) ? 0 : between(1, 2);
+    // A scroll bar's context menu is Qt's own and runs an event loop of its own (QMenu::exec),
+    // which these events would never reach: a scroll bar is clicked with the left button.
+    if (qobject_cast<QScrollBar*>(w))
+        button = 0;
     const bool twice = chance(5);
     click(w, p, button, twice);
     static constexpr std::array names{"Left", "Right", "Middle"};
