@@ -661,6 +661,13 @@ CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate&
     return out;
 }
 
+PlanFigures planFiguresOf(const SheetState& sheet) {
+    PlanFigures figures{};
+    for (size_t i = 0; i < kComparedFields.size(); ++i)
+        figures[i] = readNumber(sheet.fields[index(kComparedFields[i])]);
+    return figures;
+}
+
 void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel) {
     candidateSteps(calc, c, typeLevel, nullptr);
     settle(calc);

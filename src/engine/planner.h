@@ -43,6 +43,9 @@ CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate&
 // The same steps on the sheet itself (pictures read and drawn): the answer applied.
 void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
 
+// The figures a plan compares, as the sheet shows them now.
+PlanFigures planFiguresOf(const SheetState& sheet);
+
 // A term's value for a candidate's figures, and whether a constraint holds for them.
 int64_t termValue(const PlanTerm& term, const PlanFigures& figures);
 bool constraintHolds(const PlanConstraint& c, const PlanFigures& figures);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/planner_goal.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "chart/monsters.h"
@@ -162,6 +163,34 @@ std::string goalText(const PlanGoal& goal) {
                    std::to_string(c.bound);
     }
     return out;
+}
+
+std::string constraintText(const PlanConstraint& c) {
+    PlanGoal alone;
+    alone.objective = PlanGoal::MinLevel;
+    alone.constraints = {c};
+    const std::string written = goalText(alone);
+    return written.substr(written.find(',') + 2);
+}
+
+int planSkillIndex(std::string_view caption) {
+    for (size_t i = 0; i < kPlanSkills.size(); ++i)
+        if (kPlanSkills[i].name == caption)
+            return int(i);
+    return -1;
+}
+
+std::vector<int> skillsNamed(const PlanGoal& goal) {
+    std::vector<int> skills;
+    const auto note = [&skills](const PlanTerm& t) {
+        if (t.kind != PlanTerm::Figure && std::find(skills.begin(), skills.end(), t.skill) == skills.end())
+            skills.push_back(t.skill);
+    };
+    if (goal.objective != PlanGoal::MinLevel)
+        note(goal.target);
+    for (const PlanConstraint& c : goal.constraints)
+        note(c.term);
+    return skills;
 }
 
 } // namespace vsc

@@ -79,5 +79,12 @@ PlanGoal parseGoal(std::string_view text);
 // The goal written out the way parseGoal reads it.
 std::string goalText(const PlanGoal& goal);
 std::string termText(const PlanTerm& term);
+// One constraint written as a goal writes it ("HP>=30000", "kill Yeti with GW").
+std::string constraintText(const PlanConstraint& c);
+
+// The skill with that caption in kPlanSkills, or -1.
+int planSkillIndex(std::string_view caption);
+// The skills a goal names (indices into kPlanSkills), each once, in the order it names them.
+std::vector<int> skillsNamed(const PlanGoal& goal);
 
 } // namespace vsc

@@ -50,42 +50,7 @@ QString signedText(int64_t v) { return v > 0 ? QStringLiteral("+%1").arg(v) : QS
 
 QString text(const std::string& s) { return QString::fromLatin1(s); }
 
-// One constraint written as the goal writes it.
-QString constraintText(const PlanConstraint& c) {
-    PlanGoal alone;
-    alone.objective = PlanGoal::MinLevel;
-    alone.constraints = {c};
-    const std::string written = goalText(alone);
-    return text(written.substr(written.find(',') + 2));
-}
-
-// The skills a goal names, each once, in the order it names them.
-std::vector<int> skillsNamed(const PlanGoal& goal) {
-    std::vector<int> skills;
-    const auto note = [&skills](const PlanTerm& t) {
-        if (t.kind != PlanTerm::Figure && std::find(skills.begin(), skills.end(), t.skill) == skills.end())
-            skills.push_back(t.skill);
-    };
-    if (goal.objective != PlanGoal::MinLevel)
-        note(goal.target);
-    for (const PlanConstraint& c : goal.constraints)
-        note(c.term);
-    return skills;
-}
-
-int planSkillIndex(std::string_view name) {
-    for (size_t i = 0; i < kPlanSkills.size(); ++i)
-        if (kPlanSkills[i].name == name)
-            return int(i);
-    return -1;
-}
-
-PlanFigures figuresOf(const SheetState& sheet) {
-    PlanFigures figures{};
-    for (size_t i = 0; i < kComparedFields.size(); ++i)
-        figures[i] = readNumber(sheet.fields[index(kComparedFields[i])]);
-    return figures;
-}
+QString constraintLine(const PlanConstraint& c) { return text(constraintText(c)); }
 
 // The combo box's item with this text is chosen, if there is one.
 void choose(QComboBox* box, const QString& item) {
@@ -356,7 +321,7 @@ void PlannerPage::goalEdited() {
     const int row = constraints_->currentRow();
     constraints_->clear();
     for (const PlanConstraint& c : goal.constraints)
-        constraints_->addItem(constraintText(c));
+        constraints_->addItem(constraintLine(c));
     constraints_->setCurrentRow(std::min(row, constraints_->count() - 1));
     remove_->setEnabled(constraints_->currentRow() >= 0);
     writing_ = false;
@@ -450,7 +415,7 @@ void PlannerPage::find() {
                     if (best.status != PlanAnswer::Found)
                         continue;
                     outcome.reach << QStringLiteral("%1: %2 %3 at best.")
-                                         .arg(constraintText(c), text(termText(c.term)))
+                                         .arg(constraintLine(c), text(termText(c.term)))
                                          .arg(best.objective);
                 }
         } catch (const std::exception& e) {
@@ -517,7 +482,7 @@ void PlannerPage::showAnswer() {
 
     const PlanCandidate& c = o.answer.candidate;
     const bool minLevel = o.goal.objective == PlanGoal::MinLevel;
-    const PlanFigures now = figuresOf(o.sheet);
+    const PlanFigures now = planFiguresOf(o.sheet);
     const PlanFigures& planned = o.answer.figures;
 
     QStringList summary;

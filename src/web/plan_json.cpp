@@ -24,43 +24,6 @@ constexpr std::array<const char*, 5> kRingChoiceNames{"", "Str", "Spr", "Dex", "
 constexpr std::array<FieldId, 4> kAllocations{FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex,
                                               FieldId::AllocPow};
 
-PlanFigures figuresOf(const SheetState& sheet) {
-    PlanFigures figures{};
-    for (size_t i = 0; i < kComparedFields.size(); ++i)
-        figures[i] = readNumber(sheet.fields[index(kComparedFields[i])]);
-    return figures;
-}
-
-int planSkillIndex(std::string_view name) {
-    for (size_t i = 0; i < kPlanSkills.size(); ++i)
-        if (kPlanSkills[i].name == name)
-            return int(i);
-    return -1;
-}
-
-// The skills a goal names, each once, in the order it names them.
-std::vector<int> skillsNamed(const PlanGoal& goal) {
-    std::vector<int> skills;
-    const auto note = [&skills](const PlanTerm& t) {
-        if (t.kind != PlanTerm::Figure && std::find(skills.begin(), skills.end(), t.skill) == skills.end())
-            skills.push_back(t.skill);
-    };
-    if (goal.objective != PlanGoal::MinLevel)
-        note(goal.target);
-    for (const PlanConstraint& c : goal.constraints)
-        note(c.term);
-    return skills;
-}
-
-// One constraint written as the goal writes it.
-std::string constraintText(const PlanConstraint& c) {
-    PlanGoal alone;
-    alone.objective = PlanGoal::MinLevel;
-    alone.constraints = {c};
-    const std::string written = goalText(alone);
-    return written.substr(written.find(',') + 2);
-}
-
 // A row of the answer's table: what, now, planned and the signed change (null for none).
 Json row(std::string_view what, const Json& now, const Json& planned, const Json& change) {
     return Json::object({{"name", latin1Text(what)}, {"now", now}, {"planned", planned}, {"change", change}});
@@ -69,7 +32,7 @@ Json row(std::string_view what, const Json& now, const Json& planned, const Json
 Json found(const SheetState& sheet, const PlanGoal& goal, const PlanAnswer& answer) {
     const PlanCandidate& c = answer.candidate;
     const bool minLevel = goal.objective == PlanGoal::MinLevel;
-    const PlanFigures now = figuresOf(sheet);
+    const PlanFigures now = planFiguresOf(sheet);
     const PlanFigures& planned = answer.figures;
 
     Json allocations = Json::array();
