@@ -561,13 +561,18 @@ class PageTest(unittest.TestCase):
                     os.makedirs(ARGS.shots, exist_ok=True)
                     driver.save_screenshot(os.path.join(ARGS.shots, f'page-{name}.png'))
                 if phone:
-                    # A tap on the boots is a move there and a release: they come off.
+                    # A tap on the boots is a move there that shows them; the control it shows
+                    # under the paper doll takes them off.
                     driver.execute_script('arguments[0].scrollIntoView()', doll)
                     scale = doll.size['width'] / 231
                     x = round((120.5 * scale) - doll.size['width'] / 2)
                     y = round((278.5 * scale) - doll.size['height'] / 2)
                     touch = ActionBuilder(driver, mouse=PointerInput(POINTER_TOUCH, 'finger'))
                     touch.pointer_action.move_to(doll, x, y).pointer_down().pointer_up()
+                    touch.perform()
+                    self.assertTrue(browser.page_sheet(driver)['worn']['Boots'])
+                    touch = ActionBuilder(driver, mouse=PointerInput(POINTER_TOUCH, 'finger'))
+                    touch.pointer_action.move_to(driver.find_element('id', 'dollToggle')).pointer_down().pointer_up()
                     touch.perform()
                     self.assertFalse(browser.page_sheet(driver)['worn']['Boots'])
                     self.assertEqual(browser.page_sheet(driver)['fields'],
