@@ -9,7 +9,11 @@ scripts/ensure-packages.sh emscripten
 # art/ draws the pictures with Qt, on this machine: the test preset's build draws them.
 cmake --preset test >/dev/null
 cmake --build --preset test --target vanthir_pictures
-cmake --preset web >/dev/null
+# esbuild, which minifies the page's JavaScript and CSS, as the lock file has it (its binary comes
+# in a package of its own: no install script needs to run).
+command -v npm >/dev/null || scripts/ensure-packages.sh npm
+(cd src/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+cmake --preset web -DVSC_ESBUILD="$PWD/src/web/node_modules/.bin/esbuild" >/dev/null
 cmake --build --preset web
 echo "The site, $(du -cb build/web/site/* | tail -1 | cut -f1) bytes in all:"
 ls -l build/web/site

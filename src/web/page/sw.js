@@ -24,8 +24,9 @@ const kFiles = [
 ];
 
 self.addEventListener('install', (event) => {
-  // Fetched afresh, never from the browser's own cache, which may hold the files of before.
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles.map((f) => new Request(f, { cache: 'reload' })))));
+  // Asked of the server again (a file it has not changed costs a "not modified"): the browser's
+  // own cache may hold the files of before.
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

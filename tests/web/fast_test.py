@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page as it goes over the network: the README's serving command (scripts/serve-site.py) sends
+every text and WebAssembly file compressed to a browser that takes gzip, the same bytes as on
+disk once unpacked, and the page works through it; the page's JavaScript and CSS are minified.
+
+    fast_test.py --site build/web/site --sheet build/test/src/headless/vanthir-sheet
+
+Exits 77 (skipped) when the site or the browser is missing, unless VSC_WEB_TESTS_REQUIRED=1 says
+that they must run.
+"""
+import argparse
+import contextlib
+import gzip
+import os
+import subprocess
+import sys
+import time
+import unittest
+import urllib.request
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+SKIPPED = 77
+ARGS = None
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+SERVE = os.path.join(SOURCE, 'scripts', 'serve-site.py')
+
+
+@contextlib.contextmanager
+def served(site):
+    """scripts/serve-site.py over the site, on a free port of the loopback address."""
+    port = browser.free_port()
+    process = subprocess.Popen([sys.executable, SERVE, '--quiet', '--directory', site, str(port)],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    url = f'http://127.0.0.1:{port}/'
+    try:
+        deadline = time.monotonic() + 15
+        while True:
+            try:
+                with urllib.request.urlopen(url, timeout=2):
+                    break
+            except OSError:
+                if process.poll() is not None or time.monotonic() > deadline:
+                    raise RuntimeError('scripts/serve-site.py did not start')
+                time.sleep(0.1)
+        yield url
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
+
+
+def get(url, gzip_taken):
+    request = urllib.request.Request(url, headers={'Accept-Encoding': 'gzip'} if gzip_taken else {})
+    with urllib.request.urlopen(request, timeout=10) as answer:
+        return answer.headers, answer.read()
+
+
+class FastTest(unittest.TestCase):
+    def test_the_serving_command_sends_each_file_compressed_and_the_same_bytes(self):
+        # The kinds of file: sent compressed, and the type each is sent as.
+        kinds = {'.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.json': 'application/json',
+                 '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
+        names = sorted(os.listdir(ARGS.site))
+        self.assertTrue({'index.html', 'page.js', 'vanthir-core.wasm', 'pictures.gz', 'sw.js'} <= set(names))
+        with served(ARGS.site) as url:
+            for name in names:
+                with self.subTest(file=name):
+                    with open(os.path.join(ARGS.site, name), 'rb') as file:
+                        on_disk = file.read()
+                    extension = os.path.splitext(name)[1]
+                    headers, body = get(url + name, gzip_taken=True)
+                    if extension in kinds:
+                        self.assertEqual(headers['Content-Encoding'], 'gzip')
+                        self.assertEqual(headers['Content-Type'], kinds[extension])
+                        self.assertEqual(gzip.decompress(body), on_disk)
+                        self.assertLess(len(body), len(on_disk))
+                    else:
+                        self.assertIsNone(headers['Content-Encoding'])  # pictures.gz and the icons
+                        self.assertEqual(body, on_disk)
+                    # A client that takes no gzip gets the file as it is.
+                    headers, body = get(url + name, gzip_taken=False)
+                    self.assertIsNone(headers['Content-Encoding'])
+                    self.assertEqual(body, on_disk)
+            headers, body = get(url, gzip_taken=True)
+            with open(os.path.join(ARGS.site, 'index.html'), 'rb') as file:
+                self.assertEqual(gzip.decompress(body), file.read())
+
+    def test_the_page_works_through_the_serving_command(self):
+        sheet = browser.Sheet(ARGS.sheet)
+        try:
+            code = sheet.code(['--type', 'Character=Kitara', '--type', 'Level=300'])
+            with served(ARGS.site) as url, browser.chromium() as driver:
+                browser.open_page(driver, url + 'index.html#' + code)
+                driver.find_element('id', 'Button1').click()
+                expected = sheet.json(['--paste', code, '--click', 'Button1'])
+                self.assertEqual(browser.page_fields(driver, driver.execute_script(
+                    'return window.vanthir.calculator.wiring()')), expected['fields'])
+                # What came over the network, compressed, against what it unpacked to.
+                sizes = driver.execute_script(
+                    "return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
+                    ".map(e => [e.name.split('/').pop().split('#')[0] || 'index.html', e.encodedBodySize,"
+                    " e.decodedBodySize])")
+                fetched = {name: (encoded, decoded) for name, encoded, decoded in sizes}
+                for name in ('index.html', 'page.js', 'page.css', 'vanthir-core.js', 'vanthir-core.wasm'):
+                    self.assertIn(name, fetched)
+                    encoded, decoded = fetched[name]
+                    self.assertEqual(decoded, os.path.getsize(os.path.join(ARGS.site, name)), name)
+                    self.assertLess(encoded, decoded * 0.6, name)
+        finally:
+            sheet.close()
+
+    def test_the_pages_javascript_and_css_are_minified(self):
+        for name in ('page.js', 'offline.js', 'page.css', 'vanthir-core.js'):
+            with self.subTest(file=name):
+                with open(os.path.join(ARGS.site, name), encoding='utf-8') as file:
+                    lines = file.read().splitlines()
+                # Our files: the licence's line, then the code without its comments and layout, and
+                # smaller than their source; Emscripten's without its layout.
+                source = os.path.join(SOURCE, 'src', 'web', 'page', name)
+                ours = os.path.isfile(source)
+                if ours:
+                    self.assertIn('SPDX-License-Identifier: GPL-3.0-or-later', lines[0][:80])
+                    self.assertLess(os.path.getsize(os.path.join(ARGS.site, name)), 0.85 * os.path.getsize(source))
+                self.assertLess(len(lines), 12)
+                comments = [line[:80] for line in lines[1 if ours else 0:] if line.lstrip().startswith(('//', '/*'))]
+                self.assertEqual(comments, [])
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--site', required=True)
+    parser.add_argument('--sheet', required=True)
+    ARGS, rest = parser.parse_known_args()
+    required = os.environ.get('VSC_WEB_TESTS_REQUIRED') == '1'
+    missing = browser.missing_pieces()
+    if not os.path.isfile(os.path.join(ARGS.site, 'vanthir-core.wasm')):
+        missing.append(f'the site in {ARGS.site} (scripts/web.sh builds it)')
+    if missing:
+        print('browser tests skipped, missing: ' + ', '.join(missing))
+        sys.exit(1 if required else SKIPPED)
+    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
+    sys.exit(0 if program.result.wasSuccessful() else 1)
+
+
+if __name__ == '__main__':
+    main()
