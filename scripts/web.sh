@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the calculator in a browser into build/web/site/ (installing what is missing): the core,
 # vanthir-sheet's actions and reports and our pictures in WebAssembly, and the page. Serve it with
-#   python3 -m http.server --bind 127.0.0.1 --directory build/web/site 8000
+#   scripts/serve-site.py 8000   (compressed; python3 -m http.server serves it too)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh emscripten
