@@ -111,6 +111,52 @@ class FastTest(unittest.TestCase):
         finally:
             sheet.close()
 
+    def test_the_start_up_figures_show_before_the_webassembly_arrives(self):
+        sheet = browser.Sheet(ARGS.sheet)
+        try:
+            start_up = sheet.json([])['fields']
+            code = sheet.code(['--type', 'Character=Kitara', '--type', 'Level=300'])
+            with served(ARGS.site) as url:
+                with browser.chromium() as driver:
+                    browser.open_page(driver, url + 'index.html')
+                    wiring = driver.execute_script('return window.vanthir.calculator.wiring()')
+                # Each in a fresh browser, which has no service worker to answer for the network.
+                for fragment in ('', '#' + code):
+                    with self.subTest(address='index.html' + fragment), browser.chromium() as driver:
+                        # The WebAssembly held back: asked for, and never answered.
+                        driver.execute_cdp_cmd('Fetch.enable', {'patterns': [{'urlPattern': '*vanthir-core.wasm*'}]})
+                        driver.execute_cdp_cmd('Page.navigate', {'url': url + 'index.html' + fragment})
+                        wait = time.monotonic() + 30
+                        while driver.execute_script(
+                                "return document.readyState === 'loading' || !document.getElementById('Edit16')"
+                                " || performance.getEntriesByType('resource').every(e => !e.name.endsWith('page.js'))"):
+                            self.assertLess(time.monotonic(), wait)
+                            time.sleep(0.05)
+                        time.sleep(0.5)
+                        self.assertIsNone(driver.execute_script('return document.body.dataset.ready || null'))
+                        shown = browser.page_fields(driver, wiring)
+                        colours = driver.execute_script(
+                            "return [...document.querySelectorAll('.page input:not([type])')].map(i => getComputedStyle(i).color)")
+                        if fragment:
+                            # A link's sheet is not the start-up one: its figures wait, unseen.
+                            self.assertEqual(set(colours), {'rgba(0, 0, 0, 0)'})
+                        else:
+                            self.assertEqual(shown, start_up)
+                            self.assertNotIn('rgba(0, 0, 0, 0)', colours)
+                            self.assertEqual([driver.find_element('id', f'RadioButton{n}').is_selected()
+                                              for n in range(1, 13)],
+                                             [n in (1, 8, 12) for n in range(1, 13)])  # Str, Pow, Pow
+                        # Once it arrives, the link's figures are shown.
+                        driver.execute_cdp_cmd('Fetch.disable', {})
+                        browser.open_page(driver, url + 'index.html' + fragment)
+                        self.assertNotIn('rgba(0, 0, 0, 0)', driver.execute_script(
+                            "return [...document.querySelectorAll('.page input:not([type])')]"
+                            ".map(i => getComputedStyle(i).color)"))
+                        self.assertEqual(browser.page_fields(driver, wiring),
+                                         sheet.json(['--paste', code] if fragment else [])['fields'])
+        finally:
+            sheet.close()
+
     def test_the_pages_javascript_and_css_are_minified(self):
         for name in ('page.js', 'offline.js', 'page.css', 'vanthir-core.js'):
             with self.subTest(file=name):

@@ -1061,11 +1061,13 @@
     show(core.startWithoutDrawingLog()); // the page draws the paper doll's pixels, never its list
     buildChart();
     openAddress(address);
+    document.documentElement.classList.remove('linked'); // the link's own figures are shown
     document.body.dataset.ready = 'yes';
   }
 
   page.ready = start().catch((error) => {
     console.error(error);
+    document.documentElement.classList.remove('linked');
     showMessage('The calculator could not start: ' + error.message);
   });
 })();
