@@ -8,20 +8,8 @@
 // The build writes a digest of the site's files here: a new version of any file is a new worker.
 const kVersion = '@SITE_VERSION@';
 const kCache = 'vanthir-calc-' + kVersion;
-const kFiles = [
-  './',
-  'index.html',
-  'page.css',
-  'page.js',
-  'offline.js',
-  'vanthir-core.js',
-  'vanthir-core.wasm',
-  'pictures.gz',
-  'pictures.json',
-  'manifest.webmanifest',
-  'icon-192.png',
-  'icon-512.png',
-];
+// The page itself and every file of the site (the build writes their names here).
+const kFiles = ['./', @SITE_FILES@];
 
 self.addEventListener('install', (event) => {
   // Asked of the server again (a file it has not changed costs a "not modified"): the browser's
