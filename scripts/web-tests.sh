@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh emscripten chromium chromium-driver python3-selenium
 scripts/web.sh
+# axe-core, which the accessibility tests load into the page, as the lock file has it.
+command -v npm >/dev/null || scripts/ensure-packages.sh npm
+(cd tests/web && npm ci --no-audit --no-fund)
 cmake --build --preset test --target vanthir-sheet
 # Here nothing may be missing: a test that cannot run fails instead of being skipped.
 VSC_WEB_TESTS_REQUIRED=1 ctest --preset test -R '^web_' --no-tests=error "$@"

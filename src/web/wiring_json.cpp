@@ -2,6 +2,7 @@
 #include "web/wiring_json.h"
 
 #include "chart/monsters.h"
+#include "engine/doll_clicks.h"
 #include "engine/wiring.h"
 #include "pictures/paper_doll.h"
 #include "rules/characters.h"
@@ -59,6 +60,14 @@ Json wiringJson() {
     Json bars = Json::array();
     for (size_t bar = 0; bar < kMonsterCount; ++bar)
         bars.push_back(Json::object({{"x", barPlace(bar).x}, {"y", barPlace(bar).y}}));
+    // The paper doll's positions, where a click on each lands: the page makes them a keyboard's.
+    Json positions = Json::array();
+    for (const ClickRect& r : kClickRects)
+        positions.push_back(Json::object({{"name", latin1Text(kWornNames[index(r.position)])},
+                                          {"left", r.xFrom},
+                                          {"right", r.xTo},
+                                          {"top", r.yFrom},
+                                          {"bottom", r.yTo}}));
     return Json::object({{"fields", std::move(fields)},
                          {"characters", std::move(characters)},
                          {"clicks", std::move(clicks)},
@@ -67,7 +76,8 @@ Json wiringJson() {
                          {"paperDoll", Json::object({{"name", latin1Text(kPaperDollName)},
                                                      {"width", PaperDoll::kWidth},
                                                      {"height", PaperDoll::kHeight}})},
-                         {"chartBars", std::move(bars)}});
+                         {"chartBars", std::move(bars)},
+                         {"dollPositions", std::move(positions)}});
 }
 
 } // namespace vsc::web

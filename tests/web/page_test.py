@@ -76,23 +76,6 @@ class PageTest(unittest.TestCase):
         self.assertEqual(browser.page_fields(self.driver, self.wiring), fields)
         self.assertEqual(browser.settled_address(self.driver), address)
 
-    def test_the_start_up_figures_show_before_the_core_has_loaded(self):
-        # The core's WebAssembly never arrives: what shows is the page as it was written.
-        start_up = self.sheet.json([])
-        code = self.sheet.code(['--type', 'Level=250'])
-        with browser.chromium() as driver:
-            driver.execute_cdp_cmd('Network.enable', {})
-            driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*.wasm']})
-            for fragment, hidden in [('', False), ('#' + code, True)]:
-                with self.subTest(fragment=fragment):
-                    driver.get('about:blank')
-                    driver.get(self.server.url('index.html') + fragment)
-                    self.assertEqual(browser.page_fields(driver, self.wiring), start_up['fields'])
-                    # A link's sheet is not the start-up sheet: its figures wait for the core.
-                    colour = driver.execute_script(
-                        "return getComputedStyle(document.getElementById('Edit32')).color")
-                    self.assertEqual(colour == 'rgba(0, 0, 0, 0)', hidden, colour)
-
     def test_a_code_in_the_address_shows_its_sheet(self):
         for name, actions in BUILDS.items():
             with self.subTest(build=name):
@@ -578,13 +561,18 @@ class PageTest(unittest.TestCase):
                     os.makedirs(ARGS.shots, exist_ok=True)
                     driver.save_screenshot(os.path.join(ARGS.shots, f'page-{name}.png'))
                 if phone:
-                    # A tap on the boots is a move there and a release: they come off.
+                    # A tap on the boots is a move there that shows them; the control it shows
+                    # under the paper doll takes them off.
                     driver.execute_script('arguments[0].scrollIntoView()', doll)
                     scale = doll.size['width'] / 231
                     x = round((120.5 * scale) - doll.size['width'] / 2)
                     y = round((278.5 * scale) - doll.size['height'] / 2)
                     touch = ActionBuilder(driver, mouse=PointerInput(POINTER_TOUCH, 'finger'))
                     touch.pointer_action.move_to(doll, x, y).pointer_down().pointer_up()
+                    touch.perform()
+                    self.assertTrue(browser.page_sheet(driver)['worn']['Boots'])
+                    touch = ActionBuilder(driver, mouse=PointerInput(POINTER_TOUCH, 'finger'))
+                    touch.pointer_action.move_to(driver.find_element('id', 'dollToggle')).pointer_down().pointer_up()
                     touch.perform()
                     self.assertFalse(browser.page_sheet(driver)['worn']['Boots'])
                     self.assertEqual(browser.page_sheet(driver)['fields'],

@@ -4,8 +4,8 @@
 
     finish_site.py --unfinished DIR --site DIR [--esbuild PATH] [--brotli PATH] [--startup-fields JSON]
 
-- Scripts and style sheets are minified by esbuild (which keeps the names at the top of a script:
-  the page's scripts share them).
+- Scripts and style sheets are minified by esbuild, the licence's line kept (esbuild keeps the
+  names at the top of a script: the page's scripts share them).
 - Every file but the few whose address must stay the same (the page itself, its service worker and
   its manifest) gets a name that carries a hash of its bytes, page.js becoming page.1f2e3d4c5b.js,
   so that a server may let browsers keep it for a year; the names in the files that mention it
@@ -14,8 +14,9 @@
   own excepted) and "@SITE_VERSION@" (a hash of them all); they are filled in.
 - Each file is also written compressed beside itself (NAME.br with brotli, NAME.gz with gzip)
   where that makes it smaller, for a server that sends what the browser takes.
-- With --startup-fields (a JSON object of a field's id and its text, startup_fields.cjs), the page's
-  fields carry the start-up sheet's texts, so that its first figures show before the core loads.
+- With --startup-fields (startup_fields.cjs's JSON: each field's id and text, the boxes ticked), the
+  page's fields carry the start-up sheet's texts and ticks, so that its first figures show before
+  the core loads.
 The site folder is made anew: nothing of an earlier finish stays in it."""
 import argparse
 import gzip
@@ -28,6 +29,7 @@ import shutil
 import subprocess
 import tempfile
 
+LICENCE = 'SPDX-License-Identifier: GPL-3.0-or-later'
 KEPT_NAMES = {'index.html', 'sw.js', 'manifest.webmanifest'}
 SERVICE_WORKER = 'sw.js'
 TEXT_SUFFIXES = ('.html', '.js', '.css', '.json', '.webmanifest', '.svg')
@@ -41,8 +43,10 @@ def is_text(name):
 
 
 def minify(esbuild, path):
-    subprocess.run([esbuild, path, '--minify', '--log-level=warning',
-                    '--legal-comments=none', f'--outfile={path}', '--allow-overwrite'], check=True)
+    kind = 'css' if path.endswith('.css') else 'js'
+    licence = ('/* ' + LICENCE + ' */') if kind == 'css' else ('// ' + LICENCE)
+    subprocess.run([esbuild, path, '--minify', '--log-level=warning', '--legal-comments=none',
+                    f'--banner:{kind}={licence}', f'--outfile={path}', '--allow-overwrite'], check=True)
 
 
 def hashed(name, data):
@@ -56,18 +60,26 @@ def mention(name):
     return re.compile(r'(?<=["\'`(/])' + re.escape(name) + r'(?=["\'`)?#])')
 
 
-def fill_fields(folder, fields):
-    """Gives each field of the page its start-up text, as its value attribute."""
+def fill_fields(folder, startup):
+    """Gives each field of the page its start-up text (its value attribute), and ticks the ring
+    buttons and boosters that are ticked at start."""
     path = os.path.join(folder, 'index.html')
     with open(path, encoding='utf-8') as f:
         page = f.read()
-    for control, text in fields.items():
+
+    def add(control, attribute):
+        nonlocal page
         tag = re.compile(r'<input\b[^>]*\bid="' + re.escape(control) + r'"[^>]*>')
         found = tag.search(page)
-        if not found or re.search(r'\bvalue=', found.group(0)):
-            continue
-        filled = found.group(0)[:-1].rstrip('/').rstrip() + f' value="{html.escape(text, quote=True)}">'
+        if not found or re.search(r'\s' + attribute.split('=')[0] + r'\b', found.group(0)):
+            return
+        filled = found.group(0)[:-1].rstrip('/').rstrip() + f' {attribute}>'
         page = page[:found.start()] + filled + page[found.end():]
+
+    for control, text in startup['values'].items():
+        add(control, f'value="{html.escape(text, quote=True)}"')
+    for control in startup['checked']:
+        add(control, 'checked')
     with open(path, 'w', encoding='utf-8') as f:
         f.write(page)
 

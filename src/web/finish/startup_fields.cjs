@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sheet's fields as the page shows them, computed by the page's own core under Node.js
 // when the site is finished, so that the page can show its first figures before its core has
-// loaded:   node startup_fields.cjs UNFINISHED_FOLDER   prints {"Edit30": "1", ...}
+// loaded:   node startup_fields.cjs UNFINISHED_FOLDER
+// prints {"values": {"Edit30": "1", ...}, "checked": ["RadioButton1", ...]}: each field's text, and
+// the ring buttons and boosters that are checked (as the page ticks them: ring r's stat s is
+// RadioButton 4(r-1)+s, booster b is CheckBox b).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -23,8 +26,17 @@ createVanthirCore({ wasmBinary: fs.readFileSync(path.join(folder, 'vanthir-core.
   const sheet = call('vsc_start_without_drawing_log');
   if (sheet.errors.length)
     throw new Error('the start-up sheet showed: ' + sheet.errors.join('; '));
-  const shown = {};
+  const values = {};
   for (const field of wiring.fields)
-    shown[field.control] = sheet.fields[field.name];
-  process.stdout.write(JSON.stringify(shown) + '\n');
+    values[field.control] = sheet.fields[field.name];
+  const checked = [];
+  sheet.ringStats.forEach((stat, ring) => {
+    if (stat >= 1 && stat <= 4)
+      checked.push('RadioButton' + (ring * 4 + stat));
+  });
+  sheet.boosters.forEach((on, box) => {
+    if (on)
+      checked.push('CheckBox' + (box + 1));
+  });
+  process.stdout.write(JSON.stringify({ values, checked }) + '\n');
 });

@@ -194,6 +194,7 @@
     showFields();
     showDoll();
     showHint();
+    showDollPositions();
     if (activeTab === 'TabSheet2')
       showChart();
     if (activeTab === 'TabSheet3')
@@ -492,6 +493,12 @@
         return;
       }
       moveTo(e);
+      // A tap shows the item, and the controls under the paper doll act on it: no tap does two
+      // things.
+      if (e.pointerType !== 'mouse') {
+        showDollActions({ x: sentHover.x, y: sentHover.y });
+        return;
+      }
       act([e.button === 2 ? '--doll-right' : '--doll', `${sentHover.x},${sentHover.y}`]);
     });
     // A right click, or a finger held down: the menu the hint attached there.
@@ -501,12 +508,164 @@
       moveTo(e);
       openMenu(doc.hint.menu, e.clientX, e.clientY);
     });
+    wireDollPositions();
+    wireDollActions();
+  }
+
+  // The position of the paper doll a picture pixel is in, if any.
+  function positionAt(x, y) {
+    return wiring.dollPositions.find((p) => x >= p.left && x <= p.right && y >= p.top && y <= p.bottom) || null;
+  }
+  const centre = (p) => ({ x: Math.floor((p.left + p.right) / 2), y: Math.floor((p.top + p.bottom) / 2) });
+  const spokenPosition = (name) => name.replace(/(\d)$/, ' $1');
+  // "Helm: Sports Cap", or what the position holds when nothing is worn there.
+  function positionText(name) {
+    return `${spokenPosition(name)}: ${doc.worn[name] ? doc.items[name]?.Name || 'empty' : 'taken off'}`;
+  }
+  // The pixel the hint is taken at, shown as the pointer's would be, at a place on the screen.
+  function hoverPicturePixel(pixel, clientX, clientY) {
+    hover = { ...pixel, clientX, clientY };
+    sendHover();
+  }
+
+  // The positions as buttons over the paper doll, one tab stop for all: the arrow keys move between
+  // them, Enter or Space is a left click there, the context-menu key or Shift+F10 opens the
+  // position's menu. A mouse goes through them to the paper doll.
+  const positionButtons = [];
+  function wireDollPositions() {
+    const box = $('dollPositions');
+    const { width, height } = core.dollSize;
+    const withMenu = new Set(wiring.menus.map((m) => m.position).concat('Weapon'));
+    wiring.dollPositions.forEach((p, i) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'position';
+      button.id = 'Position' + p.name;
+      button.tabIndex = i === 0 ? 0 : -1;
+      button.style.left = (100 * p.left) / width + '%';
+      button.style.top = (100 * p.top) / height + '%';
+      button.style.width = (100 * (p.right - p.left + 1)) / width + '%';
+      button.style.height = (100 * (p.bottom - p.top + 1)) / height + '%';
+      if (withMenu.has(p.name))
+        button.setAttribute('aria-haspopup', 'menu');
+      button.addEventListener('focus', () => {
+        for (const other of positionButtons)
+          other.tabIndex = other === button ? 0 : -1;
+        const box = button.getBoundingClientRect();
+        hoverPicturePixel(centre(p), box.right - 10, box.bottom - 14);
+      });
+      button.addEventListener('blur', () => {
+        hover = null;
+        tip.hidden = true;
+      });
+      button.addEventListener('click', () => {
+        const at = centre(p);
+        const box = button.getBoundingClientRect();
+        hoverPicturePixel(at, box.right - 10, box.bottom - 14);
+        act(['--doll', `${at.x},${at.y}`]);
+      });
+      button.addEventListener('keydown', (e) => {
+        if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+          e.preventDefault();
+          openPositionMenu(p, button);
+          return;
+        }
+        const next = neighbour(p, e.key);
+        if (next) {
+          e.preventDefault();
+          positionButtons[wiring.dollPositions.indexOf(next)].focus();
+        }
+      });
+      button.addEventListener('contextmenu', (e) => {
+        e.preventDefault();
+        if (popup.hidden)
+          openPositionMenu(p, button);
+      });
+      positionButtons.push(button);
+      box.append(button);
+    });
+  }
+
+  // The nearest position in the arrow's direction (Home and End: the first and last), if any.
+  function neighbour(from, key) {
+    const all = wiring.dollPositions;
+    if (key === 'Home' || key === 'End')
+      return key === 'Home' ? all[0] : all[all.length - 1];
+    const ways = { ArrowRight: [1, 0], ArrowLeft: [-1, 0], ArrowDown: [0, 1], ArrowUp: [0, -1] };
+    const way = ways[key];
+    if (!way)
+      return null;
+    const a = centre(from);
+    let best = null;
+    let bestScore = Infinity;
+    for (const p of all) {
+      const b = centre(p);
+      const along = (b.x - a.x) * way[0] + (b.y - a.y) * way[1];
+      const across = Math.abs((b.x - a.x) * way[1] + (b.y - a.y) * way[0]);
+      if (along <= 0)
+        continue;
+      const score = along + 2 * across;
+      if (score < bestScore) {
+        best = p;
+        bestScore = score;
+      }
+    }
+    return best;
+  }
+
+  function openPositionMenu(p, opener) {
+    const box = opener.getBoundingClientRect();
+    hoverPicturePixel(centre(p), box.right - 10, box.bottom - 14);
+    openMenu(doc.hint.menu, box.left + box.width / 2, box.bottom, opener);
+  }
+
+  function showDollPositions() {
+    positionButtons.forEach((button, i) => {
+      button.setAttribute('aria-label', positionText(wiring.dollPositions[i].name));
+    });
+    showDollActions(dollActionsAt);
+  }
+
+  // Under the paper doll after a tap: the item tapped, and what a click and the menu would do there.
+  let dollActionsAt = null; // the picture pixel tapped
+  function showDollActions(at) {
+    const p = at && positionAt(at.x, at.y);
+    dollActionsAt = p ? at : null;
+    $('dollActions').hidden = !p;
+    if (!p)
+      return;
+    $('dollActionsItem').textContent = positionText(p.name);
+    $('dollToggle').textContent = doc.worn[p.name] ? 'Take off' : 'Put on';
+    $('dollToggle').setAttribute('aria-label', `${doc.worn[p.name] ? 'Take off' : 'Put on'} ${spokenPosition(p.name)}`);
+    $('dollMenu').setAttribute('aria-label', `${spokenPosition(p.name)} menu`);
+    $('dollMenu').hidden = !wiring.menus.some((m) => m.position === p.name) && p.name !== 'Weapon';
+  }
+  function wireDollActions() {
+    const place = (button) => {
+      const box = button.getBoundingClientRect();
+      return [box.left, box.bottom];
+    };
+    $('dollToggle').addEventListener('click', () => {
+      const at = dollActionsAt;
+      if (!at)
+        return;
+      hoverPicturePixel(at, ...place($('dollToggle')));
+      act(['--doll', `${at.x},${at.y}`]);
+    });
+    $('dollMenu').addEventListener('click', () => {
+      const at = dollActionsAt;
+      if (!at)
+        return;
+      hoverPicturePixel(at, ...place($('dollMenu')));
+      openMenu(doc.hint.menu, ...place($('dollMenu')), $('dollMenu'));
+    });
   }
 
   // ---- Pop-up menus ------------------------------------------------------------------------
 
   const popup = $('popup');
-  function openMenu(name, clientX, clientY) {
+  let menuOpener = null; // where the focus goes back to when the menu closes
+  function openMenu(name, clientX, clientY, opener = null) {
     if (!name)
       return;
     const items = name === 'PopupWeapon' ? doc.weaponMenu : menus.get(name);
@@ -518,16 +677,20 @@
       const button = document.createElement('button');
       button.type = 'button';
       button.setAttribute('role', 'menuitem');
+      button.tabIndex = -1;
       button.textContent = item.caption;
       button.dataset.tag = item.tag;
       if (i === 0)
         button.classList.add('default'); // each menu's first item is its default
       button.addEventListener('click', () => {
-        closeMenu();
+        closeMenu(true);
         act(['--menu', `${name}=${item.tag}`]);
       });
       popup.append(button);
     });
+    const position = wiring.menus.find((m) => m.name === name)?.position || 'Weapon';
+    popup.setAttribute('aria-label', spokenPosition(position));
+    menuOpener = opener;
     popup.hidden = false;
     tip.hidden = true;
     const box = popup.getBoundingClientRect();
@@ -535,9 +698,31 @@
     popup.style.top = Math.max(0, Math.min(clientY, innerHeight - box.height - 4)) + 'px';
     popup.firstChild.focus();
   }
-  function closeMenu() {
+  function closeMenu(refocus = false) {
+    if (popup.hidden)
+      return;
+    const hadFocus = popup.contains(document.activeElement);
     popup.hidden = true;
+    if (menuOpener && (refocus || hadFocus))
+      menuOpener.focus();
+    menuOpener = null;
   }
+  popup.addEventListener('contextmenu', (e) => e.preventDefault());
+  popup.addEventListener('keydown', (e) => {
+    const items = [...popup.children];
+    const at = items.indexOf(document.activeElement);
+    const moves = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1 };
+    if (e.key in moves) {
+      e.preventDefault();
+      items[(moves[e.key] + items.length) % items.length].focus();
+    } else if (e.key === 'Tab') {
+      // The focus goes back where the menu came from, and the Tab goes on from there.
+      closeMenu(true);
+    } else if (e.key === 'Escape') {
+      e.stopPropagation();
+      closeMenu(true);
+    }
+  });
   document.addEventListener('pointerdown', (e) => {
     if (!popup.hidden && !popup.contains(e.target))
       closeMenu();
@@ -560,6 +745,8 @@
       const row = document.createElement('div');
       row.className = 'bar';
       row.id = 'ProgressBar' + (i + 1);
+      row.setAttribute('role', 'meter');
+      row.setAttribute('aria-valuemin', '0');
       row.style.setProperty('--column', columns.indexOf(wiring.chartBars[i].x) + 1);
       row.style.setProperty('--row', rows.indexOf(wiring.chartBars[i].y) + 1);
       row.innerHTML = '<span class="name"></span><span class="track"><span class="fill"></span></span>';
@@ -591,7 +778,10 @@
       const share = bar.max > 0 ? Math.min(1, Math.max(0, bar.position / bar.max)) : 0;
       row.querySelector('.fill').style.width = share * 100 + '%';
       row.title = bar.hint;
-      row.setAttribute('aria-label', `${bar.monster}: ${bar.position} of ${bar.max}`);
+      row.setAttribute('aria-label', bar.monster);
+      row.setAttribute('aria-valuemax', String(Math.max(0, bar.max)));
+      row.setAttribute('aria-valuenow', String(Math.min(Math.max(0, bar.max), Math.max(0, bar.position))));
+      row.setAttribute('aria-valuetext', `${bar.position} of ${bar.max}`);
     });
     showChartStatus();
   }
@@ -609,6 +799,7 @@
     for (const tab of document.querySelectorAll('[role=tab]')) {
       const selected = tab.id === id;
       tab.setAttribute('aria-selected', String(selected));
+      tab.tabIndex = selected ? 0 : -1;
       $(tab.getAttribute('aria-controls')).hidden = !selected;
     }
     closeMenu();
@@ -628,9 +819,9 @@
   const kPlotted = [
     { name: 'Attack', colour: '#c62828', on: true },
     { name: 'Defence', colour: '#1565c0', on: true },
-    { name: 'HP', colour: '#2e7d32', on: true },
+    { name: 'HP', colour: '#256b29', on: true },
     { name: 'MP', colour: '#6a1b9a', on: true },
-    { name: 'MagicAttack', label: 'Magic Attack', colour: '#ef6c00', on: true },
+    { name: 'MagicAttack', label: 'Magic Attack', colour: '#a84300', on: true },
     { name: 'Weight', colour: '#5d4037', on: false },
   ];
   let progression = null; // levels 1 to 600 of the sheet as it stands
@@ -881,8 +1072,20 @@
         undoOrRedo(false, field);
       }
     });
-    for (const tab of document.querySelectorAll('[role=tab]'))
+    const tabs = [...document.querySelectorAll('[role=tab]')];
+    for (const tab of tabs)
       tab.addEventListener('click', () => selectTab(tab.id));
+    // The arrow keys go from tab to tab and show its page; Home and End to the first and last.
+    $('TabSheet1').parentElement.addEventListener('keydown', (e) => {
+      const at = tabs.indexOf(document.activeElement);
+      const moves = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: tabs.length - 1 };
+      if (at < 0 || !(e.key in moves))
+        return;
+      e.preventDefault();
+      const tab = tabs[(moves[e.key] + tabs.length) % tabs.length];
+      tab.focus();
+      selectTab(tab.id);
+    });
     // A code typed or pasted into the address opens as Paste Build Code opens it.
     window.addEventListener('hashchange', () => openAddress());
   }
@@ -924,7 +1127,7 @@
     show(core.startWithoutDrawingLog()); // the page draws the paper doll's pixels, never its list
     buildChart();
     openAddress(address);
-    document.documentElement.classList.remove('opening-link');
+    document.documentElement.classList.remove('linked'); // the link's own figures are shown
     document.body.dataset.ready = 'yes';
   }
 
