@@ -204,17 +204,17 @@ class AccessTest(unittest.TestCase):
             self.open(driver)
             tab_to(driver, 'TabSheet')
             self.assertEqual(focused(driver), 'TabSheet1')
-            walk = [(Keys.ARROW_RIGHT, 2), (Keys.ARROW_RIGHT, 3), (Keys.ARROW_RIGHT, 1), (Keys.ARROW_LEFT, 3),
-                    (Keys.HOME, 1), (Keys.END, 3), (Keys.ARROW_LEFT, 2)]
+            walk = [(Keys.ARROW_RIGHT, 2), (Keys.ARROW_RIGHT, 3), (Keys.ARROW_RIGHT, 4), (Keys.ARROW_RIGHT, 1),
+                    (Keys.ARROW_LEFT, 4), (Keys.HOME, 1), (Keys.END, 4), (Keys.ARROW_LEFT, 3), (Keys.ARROW_LEFT, 2)]
             for key, page in walk:
                 keys(driver, key)
                 self.assertEqual(focused(driver), f'TabSheet{page}')
                 state = driver.execute_script(
-                    "return [1, 2, 3].map(n => [document.getElementById('TabSheet' + n).getAttribute('aria-selected'),"
+                    "return [1, 2, 3, 4].map(n => [document.getElementById('TabSheet' + n).getAttribute('aria-selected'),"
                     " document.getElementById('TabSheet' + n).tabIndex,"
                     " document.getElementById('page' + n).getClientRects().length > 0])")
                 self.assertEqual(state, [['true' if n == page else 'false', 0 if n == page else -1, n == page]
-                                         for n in (1, 2, 3)])
+                                         for n in (1, 2, 3, 4)])
             self.assertEqual(driver.find_element('id', 'TabSheet2').aria_role, 'tab')
             # On the chart page, the Tab key goes from the tab into its page.
             keys(driver, Keys.TAB)

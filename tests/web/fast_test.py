@@ -118,16 +118,15 @@ class FastTest(unittest.TestCase):
                 stem, suffix = os.path.splitext(name)
                 with open(os.path.join(ARGS.site, finished(stem, suffix)), encoding='utf-8') as file:
                     lines = file.read().splitlines()
-                # Our files: the licence's line, then the code without its comments and layout, and
-                # smaller than their source; Emscripten's without its layout.
+                # Each file: the licence's line, then the code without its comments and layout; the
+                # page's own files smaller than their source.
+                self.assertIn('SPDX-License-Identifier: GPL-3.0-or-later', lines[0][:80])
                 source = os.path.join(SOURCE, 'src', 'web', 'page', name)
-                ours = os.path.isfile(source)
-                if ours:
-                    self.assertIn('SPDX-License-Identifier: GPL-3.0-or-later', lines[0][:80])
+                if os.path.isfile(source):
                     self.assertLess(os.path.getsize(os.path.join(ARGS.site, finished(stem, suffix))),
                                     0.85 * os.path.getsize(source))
                 self.assertLess(len(lines), 12)
-                comments = [line[:80] for line in lines[1 if ours else 0:] if line.lstrip().startswith(('//', '/*'))]
+                comments = [line[:80] for line in lines[1:] if line.lstrip().startswith(('//', '/*'))]
                 self.assertEqual(comments, [])
 
 

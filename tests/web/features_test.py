@@ -339,6 +339,8 @@ class FeaturesTest(unittest.TestCase):
         gear = self.sheet.json(['--paste', code, '--progression'])
         timeline = self.progression_page(actions)
         self.assertTrue(timeline.is_displayed())
+        # Wholly in view: Selenium's offsets count from the centre of the part in view.
+        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", timeline)
         width = timeline.size['width']
         left, right = 64, 12  # the plot's margins, which the timeline's levels line up with
 
