@@ -11,5 +11,6 @@ scripts/web.sh
 command -v npm >/dev/null || scripts/ensure-packages.sh npm
 (cd tests/web && npm ci --no-audit --no-fund)
 cmake --build --preset test --target vanthir-sheet
-# Here nothing may be missing: a test that cannot run fails instead of being skipped.
-VSC_WEB_TESTS_REQUIRED=1 ctest --preset test -R '^web_' --no-tests=error "$@"
+# Here nothing may be missing: a test that cannot run fails instead of being skipped. Two at a time:
+# each has its own server and browser, and mostly waits on them.
+VSC_WEB_TESTS_REQUIRED=1 ctest --preset test -R '^web_' --no-tests=error --parallel 2 "$@"
