@@ -18,7 +18,6 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 
-SKIPPED = 77
 ARGS = None
 JAREXX = ['--type', 'Level=520', '--type', 'Character=Jarexx']
 KITARA = ['--type', 'Character=Kitara', '--type', 'Level=555', '--doll', '70,182', '--type', 'AllocDex=30',
@@ -371,18 +370,9 @@ def main():
     parser.add_argument('--site', required=True)
     parser.add_argument('--sheet', required=True)
     parser.add_argument('--axe', required=True, help="axe-core's axe.min.js")
-    ARGS, rest = parser.parse_known_args()
-    required = os.environ.get('VSC_WEB_TESTS_REQUIRED') == '1'
-    missing = browser.missing_pieces()
-    if not os.path.isfile(os.path.join(ARGS.site, 'index.html')):
-        missing.append(f'the site in {ARGS.site} (scripts/web.sh builds it)')
-    if not os.path.isfile(ARGS.axe):
-        missing.append(f'axe-core in {ARGS.axe} (npm ci in tests/web installs it)')
-    if missing:
-        print('browser tests skipped, missing: ' + ', '.join(missing))
-        sys.exit(1 if required else SKIPPED)
-    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
-    sys.exit(0 if program.result.wasSuccessful() else 1)
+    ARGS, rest = browser.run_test_program(
+        parser, lambda args: [(args.axe, f'axe-core in {args.axe} (npm ci in tests/web installs it)')])
+    browser.run_cases(rest)
 
 
 if __name__ == '__main__':

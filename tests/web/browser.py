@@ -269,3 +269,28 @@ class Sheet:
 
     def close(self):
         self.folder.cleanup()
+
+
+def run_test_program(parser, also_needed=()):
+    """The start of every browser test program: reads its arguments (--site among them) and
+    returns them with what is left for unittest; exits 77 (skipped) when the browser, the site or
+    a file also_needed names (a list of (path, words), or a function of the arguments giving one)
+    is missing, or 1 where VSC_WEB_TESTS_REQUIRED=1 says that the tests must run."""
+    args, rest = parser.parse_known_args()
+    missing = missing_pieces()
+    if not os.path.isfile(os.path.join(args.site, 'index.html')):
+        missing.append(f'the site in {args.site} (scripts/web.sh builds it)')
+    for path, words in also_needed(args) if callable(also_needed) else also_needed:
+        if not os.path.isfile(path):
+            missing.append(words)
+    if missing:
+        print('browser tests skipped, missing: ' + ', '.join(missing))
+        sys.exit(1 if os.environ.get('VSC_WEB_TESTS_REQUIRED') == '1' else 77)
+    return args, rest
+
+
+def run_cases(rest):
+    """Runs the test cases of the program's module and exits with their verdict."""
+    import unittest
+    program = unittest.main(module='__main__', argv=[sys.argv[0], *rest], exit=False, verbosity=2)
+    sys.exit(0 if program.result.wasSuccessful() else 1)

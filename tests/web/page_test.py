@@ -21,7 +21,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 from random_actions import random_script  # noqa: E402
 
-SKIPPED = 77
 ARGS = None
 STARTUP_CODE = 'VTH1:UGhpbGFyCjEKMAowCjAKMAowCgEEBAAAAAAAAAAAAAAAAAEAAAAA_w9D6rDF'
 
@@ -591,16 +590,8 @@ def main():
     parser.add_argument('--site', required=True)
     parser.add_argument('--sheet', required=True)
     parser.add_argument('--shots', help='a folder for screenshots of the page')
-    ARGS, rest = parser.parse_known_args()
-    required = os.environ.get('VSC_WEB_TESTS_REQUIRED') == '1'
-    missing = browser.missing_pieces()
-    if not os.path.isfile(os.path.join(ARGS.site, 'index.html')):
-        missing.append(f'the site in {ARGS.site} (scripts/web.sh builds it)')
-    if missing:
-        print('browser tests skipped, missing: ' + ', '.join(missing))
-        sys.exit(1 if required else SKIPPED)
-    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
-    sys.exit(0 if program.result.wasSuccessful() else 1)
+    ARGS, rest = browser.run_test_program(parser)
+    browser.run_cases(rest)
 
 
 if __name__ == '__main__':
