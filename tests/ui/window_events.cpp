@@ -267,8 +267,10 @@ std::string WindowEvents::clickControl() {
     const QPoint p(between(0, w->width() - 1), between(0, w->height() - 1));
     int button = chance(85) ? 0 : between(1, 2);
     // A scroll bar's context menu is Qt's own and runs an event loop of its own (QMenu::exec),
-    // which these events would never reach: a scroll bar is clicked with the left button.
-    if (qobject_cast<QScrollBar*>(w))
+    // which these events would never reach: a scroll bar is clicked with the left button, whether
+    // it was picked itself or lies under the point in the control picked (a scroll area's corner).
+    const QWidget* hit = w->childAt(p) ? w->childAt(p) : w;
+    if (qobject_cast<const QScrollBar*>(hit))
         button = 0;
     const bool twice = chance(5);
     click(w, p, button, twice);
