@@ -138,6 +138,7 @@
     entered: [],
     progressed: [], // run with each new progression of the Progression page
     plotLevelAt: (e) => levelAt(e), // the level under the pointer on the plot, or null
+    canvasFor: (canvas, width, height) => canvasFor(canvas, width, height),
     plotMargin: null,
   };
   const kMostSent = 100000; // a page left open for long stops keeping the list
@@ -890,21 +891,28 @@
     return i >= 0 && i < levels.length ? levels[i].Level : null;
   }
 
+  // A canvas drawn at width x height CSS pixels in the screen's own pixels: its context, cleared,
+  // with CSS pixels as its units.
+  function canvasFor(canvas, width, height) {
+    const ratio = window.devicePixelRatio || 1;
+    if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
+      canvas.width = Math.round(width * ratio);
+      canvas.height = Math.round(height * ratio);
+      canvas.style.height = height + 'px';
+    }
+    const g = canvas.getContext('2d');
+    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    g.clearRect(0, 0, width, height);
+    return g;
+  }
+
   function drawPlot() {
     const plot = $('plot');
     // Drawn at the size it is shown, in the screen's own pixels.
     const shownWidth = plot.getBoundingClientRect().width || 700;
-    const ratio = window.devicePixelRatio || 1;
     const W = shownWidth;
     const H = Math.round(Math.min(360, Math.max(220, shownWidth * 0.45)));
-    if (plot.width !== Math.round(W * ratio) || plot.height !== Math.round(H * ratio)) {
-      plot.width = Math.round(W * ratio);
-      plot.height = Math.round(H * ratio);
-      plot.style.height = H + 'px';
-    }
-    const g = plot.getContext('2d');
-    g.setTransform(ratio, 0, 0, ratio, 0, 0);
-    g.clearRect(0, 0, W, H);
+    const g = canvasFor(plot, W, H);
     if (!progression)
       return;
     const levels = progression.levels;

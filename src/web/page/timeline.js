@@ -58,16 +58,8 @@
     if (!progression)
       return;
     const { width, m, xOf } = geometry();
-    const ratio = window.devicePixelRatio || 1;
     const height = kRowHeight * kPositions.length;
-    if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
-      canvas.width = Math.round(width * ratio);
-      canvas.height = Math.round(height * ratio);
-      canvas.style.height = height + 'px';
-    }
-    const g = canvas.getContext('2d');
-    g.setTransform(ratio, 0, 0, ratio, 0, 0);
-    g.clearRect(0, 0, width, height);
+    const g = page.canvasFor(canvas, width, height);
     g.font = '10px sans-serif';
     g.textBaseline = 'middle';
     kPositions.forEach((position, row) => {
