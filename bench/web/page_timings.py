@@ -20,19 +20,41 @@ import browser  # noqa: E402
 KINDS = [('WebAssembly', ('.wasm',)), ('JavaScript', ('.js',)), ('pictures', ('.bin', '.json')),
          ('HTML and CSS', ('.html', '.css')), ('other', ('',))]
 # Typing into the level field, one keystroke an event, for characters whose equipment differs.
+# The core answers on its own thread: each keystroke's time runs from the event to the redraw
+# of its answer, and the next keystroke waits for it.
 TYPING = """
+const [character, keys, done] = arguments;
 const field = document.getElementById('Edit30');
 const combo = document.getElementById('ComboBox1');
-combo.value = arguments[0];
-combo.dispatchEvent(new Event('input'));
-const taken = [];
-for (let i = 0; i < arguments[1]; ++i) {
-  field.value = String(1 + (i * 37) % 650);
-  field.dispatchEvent(new Event('input'));
-  taken.push(window.vanthir.lastTiming);
-}
-return taken;
+(async () => {
+  combo.value = character;
+  combo.dispatchEvent(new Event('input'));
+  await window.vanthir.idle();
+  const taken = [];
+  for (let i = 0; i < keys; ++i) {
+    field.value = String(1 + (i * 37) % 650);
+    field.dispatchEvent(new Event('input'));
+    await window.vanthir.idle();
+    taken.push(window.vanthir.lastTiming);
+  }
+  done(taken);
+})();
 """
+# A question to the core, timed from the page: asked, answered and handed back, `runs` times.
+TIMED = """
+const [op, args, runs, done] = arguments;
+(async () => {
+  const c = window.vanthir.calculator, out = [];
+  for (let i = 0; i < runs; ++i) {
+    const t = performance.now();
+    await c[op](...args);
+    out.push(performance.now() - t);
+  }
+  done(out);
+})();
+"""
+# Planner goals on a level-600 sheet with 100 power pellets.
+PLANNED = ['max Attack', 'max kills GW', 'max HP, Attack>=30000', 'min Level, HP>=40000']
 
 
 def sizes(site):
@@ -59,11 +81,9 @@ def sizes(site):
 MARKS = """
 const at = (name) => (performance.getEntriesByName(name)[0] || {}).startTime;
 const page = performance.getEntriesByName(location.href)[0] || performance.getEntriesByType('navigation')[0];
-return [at('first-contentful-paint'), page.domContentLoadedEventStart, at('vanthir-core-compiled'),
-        at('vanthir-pictures-unpacked'), at('vanthir-pictures-decoded'), window.vanthir.firstFiguresAt];
+return [at('first-contentful-paint'), page.domContentLoadedEventStart, window.vanthir.firstFiguresAt];
 """
-STEPS = ['start-up figures painted', 'page parsed', 'core compiled', 'pictures unpacked', 'pictures decoded',
-         'core\'s figures']
+STEPS = ['start-up figures painted', 'page parsed', 'core\'s figures']
 # The page is written with the start-up sheet's figures: they are its first figures, shown with its
 # first paint; the core's own follow when it has started.
 PAINTED = "return (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime"
@@ -92,22 +112,35 @@ def first_figures(server, loads):
 def keystrokes(server, keys):
     with browser.chromium() as driver:
         browser.open_page(driver, server.url('index.html'))
-        driver.execute_script(TYPING, 'Philar', 200)  # the engine warms up
+        driver.execute_async_script(TYPING, 'Philar', 200)  # the engine warms up
         print(f'One keystroke in the level field, recalculation and redraw, ms ({keys} a character):')
         medians = []
         for character in ('Philar', 'Kitara', 'Destino', 'Sadad'):
-            taken = sorted(driver.execute_script(TYPING, character, keys))
+            taken = sorted(driver.execute_async_script(TYPING, character, keys))
             medians.append(statistics.median(taken))
             print(f'  {character:9} median {medians[-1]:5.2f}  90% {taken[int(len(taken) * 0.9)]:5.2f}'
                   f'  slowest {taken[-1]:5.2f}')
         within = 'met' if max(medians) <= 2 else 'NOT met'
         print(f'  target within 2 ms: {within}')
-        runs = sorted(driver.execute_script(
-            'const c = window.vanthir.calculator, out = [];'
-            'for (let i = 0; i < 20; ++i) { const t = performance.now(); c.progression(1, 600);'
-            ' out.push(performance.now() - t); } return out;'))
+        runs = sorted(driver.execute_async_script(TIMED, 'progression', [1, 600], 20))
         print(f'The progression over levels 1-600 (the Progression page), median of 20: '
               f'{statistics.median(runs):.1f} ms')
+
+
+def planner(server):
+    with browser.chromium() as driver:
+        browser.open_page(driver, server.url('index.html'))
+        for name, value in (('Edit30', '600'), ('Edit17', '100')):
+            field = driver.find_element('id', name)
+            field.clear()
+            field.send_keys(value)
+        print('The planner on a level-600 sheet with 100 power pellets, asked from the page (median of 5, ms):')
+        slowest = 0
+        for goal in PLANNED:
+            runs = sorted(driver.execute_async_script(TIMED, 'plan', [goal], 5))
+            slowest = max(slowest, statistics.median(runs))
+            print(f'  {goal:28} {statistics.median(runs):7.1f}  ({runs[0]:.1f}-{runs[-1]:.1f})')
+        print(f'  target within 100 ms: {"met" if slowest <= 100 else "NOT met"}')
 
 
 def main():
@@ -120,6 +153,7 @@ def main():
     with browser.SiteServer(args.site) as server:
         first_figures(server, args.loads)
         keystrokes(server, args.keys)
+        planner(server)
 
 
 if __name__ == '__main__':

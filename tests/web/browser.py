@@ -5,8 +5,10 @@ import base64
 import contextlib
 import json
 import os
+import re
 import socket
 import subprocess
+import shutil
 import sys
 import tempfile
 import time
@@ -79,6 +81,44 @@ class SiteServer:
         return f'http://127.0.0.1:{self.port}/{path}'
 
 
+# The page's core answers on a thread of its own: what an event changes is shown a moment later.
+# Before each command the tests send, a page that has started is let finish what it was asked, as a
+# person looks at the page once it has answered.
+IDLE = """
+const done = arguments[arguments.length - 1];
+const page = window.vanthir;
+const started = page && page.idle && document.body && document.body.dataset.ready === 'yes';
+(started ? page.idle() : Promise.resolve()).then(() => done(true), () => done(false));
+"""
+UNWAITED = {'newSession', 'quit', 'get', 'getLog', 'executeCdpCommand', 'w3cExecuteScriptAsync'}
+
+
+def wait_for_the_page_before_each_command(driver):
+    from selenium.webdriver.remote.command import Command
+
+    execute = driver.execute
+    waiting = False
+
+    def execute_when_idle(command, params=None):
+        nonlocal waiting
+        if not waiting and command not in UNWAITED:
+            waiting = True
+            try:
+                execute(Command.W3C_EXECUTE_SCRIPT_ASYNC, {'script': IDLE, 'args': []})
+            except Exception:  # noqa: BLE001 - no page to wait for (navigating, closed, a dialog)
+                pass
+            finally:
+                waiting = False
+        return execute(command, params)
+
+    driver.execute = execute_when_idle
+
+
+def settle(driver):
+    """Waits until the page shows the answers to everything it asked its core."""
+    driver.execute_async_script(IDLE)
+
+
 @contextlib.contextmanager
 def chromium(width=1100, height=900, phone=False):
     """A fresh headless Chromium with a profile of its own, closed afterwards; as `phone`, a touch
@@ -92,6 +132,7 @@ def chromium(width=1100, height=900, phone=False):
         for flag in CHROMIUM_FLAGS + [f'--user-data-dir={profile}', f'--window-size={width},{height}']:
             options.add_argument(flag)
         driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        wait_for_the_page_before_each_command(driver)
         try:
             driver.set_script_timeout(120)
             if phone:
@@ -124,48 +165,72 @@ def wait_until_ready(driver):
         time.sleep(0.05)
 
 
-# Wraps the core's factory before the page's scripts run, so that the export named makes the
-# WebAssembly memory grow while it runs, on its first two calls, as a call that allocates does when
-# the memory is full: each asks for more than the whole memory and gives it back.
-# window.vanthirMemoryGrowths counts the growths.
+# The core's factory wrapped on the core's thread, so that the export named makes the WebAssembly
+# memory grow while it runs, on its first two calls, as a call that allocates does when the memory
+# is full: each asks for more than the whole memory and gives it back. Each answer the thread sends
+# carries the growths so far, which the page's side keeps in window.vanthirMemoryGrowths.
 GROWING_MEMORY = """
 (() => {
   const name = %s;
-  let factory;
-  window.vanthirMemoryGrowths = 0;
-  Object.defineProperty(window, 'createVanthirCore', {
-    configurable: true,
-    get: () => factory,
-    set: (original) => {
-      factory = (...args) => original(...args).then((module) => {
-        const call = module[name];
-        let calls = 0;
-        module[name] = (...a) => {
-          if (calls++ < 2) {
-            const before = module.HEAPU8.length;
-            module._free(module._malloc(before));
-            if (module.HEAPU8.length > before)
-              ++window.vanthirMemoryGrowths;
-          }
-          return call(...a);
-        };
-        return module;
-      });
-    },
+  let growths = 0;
+  const original = createVanthirCore;
+  createVanthirCore = (...args) => original(...args).then((module) => {
+    const call = module[name];
+    let calls = 0;
+    module[name] = (...a) => {
+      if (calls++ < 2) {
+        const before = module.HEAPU8.length;
+        module._free(module._malloc(before));
+        if (module.HEAPU8.length > before)
+          ++growths;
+      }
+      return call(...a);
+    };
+    return module;
   });
+  const post = self.postMessage.bind(self);
+  self.postMessage = (message, transfer) => post({ ...message, memoryGrowths: growths }, transfer);
+})();
+"""
+COUNTING_GROWTHS = """
+(() => {
+  const Original = window.Worker;
+  window.vanthirMemoryGrowths = 0;
+  window.Worker = function (...args) {
+    const worker = new Original(...args);
+    worker.addEventListener('message', (e) => {
+      window.vanthirMemoryGrowths = e.data.memoryGrowths || 0;
+    });
+    return worker;
+  };
 })();
 """
 
 
 @contextlib.contextmanager
-def growing_memory(driver, export):
-    """Pages opened inside grow the core's memory within each of the first two calls of `export`."""
-    script = driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                    {'source': GROWING_MEMORY % json.dumps(export)})
-    try:
-        yield
-    finally:
-        driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script['identifier']})
+def growing_memory(driver, site, export):
+    """A copy of the site whose core grows its memory within each of the first two calls of
+    `export`, served; its pages, opened in `driver`, count the growths."""
+    with tempfile.TemporaryDirectory(prefix='vanthir-growing-') as folder:
+        copy = os.path.join(folder, 'site')
+        shutil.copytree(site, copy)
+        worker = next(n for n in os.listdir(copy) if n.startswith('core_worker.') and n.endswith('.js'))
+        for packed in (worker + '.br', worker + '.gz'):
+            if os.path.exists(os.path.join(copy, packed)):
+                os.remove(os.path.join(copy, packed))
+        path = os.path.join(copy, worker)
+        with open(path, encoding='utf-8') as f:
+            text = f.read()
+        text = re.sub(r'(importScripts\([^)]*\);?)', lambda m: m.group(1) + GROWING_MEMORY % json.dumps(export),
+                      text, count=1)
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(text)
+        script = driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': COUNTING_GROWTHS})
+        try:
+            with SiteServer(copy) as server:
+                yield server
+        finally:
+            driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script['identifier']})
 
 
 def press_key(driver, key, code, ctrl=False, shift=False):

@@ -16,6 +16,7 @@ import re
 import sys
 import time
 import unittest
+import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
@@ -48,7 +49,7 @@ class FastTest(unittest.TestCase):
                 driver.find_element('id', 'Button1').click()
                 expected = sheet.json(['--paste', code, '--click', 'Button1'])
                 self.assertEqual(browser.page_fields(driver, driver.execute_script(
-                    'return window.vanthir.calculator.wiring()')), expected['fields'])
+                    'return window.vanthir.wiring()')), expected['fields'])
                 # What came over the network, compressed, against what it unpacked to.
                 sizes = driver.execute_script(
                     "return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))"
@@ -56,12 +57,19 @@ class FastTest(unittest.TestCase):
                     " e.decodedBodySize])")
                 fetched = {name: (encoded, decoded) for name, encoded, decoded in sizes}
                 for name in ['index.html'] + [finished(stem, suffix) for stem, suffix in
-                                              [('page', '.js'), ('page', '.css'), ('vanthir-core', '.js'),
-                                               ('vanthir-core', '.wasm')]]:
+                                              [('page', '.js'), ('page', '.css'), ('core_worker', '.js')]]:
                     self.assertIn(name, fetched)
                     encoded, decoded = fetched[name]
                     self.assertEqual(decoded, os.path.getsize(os.path.join(ARGS.site, name)), name)
                     self.assertLess(encoded, decoded * 0.6, name)
+                # The core's own files come to its thread, whose fetches the page does not list: asked
+                # for as a browser asks, they come compressed too.
+                for name in [finished('vanthir-core', '.js'), finished('vanthir-core', '.wasm')]:
+                    request = urllib.request.Request(url + name, headers={'Accept-Encoding': 'br, gzip'})
+                    with urllib.request.urlopen(request, timeout=10) as answer:
+                        encoded = len(answer.read())
+                        self.assertIn(answer.headers['Content-Encoding'], ('br', 'gzip'), name)
+                    self.assertLess(encoded, os.path.getsize(os.path.join(ARGS.site, name)) * 0.6, name)
         finally:
             sheet.close()
 
@@ -73,7 +81,7 @@ class FastTest(unittest.TestCase):
             with served(ARGS.site) as url:
                 with browser.chromium() as driver:
                     browser.open_page(driver, url + 'index.html')
-                    wiring = driver.execute_script('return window.vanthir.calculator.wiring()')
+                    wiring = driver.execute_script('return window.vanthir.wiring()')
                 # Each in a fresh browser, which has no service worker to answer for the network.
                 for fragment in ('', '#' + code):
                     with self.subTest(address='index.html' + fragment), browser.chromium() as driver:

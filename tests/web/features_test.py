@@ -58,7 +58,7 @@ class FeaturesTest(unittest.TestCase):
         cls.browser_context = browser.chromium()
         cls.driver = cls.browser_context.__enter__()
         browser.open_page(cls.driver, cls.server.url('index.html'))
-        cls.wiring = cls.driver.execute_script('return window.vanthir.calculator.wiring()')
+        cls.wiring = cls.driver.execute_script('return window.vanthir.wiring()')
 
         cls.downloads = ARGS.downloads or tempfile.mkdtemp(prefix='vanthir-downloads-')
         os.makedirs(cls.downloads, exist_ok=True)

@@ -48,7 +48,7 @@ class PageTest(unittest.TestCase):
         cls.browser_context = browser.chromium()
         cls.driver = cls.browser_context.__enter__()
         browser.open_page(cls.driver, cls.server.url('index.html'))
-        cls.wiring = cls.driver.execute_script('return window.vanthir.calculator.wiring()')
+        cls.wiring = cls.driver.execute_script('return window.vanthir.wiring()')
 
     @classmethod
     def tearDownClass(cls):
@@ -292,16 +292,16 @@ class PageTest(unittest.TestCase):
             script = random_script(seed, codes, self.wiring)
             with self.subTest(seed=seed, script=script):
                 expected = self.sheet.json(script)
-                text = self.driver.execute_script(
-                    'const c = window.vanthir.calculator; c.start();'
-                    ' return JSON.stringify(c.run(arguments[0]))', script)
+                text = self.driver.execute_async_script(
+                    'const c = window.vanthir.calculator, done = arguments[1]; c.startWithLog();'
+                    ' c.run(arguments[0]).then((a) => done(JSON.stringify(a.doc)))', script)
                 shown = json.loads(text)
                 self.assertEqual(shown, expected)
                 self.assertEqual(ordered(shown), ordered(expected))
                 # The page's own sheet keeps no drawing log: the same document, the drawings left out.
-                text = self.driver.execute_script(
-                    'const c = window.vanthir.calculator; c.startWithoutDrawingLog();'
-                    ' return JSON.stringify(c.run(arguments[0]))', script)
+                text = self.driver.execute_async_script(
+                    'const c = window.vanthir.calculator, done = arguments[1]; c.start();'
+                    ' c.run(arguments[0]).then((a) => done(JSON.stringify(a.doc)))', script)
                 del expected['paperDoll']
                 self.assertEqual(ordered(json.loads(text)), ordered(expected))
 
@@ -440,8 +440,8 @@ class PageTest(unittest.TestCase):
         # again at the first click.
         for export in ('_vsc_picture_store', '_vsc_doll_rgba'):
             with self.subTest(export=export):
-                with browser.growing_memory(self.driver, export):
-                    self.open('#' + code)
+                with browser.growing_memory(self.driver, ARGS.site, export) as server:
+                    browser.open_page(self.driver, server.url('index.html') + '#' + code)
                     self.driver.find_element('id', 'Button1').click()
                 self.assertGreater(self.driver.execute_script('return window.vanthirMemoryGrowths'), 0)
                 self.assertTrue(self.driver.find_element('id', 'messageBox').get_attribute('hidden'))

@@ -18,6 +18,7 @@
   }
 
   async function copyLink() {
+    await page.answered(); // the link to the sheet as the last event left it
     const text = link();
     if (!text) {
       noCode();
@@ -38,6 +39,7 @@
   }
 
   async function share() {
+    await page.answered();
     const url = link();
     if (!url) {
       noCode();

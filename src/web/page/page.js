@@ -10,107 +10,73 @@
 
   // ---- The core ----------------------------------------------------------------------------
 
-  // Start-up is cut into tasks, none long enough to keep a tap waiting on a slow phone.
-  const PICTURES_A_TASK = 40;
   const nextTask = () =>
     globalThis.scheduler?.yield ? scheduler.yield() : new Promise((resolve) => setTimeout(resolve, 0));
-  // The page as the HTML draws it is painted before the core starts (its files load meanwhile);
-  // a page opened in a background tab, which paints no frame, starts all the same.
+  // The page as the HTML draws it is painted before the core's answers are shown; a page opened in
+  // a background tab, which paints no frame, starts all the same.
   const firstFrame = () =>
     new Promise((resolve) => {
       requestAnimationFrame(() => setTimeout(resolve, 0));
       setTimeout(resolve, 100);
     });
 
-  // Our pictures, as the page's own files: the picture files one after another, and their list.
-  // The server sends them compressed; a file that is still gzip-compressed is unpacked here.
-  async function fetchPictures() {
-    const [index, packed] = await Promise.all([
-      fetch('pictures.json').then((r) => r.json()),
-      fetch('pictures.bin').then((r) => r.arrayBuffer()),
-    ]);
-    let bytes = new Uint8Array(packed);
-    if (bytes[0] === 0x1f && bytes[1] === 0x8b) {
-      const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-      bytes = new Uint8Array(await new Response(unpacked).arrayBuffer());
-    }
-    performance.mark('vanthir-pictures-unpacked');
-    return { index, bytes };
-  }
-
-  // The C interface of web/calculator_interface.h, with texts as JSON.
-  async function loadCore() {
-    const [module, pictures] = await Promise.all([
-      createVanthirCore().then((m) => {
-        performance.mark('vanthir-core-compiled');
-        return m;
-      }),
-      fetchPictures(),
-    ]);
-    const call = (name, types = [], args = []) => JSON.parse(module.ccall(name, 'string', types, args));
-    // The pictures go to the core a share at a time, each share its own task, so that the page
-    // keeps answering while they are decoded.
-    let at = 0;
-    for (let first = 0; first < pictures.index.length; first += PICTURES_A_TASK) {
-      const share = pictures.index.slice(first, first + PICTURES_A_TASK);
-      const size = share.reduce((sum, file) => sum + file.size, 0);
-      // A call that allocates may grow the core's memory, which makes every view of the memory
-      // taken before it unusable: the memory is looked at only once the call is done.
-      const store = module._vsc_picture_store(size);
-      module.HEAPU8.set(pictures.bytes.subarray(at, at + size), store);
-      at += size;
-      const added = call('vsc_add_pictures', ['string'], [JSON.stringify(share)]);
-      if (added.usageError)
-        throw new Error(added.usageError);
-      await nextTask();
-    }
-    performance.mark('vanthir-pictures-decoded');
-    const width = module._vsc_doll_width();
-    const height = module._vsc_doll_height();
+  // The core runs on a thread of its own (core_worker.js): the page asks, and shows each answer as
+  // it comes, in the order asked. `asking` counts the questions not yet answered.
+  function startCore() {
+    const worker = new Worker('core_worker.js');
+    const waiting = new Map();
+    let next = 0;
+    worker.onmessage = ({ data }) => {
+      const { resolve, reject } = waiting.get(data.id);
+      waiting.delete(data.id);
+      if (data.error !== undefined)
+        reject(new Error(data.error));
+      else
+        resolve(data);
+    };
+    worker.onerror = (e) => {
+      e.preventDefault();
+      for (const { reject } of waiting.values())
+        reject(new Error(e.message || 'the core stopped'));
+      waiting.clear();
+    };
+    const ask = (op, args) =>
+      new Promise((resolve, reject) => {
+        waiting.set(++next, { resolve, reject });
+        worker.postMessage({ id: next, op, args });
+      });
+    const json = (op, args) => ask(op, args).then((answer) => JSON.parse(answer.result));
+    // A sheet's answer: its document, whether Undo and Redo have something to do, the paper doll.
+    const sheet = (op, args) =>
+      ask(op, args).then(({ result }) => ({ ...result, doc: result.json === null ? null : JSON.parse(result.json) }));
     return {
-      wiring: () => call('vsc_wiring'),
-      // A new sheet, the window shown: its documents are vanthir-sheet's.
-      start: () => call('vsc_start'),
-      // The same sheet without the paper doll's drawing log, which the page never reads: its
-      // documents leave out the list of drawings.
-      startWithoutDrawingLog: () => call('vsc_start_without_drawing_log'),
-      // vanthir-sheet's arguments, such as ['--click', 'Button1']: the sheet's document after them.
-      run: (args) => call('vsc_run', ['string'], [JSON.stringify(args)]),
+      asking: () => waiting.size,
+      wiring: () => ask('wiring').then(({ result, dollSize }) => ({ wiring: JSON.parse(result), dollSize })),
+      // A new sheet, the window shown, without the paper doll's drawing log, which the page never
+      // reads; startWithLog gives vanthir-sheet's own document.
+      start: () => sheet('start'),
+      startWithLog: () => json('startWithLog'),
+      // vanthir-sheet's arguments, such as ['--click', 'Button1'].
+      run: (args) => sheet('run', args),
       // One keystroke, ['--type', 'Level=57']: a field's keystrokes make one undo step, which ends
       // with endTyping() or the next event.
-      type: (args) => call('vsc_type', ['string'], [JSON.stringify(args)]),
-      endTyping: () => module._vsc_end_typing(),
-      canUndo: () => module._vsc_can_undo() !== 0,
-      canRedo: () => module._vsc_can_redo() !== 0,
-      progression: (first, last) => call('vsc_progression', ['number', 'number'], [first, last]),
+      type: (args) => sheet('type', args),
+      endTyping: () => sheet('endTyping'),
+      // A character file's bytes for --open or --compare; the sheet saved, with the file's bytes.
+      runOnFile: (option, bytes) => sheet('runOnFile', [option, bytes]),
+      save: () => sheet('save'),
+      progression: (first, last) => json('progression', [first, last]),
       // The same as CSV, its bytes as vanthir-sheet --progression writes them.
-      progressionCsv: (first, last) => {
-        const bytes = module._vsc_progression_csv(first, last);
-        return module.HEAPU8.slice(bytes, bytes + module._vsc_bytes_size());
-      },
+      progressionCsv: (first, last) => ask('progressionCsv', [first, last]).then(({ result }) => result),
       // The planner's answer for a goal, the sheet left as it is.
-      plan: (goal) => call('vsc_plan', ['string'], [goal]),
-      // The item a run of the gear timeline wears, and an item's icon (RGBA, or null).
+      plan: (goal) => json('plan', goal),
       // What a click or a menu item (one action) would change, in words.
-      preview: (args) => call('vsc_preview', ['string'], [JSON.stringify(args)]),
-      gearItem: (row, level) => call('vsc_gear_item', ['number', 'number'], [row, level]),
-      icon: (item) => {
-        const pixels = module.ccall('vsc_icon_rgba', 'number', ['string'], [item]);
-        if (!pixels)
-          return null;
-        const width = module._vsc_icon_width();
-        const height = module._vsc_icon_height();
-        return new ImageData(new Uint8ClampedArray(module.HEAPU8.slice(pixels, pixels + width * height * 4).buffer),
-                             width, height);
-      },
-      // The files the core's --open, --save and --compare read and write: the page's memory.
-      files: module.FS,
-      dollSize: { width, height },
-      // The paper doll's pixels, valid until the next call into the core.
-      dollPixels: () => {
-        const pixels = module._vsc_doll_rgba();
-        return new Uint8ClampedArray(module.HEAPU8.buffer, pixels, width * height * 4);
-      },
+      preview: (args) => json('preview', args),
+      // The item a run of the gear timeline wears, and items' icons (ImageData, or null).
+      gearItem: (row, level) => json('gearItem', [row, level]),
+      icons: (items) =>
+        ask('icons', items).then(({ result }) =>
+          result.map((icon) => icon && new ImageData(new Uint8ClampedArray(icon.pixels.buffer), icon.width, icon.height))),
     };
   }
 
@@ -119,6 +85,7 @@
   let core = null;
   let wiring = null;
   let doc = null; // the last document the core gave
+  let dollSize = null; // the paper doll's picture, in pixels
   // What the page tells about itself, for its tests and measurements.
   const page = {
     ready: null, // settles once the first sheet is shown
@@ -131,6 +98,21 @@
     // For the page's other scripts: one user event into the core, a message box, a passing
     // notice, and what to run after each document shown and each page entered.
     act: (args, caption) => act(args, caption),
+    // A character file's bytes opened (--open) or compared with (--compare), and the sheet saved
+    // (resolves to the document and the file's bytes): one event each.
+    actOnFile: (option, bytes, caption) => {
+      record([option, kReadFile]);
+      return take(core.runOnFile(option, bytes), caption);
+    },
+    save: async (caption) => {
+      record(['--save', kSavedFile]);
+      const asked = core.save();
+      return { doc: await take(asked, caption), bytes: (await asked.catch(() => ({}))).bytes };
+    },
+    // Resolves once the core has answered all the page asked and the page shows it; once the sheets
+    // asked for are back and the last of them shown.
+    idle: () => idle(),
+    answered: () => answered(),
     showMessage: (text, caption, detail) => showMessage(text, caption, false, detail),
     notice: (text) => notice(text),
     wiring: () => wiring,
@@ -153,45 +135,97 @@
 
   // ---- Events into the core ----------------------------------------------------------------
 
-  // One user event: the actions go to the core, the page shows what comes back, its messages under
-  // `caption`.
+  // One user event: the actions go to the core, and the page shows what comes back, its messages
+  // under `caption`. Resolves to the answer's document, or null when the core refused it.
   function act(args, caption = undefined, typed = false) {
-    const started = performance.now();
+    record(args);
+    return take(typed ? core.type(args) : core.run(args), caption, args);
+  }
+
+  // The files the core reads and writes for the page, as its actions name them.
+  const kReadFile = '/page-files/read.vth';
+  const kSavedFile = '/page-files/saved.vth';
+  function record(args) {
     if (page.sent)
       page.sent = page.sent.length < kMostSent ? page.sent.concat(args) : null;
-    const answer = typed ? core.type(args) : core.run(args);
-    if (answer.usageError) {
-      console.error('vanthir:', answer.usageError, args);
+  }
+
+  async function idle() {
+    for (let quiet = 0; quiet < 2;) {
+      await new Promise((resolve) => setTimeout(resolve, 5));
+      const busy = core.asking() || progressionTimer || hoverFrame || sheetsAnswered !== sheetsAsked;
+      quiet = busy ? 0 : quiet + 1;
+    }
+  }
+
+  // A sheet's answer on its way from the core. Answers come in the order asked; one overtaken by a
+  // later question is not shown (the later one shows the sheet as it then stands, and a field being
+  // typed into never gets an older text back), but its messages are.
+  let sheetsAsked = 0;
+  let sheetsAnswered = 0;
+  const whenAnswered = [];
+  async function take(asked, caption = undefined, args = undefined) {
+    const started = performance.now();
+    const ticket = ++sheetsAsked;
+    let answer;
+    try {
+      answer = await asked;
+    } catch (error) {
+      console.error('vanthir:', error);
+      return null;
+    } finally {
+      if (++sheetsAnswered === sheetsAsked)
+        setTimeout(() => whenAnswered.splice(0).forEach((resolve) => resolve()));
+    }
+    const next = answer.doc;
+    if (next && next.usageError) {
+      console.error('vanthir:', next.usageError, args);
       return null;
     }
-    show(answer);
-    page.lastTiming = performance.now() - started;
-    if (answer.errors.length)
-      showMessage(answer.errors.join('\n'), caption);
-    return answer;
+    if (ticket === sheetsAsked) {
+      show(answer);
+      page.lastTiming = performance.now() - started;
+    }
+    if (next && next.errors.length)
+      showMessage(next.errors.join('\n'), caption);
+    return next;
   }
 
   // A build code has at most this many characters, blanks left out: a longer text is no code. It
   // is not handed to the core, and does not stay in the address.
   const kLongestCode = 4096;
 
+  // Resolves once every sheet asked for has come back and the last of them is shown: what a handler
+  // reads of the sheet after it is what its event made.
+  function answered() {
+    return sheetsAnswered === sheetsAsked ? Promise.resolve() : new Promise((resolve) => whenAnswered.push(resolve));
+  }
+
   // A code opened as Paste Build Code opens it: the answer, or null when it was refused.
-  function pasteCode(text) {
+  async function pasteCode(text) {
     if (text.length > kLongestCode && text.replace(/[ \t\r\n]/g, '').length > kLongestCode) {
       showMessage('Not a valid build code', kBuildCodeError);
       return null;
     }
     // A value that starts with "--" would read as an option; a blank in front changes nothing,
     // since a code's blanks are ignored.
-    const answer = act(['--paste', text.startsWith('--') ? ' ' + text : text], kBuildCodeError);
+    const answer = await act(['--paste', text.startsWith('--') ? ' ' + text : text], kBuildCodeError);
     return answer && !answer.errors.length ? answer : null;
   }
 
   // ---- Showing a document ------------------------------------------------------------------
 
-  function show(next) {
-    doc = next;
+  // An answer of the core's about the sheet: its document (none when only the undo history
+  // changed), whether Undo and Redo have something to do, and the paper doll's pixels.
+  let undoState = { canUndo: false, canRedo: false };
+  let dollPixels = null;
+  function show({ doc: next, canUndo, canRedo, pixels }) {
+    undoState = { canUndo, canRedo };
     showUndoState();
+    if (!next)
+      return;
+    doc = next;
+    dollPixels = pixels;
     showFields();
     showDoll();
     showHint();
@@ -245,15 +279,15 @@
 
   // Undo and Redo greyed when they have nothing to do.
   function showUndoState() {
-    $('Undo1').disabled = !core.canUndo();
-    $('Redo1').disabled = !core.canRedo();
+    $('Undo1').disabled = !undoState.canUndo;
+    $('Redo1').disabled = !undoState.canRedo;
   }
 
   const doll = $('Image1');
   const dollContext = doll.getContext('2d');
   function showDoll() {
-    const { width, height } = core.dollSize;
-    dollContext.putImageData(new ImageData(core.dollPixels(), width, height), 0, 0);
+    const { width, height } = dollSize;
+    dollContext.putImageData(new ImageData(new Uint8ClampedArray(dollPixels.buffer), width, height), 0, 0);
   }
 
   // The hint over the paper doll: tooltip, cursor and the status bar's panels.
@@ -336,8 +370,7 @@
     if (page.sent)
       page.sent = [];
     heldFor = null;
-    show(core.startWithoutDrawingLog());
-    writeAddress();
+    take(core.start()).then(writeAddress);
   });
 
   let noticeTimer = 0;
@@ -393,10 +426,8 @@
         // blur because the whole window lost the focus does not leave it).
         input.addEventListener('input', () => act(['--type', `${name}=${input.value}`], undefined, true));
         input.addEventListener('blur', () => {
-          if (document.hasFocus()) {
-            core.endTyping();
-            showUndoState();
-          }
+          if (document.hasFocus())
+            take(core.endTyping());
         });
       }
       // The browser's own undo of the field's text (from its context menu) is the sheet's.
@@ -429,8 +460,8 @@
         const caption = element.type === 'checkbox' ? element.nextElementSibling : element;
         caption.textContent = control.caption;
       }
-      element.addEventListener('click', () => {
-        act(['--click', control.name]);
+      element.addEventListener('click', async () => {
+        await act(['--click', control.name]);
         // The calculator's choice stands, whatever the control did by itself.
         if (control.kind === 'SkillButton')
           showChart();
@@ -442,7 +473,7 @@
 
   function pictureAt(event) {
     const box = doll.getBoundingClientRect();
-    const { width, height } = core.dollSize;
+    const { width, height } = dollSize;
     const x = Math.floor(((event.clientX - box.left) * width) / box.width);
     const y = Math.floor(((event.clientY - box.top) * height) / box.height);
     return { x: Math.min(width - 1, Math.max(0, x)), y: Math.min(height - 1, Math.max(0, y)) };
@@ -468,10 +499,12 @@
     sentHover = { x: hover.x, y: hover.y };
     act(['--hover', `${hover.x},${hover.y}`]);
   }
-  // The move to where a button goes down or up comes first, as the window has it.
+  // The move to where a button goes down or up comes first, as the window has it. Resolves once
+  // the sheet shows it.
   function moveTo(event) {
     hover = { ...pictureAt(event), clientX: event.clientX, clientY: event.clientY };
     sendHover();
+    return answered();
   }
 
   let pressedBy = 'mouse';
@@ -488,12 +521,12 @@
       skipRelease = false;
       moveTo(e);
     });
-    doll.addEventListener('pointerup', (e) => {
+    doll.addEventListener('pointerup', async (e) => {
       if (skipRelease) {
         skipRelease = false; // the finger that held the menu open lets go
         return;
       }
-      moveTo(e);
+      await moveTo(e);
       // A tap shows the item, and the controls under the paper doll act on it: no tap does two
       // things.
       if (e.pointerType !== 'mouse') {
@@ -503,10 +536,10 @@
       act([e.button === 2 ? '--doll-right' : '--doll', `${sentHover.x},${sentHover.y}`]);
     });
     // A right click, or a finger held down: the menu the hint attached there.
-    doll.addEventListener('contextmenu', (e) => {
+    doll.addEventListener('contextmenu', async (e) => {
       e.preventDefault();
       skipRelease = pressedBy !== 'mouse';
-      moveTo(e);
+      await moveTo(e);
       openMenu(doc.hint.menu, e.clientX, e.clientY);
     });
     wireDollPositions();
@@ -527,6 +560,7 @@
   function hoverPicturePixel(pixel, clientX, clientY) {
     hover = { ...pixel, clientX, clientY };
     sendHover();
+    return answered();
   }
 
   // The positions as buttons over the paper doll, one tab stop for all: the arrow keys move between
@@ -535,7 +569,7 @@
   const positionButtons = [];
   function wireDollPositions() {
     const box = $('dollPositions');
-    const { width, height } = core.dollSize;
+    const { width, height } = dollSize;
     const withMenu = new Set(wiring.menus.map((m) => m.position).concat('Weapon'));
     wiring.dollPositions.forEach((p, i) => {
       const button = document.createElement('button');
@@ -614,9 +648,9 @@
     return best;
   }
 
-  function openPositionMenu(p, opener) {
+  async function openPositionMenu(p, opener) {
     const box = opener.getBoundingClientRect();
-    hoverPicturePixel(centre(p), box.right - 10, box.bottom - 14);
+    await hoverPicturePixel(centre(p), box.right - 10, box.bottom - 14);
     openMenu(doc.hint.menu, box.left + box.width / 2, box.bottom, opener);
   }
 
@@ -653,11 +687,11 @@
       hoverPicturePixel(at, ...place($('dollToggle')));
       act(['--doll', `${at.x},${at.y}`]);
     });
-    $('dollMenu').addEventListener('click', () => {
+    $('dollMenu').addEventListener('click', async () => {
       const at = dollActionsAt;
       if (!at)
         return;
-      hoverPicturePixel(at, ...place($('dollMenu')));
+      await hoverPicturePixel(at, ...place($('dollMenu')));
       openMenu(doc.hint.menu, ...place($('dollMenu')), $('dollMenu'));
     });
   }
@@ -806,8 +840,8 @@
     closeMenu();
     tip.hidden = true;
     if (id === 'TabSheet2') {
-      act(['--chart']); // entering the page computes the chart
       showChart();
+      act(['--chart']); // entering the page computes the chart
     } else if (id === 'TabSheet3') {
       scheduleProgression();
     }
@@ -866,8 +900,9 @@
   // The progression is work of some milliseconds: it waits until the event's redraw is done.
   function scheduleProgression() {
     clearTimeout(progressionTimer);
-    progressionTimer = setTimeout(() => {
-      const answer = core.progression(1, 600);
+    progressionTimer = setTimeout(async () => {
+      const answer = await core.progression(1, 600);
+      progressionTimer = 0;
       if (answer.levels) {
         progression = answer;
         drawPlot();
@@ -1023,6 +1058,7 @@
   // ---- Build codes -------------------------------------------------------------------------
 
   async function copyCode() {
+    await answered(); // the code of the sheet as the last event left it
     if (!doc.code) {
       showMessage('Cannot make a build code of this sheet', 'Build Code Error');
       return;
@@ -1100,7 +1136,7 @@
 
   // The build in the address, if any. A bad one shows its message beside the action that starts
   // afresh, and stays in the address while the sheet shown stays as it was.
-  function openAddress(hash = location.hash.slice(1)) {
+  async function openAddress(hash = location.hash.slice(1)) {
     if (!hash || (doc && hash === doc.code))
       return;
     let code = hash;
@@ -1109,32 +1145,33 @@
     } catch {
       // not percent-encoded text: taken as it is
     }
-    if (pasteCode(code))
+    if (await pasteCode(code))
       return;
+    await answered(); // the sheet shown, which stays
     heldFor = doc.code;
     $('messageFresh').hidden = false;
   }
 
   // ---- Start -------------------------------------------------------------------------------
 
+  // The core starts at once: its files load and it starts on its own thread while the page paints.
+  core = startCore();
   async function start() {
-    await firstFrame();
-    core = await loadCore();
-    wiring = core.wiring();
+    const [asked] = await Promise.all([core.wiring(), firstFrame()]);
+    ({ wiring, dollSize } = asked);
     for (const menu of wiring.menus)
       menus.set(menu.name, menu.items);
-    wireFields();
-    wireClicks();
-    wireDoll();
-    wireCommands();
-    buildPlotControls();
+    // Each a task of its own: none keeps a tap on a slow phone waiting.
+    for (const step of [wireFields, wireClicks, wireDoll, wireCommands, buildPlotControls]) {
+      step();
+      await nextTask();
+    }
     page.calculator = core;
     const address = location.hash.slice(1); // before the start-up sheet takes the address
-    await nextTask();
-    // The start-up sheet and the link's sheet in one task: the address must not be written between.
-    show(core.startWithoutDrawingLog()); // the page draws the paper doll's pixels, never its list
+    // The start-up sheet and the link's sheet asked together: the link's answer overtakes the
+    // start-up sheet's, which the address never shows.
+    await Promise.all([take(core.start()), openAddress(address)]);
     buildChart();
-    openAddress(address);
     document.documentElement.classList.remove('linked'); // the link's own figures are shown
     document.body.dataset.ready = 'yes';
   }

@@ -90,25 +90,35 @@
     $('PlannerApply').disabled = !current;
   }
 
-  function find() {
+  // The search runs on the core's thread: the page goes on answering meanwhile, and a newer Find
+  // replaces an older one.
+  let finds = 0;
+  async function find() {
     setStatus('Searching...', false);
     const goal = $('PlannerGoal').value;
-    // The words are painted before the search takes its milliseconds.
-    requestAnimationFrame(() =>
-      setTimeout(() => {
-        answer = page.calculator.plan(goal);
-        plannedFor = sheetKey(page.sheet());
-        current = true;
-        showAnswer();
-      }));
+    const asked = ++finds;
+    await page.answered(); // the plan is for the sheet as the page shows it
+    const key = sheetKey(page.sheet());
+    let found;
+    try {
+      found = await page.calculator.plan(goal);
+    } catch (error) {
+      found = { goalError: String(error.message) };
+    }
+    if (asked !== finds)
+      return;
+    answer = found;
+    plannedFor = key;
+    current = sheetKey(page.sheet()) === key;
+    showAnswer();
   }
 
-  function apply() {
+  async function apply() {
     if (!answer || answer.status !== 'found' || !current)
       return;
     applying = true;
     // A goal never starts with "--": it is the objective's word first.
-    page.act(['--optimize', answer.goal]);
+    await page.act(['--optimize', answer.goal]);
     applying = false;
     current = false;
     $('PlannerApply').disabled = true;

@@ -16,20 +16,28 @@
   let pressTimer = 0;
   let longPressed = false; // the click that ends a long press is no click
 
-  function previewOf(args) {
-    const answer = page.calculator.preview(args);
-    return answer.preview || '';
+  async function previewOf(args) {
+    try {
+      const answer = await page.calculator.preview(args);
+      return answer.preview || '';
+    } catch {
+      return '';
+    }
   }
 
   function firstPanel() {
     return $('StatusBar1').firstElementChild;
   }
 
-  function showButton(button) {
-    const text = previewOf(['--click', button.id]);
+  // Resolves once the button tells what it would do, unless the pointer and focus left it first.
+  async function showButton(button) {
+    const text = await previewOf(['--click', button.id]);
+    if (held !== button)
+      return false;
     button.title = text;
     button.setAttribute('aria-description', text);
     firstPanel().textContent = text;
+    return true;
   }
 
   // The panel goes back to what the paper doll's hint put there.
@@ -77,10 +85,10 @@
           release(button);
       });
       // A finger held down: the preview beside it, and no click.
-      const ask = () => {
+      const ask = async () => {
         held = button;
-        showButton(button);
-        showTip(button.title, button);
+        if (await showButton(button))
+          showTip(button.title, button);
       };
       button.addEventListener('contextmenu', (e) => {
         e.preventDefault();
@@ -112,20 +120,26 @@
     longPressed = false;
   }, true);
 
-  // A pop-up menu's items, each worked out when the pointer or the keyboard first comes to it.
+  // A pop-up menu's items, all worked out as the menu opens: each says what it would do, as its
+  // tooltip and its accessible description.
   const popup = $('popup');
-  function menuItem(target) {
-    const item = target instanceof Element ? target.closest('#popup [data-tag]') : null;
-    if (item && item.dataset.preview === undefined) {
-      item.dataset.preview = previewOf(['--menu', `${popup.dataset.menu}=${item.dataset.tag}`]);
-      item.setAttribute('aria-description', item.dataset.preview);
-    }
-    return item;
+  const previews = new WeakMap(); // item -> the promise of its words
+  function previewFor(item) {
+    if (!previews.has(item))
+      previews.set(item, previewOf(['--menu', `${popup.dataset.menu}=${item.dataset.tag}`]).then((text) => {
+        item.dataset.preview = text;
+        item.setAttribute('aria-description', text);
+        return text;
+      }));
+    return previews.get(item);
   }
-  const showItem = (e) => {
-    const item = menuItem(e.target);
-    if (item)
-      showTip(item.dataset.preview, item);
+  const showItem = async (e) => {
+    const item = e.target instanceof Element ? e.target.closest('#popup [data-tag]') : null;
+    if (!item)
+      return;
+    const text = await previewFor(item);
+    if (!popup.hidden && popup.contains(item))
+      showTip(text, item);
   };
   popup.addEventListener('pointerover', showItem);
   popup.addEventListener('focusin', showItem);
@@ -143,6 +157,8 @@
   new MutationObserver(() => {
     if (popup.hidden || !popup.contains(document.activeElement))
       tip.hidden = true;
+    if (!popup.hidden)
+      popup.querySelectorAll('[data-tag]').forEach(previewFor);
   }).observe(popup, { attributes: true, attributeFilter: ['hidden'], childList: true });
   document.addEventListener('pointerdown', (e) => {
     if (!popup.contains(e.target))

@@ -9,21 +9,11 @@
   const page = window.vanthir;
   const $ = (id) => document.getElementById(id);
 
-  const kFolder = '/page-files';
   const kFileError = 'File Error';
   const kReadError = 'Error reading from file';
   const kMostBytes = 1 << 20; // a larger file is no character file, and is not read at all
   let savedName = null; // the name the last file opened or saved had
 
-  function files() {
-    const fs = page.calculator.files;
-    if (!fs.analyzePath(kFolder).exists)
-      fs.mkdir(kFolder);
-    return fs;
-  }
-
-  // Runs `option` (--open or --compare) on the file's bytes: the core's answer, or null when the
-  // file was not read.
   async function runOnFile(option, file) {
     if (file.size > kMostBytes) {
       page.showMessage(kReadError, kFileError, `${file.name}: too large for a character file`);
@@ -36,11 +26,7 @@
       page.showMessage(kReadError, kFileError, `${file.name}: the system could not read it`);
       return null;
     }
-    const fs = files();
-    const path = `${kFolder}/read.vth`;
-    fs.writeFile(path, bytes);
-    const answer = page.act([option, path], kFileError);
-    fs.unlink(path);
+    const answer = await page.actOnFile(option, bytes, kFileError);
     if (answer && answer.errors.includes(kReadError))
       page.showMessage(answer.errors.join('\n'), kFileError,
                        `${file.name}: not a character file: it ends too early (${bytes.length} bytes)`);
@@ -61,11 +47,9 @@
     return (character || 'sheet') + '.vth';
   }
 
-  function save() {
-    const fs = files();
-    const path = `${kFolder}/saved.vth`;
+  async function save() {
     const name = fileName();
-    const answer = page.act(['--save', path], kFileError);
+    const { doc: answer, bytes } = await page.save(kFileError);
     if (!answer)
       return;
     if (answer.errors.length) {
@@ -73,8 +57,6 @@
                        `${name}: the sheet holds a line break that the file cannot keep, or the disk refused it`);
       return;
     }
-    const bytes = fs.readFile(path);
-    fs.unlink(path);
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     link.download = name;

@@ -30,18 +30,26 @@
   }
 
   function icon(item) {
-    if (!icons.has(item)) {
-      const pixels = page.calculator.icon(item);
+    return icons.get(item) || null;
+  }
+
+  // The icons of the items a progression wears, those not fetched before, in one question.
+  async function fetchIcons(answer) {
+    const worn = kPositions.flatMap((position) => answer.gear[position].map((run) => run.item));
+    const missing = [...new Set(worn)].filter((item) => item && !icons.has(item));
+    if (!missing.length)
+      return;
+    const pictures = await page.calculator.icons(missing);
+    missing.forEach((item, i) => {
       let picture = null;
-      if (pixels) {
+      if (pictures[i]) {
         picture = document.createElement('canvas');
-        picture.width = pixels.width;
-        picture.height = pixels.height;
-        picture.getContext('2d').putImageData(pixels, 0, 0);
+        picture.width = pictures[i].width;
+        picture.height = pictures[i].height;
+        picture.getContext('2d').putImageData(pictures[i], 0, 0);
       }
       icons.set(item, picture);
-    }
-    return icons.get(item);
+    });
   }
 
   // Where level `level` stands across the timeline: as on the plot above it.
@@ -132,15 +140,15 @@
   }
 
   // "Helm: Iron Cap", its levels, then its figures, as the window's timeline says it.
-  function hintOf({ row, run }) {
+  async function hintOf({ row, run }) {
     const position = kPositions[row];
     const levels = run.from === run.to ? `Level ${run.from}` : `Levels ${run.from}-${run.to}`;
     if (!run.item)
       return `${position}: nothing\n${levels}`;
     const key = `${row}:${run.from}`;
     if (!items.has(key))
-      items.set(key, page.calculator.gearItem(row, run.from));
-    const item = items.get(key);
+      items.set(key, page.calculator.gearItem(row, run.from).catch(() => null));
+    const item = await items.get(key);
     let text = `${position}: ${run.item}\n${levels}`;
     if (item && item.name === run.item && item.figures.length)
       text += '\n' + item.figures.map((f) => `${f.label} ${f.value}`).join(', ');
@@ -167,8 +175,8 @@
     return [`Level ${level}`, ...kPositions.map((p) => `${p}: ${l.items[p] || '-'}`)].join('\n');
   }
 
-  function exportCsv() {
-    const bytes = page.calculator.progressionCsv(1, 600);
+  async function exportCsv() {
+    const bytes = await page.calculator.progressionCsv(1, 600);
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/csv' }));
     link.download = 'progression.csv';
@@ -178,11 +186,19 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  canvas.addEventListener('pointermove', (e) => {
+  // The run under the pointer: its hint is shown once the core has told the item's figures, if
+  // the pointer is still there.
+  let pointed = null;
+  canvas.addEventListener('pointermove', async (e) => {
     const found = runAt(e);
-    showTip(found && hintOf(found), e);
+    const key = found && `${found.row}:${found.run.from}`;
+    pointed = key;
+    const text = found && (await hintOf(found));
+    if (pointed === key)
+      showTip(text, e);
   });
   canvas.addEventListener('pointerleave', () => {
+    pointed = null;
     tip.hidden = true;
   });
   const plot = $('plot');
@@ -198,10 +214,13 @@
   if (progressionPage)
     progressionPage.append(extras);
   extras.hidden = false;
-  page.progressed.push((answer) => {
+  page.progressed.push(async (answer) => {
     progression = answer;
     items = new Map();
     draw();
+    await fetchIcons(answer);
+    if (progression === answer)
+      draw(); // now with the icons
   });
   page.entered.push(() => {
     tip.hidden = true;

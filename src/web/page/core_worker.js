@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator's core (WebAssembly) on a thread of its own, so that the page's thread only ever
+// shows: starting the core, decoding its pictures and every calculation happen here, and a long
+// planner search never keeps a keystroke waiting. The page asks with {id, op, args}; each answer
+// is {id, result} or {id, error}, in the order asked.
+'use strict';
+
+importScripts('vanthir-core.js');
+
+// Our pictures, as the site's own files: the picture files one after another, and their list.
+// The server sends them compressed; a file that is still gzip-compressed is unpacked here.
+async function fetchPictures() {
+  const [index, packed] = await Promise.all([
+    fetch('pictures.json').then((r) => r.json()),
+    fetch('pictures.bin').then((r) => r.arrayBuffer()),
+  ]);
+  let bytes = new Uint8Array(packed);
+  if (bytes[0] === 0x1f && bytes[1] === 0x8b) {
+    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    bytes = new Uint8Array(await new Response(unpacked).arrayBuffer());
+  }
+  return { index, bytes };
+}
+
+// The C interface of web/calculator_interface.h, with texts as JSON.
+async function loadCore() {
+  const [module, pictures] = await Promise.all([createVanthirCore(), fetchPictures()]);
+  const text = (name, types = [], args = []) => module.ccall(name, 'string', types, args);
+  // A call that allocates may grow the core's memory, which makes every view of the memory taken
+  // before it unusable: the memory is looked at only once the call is done.
+  const size = pictures.bytes.length;
+  const store = module._vsc_picture_store(size);
+  module.HEAPU8.set(pictures.bytes, store);
+  const added = JSON.parse(text('vsc_add_pictures', ['string'], [JSON.stringify(pictures.index)]));
+  if (added.usageError)
+    throw new Error(added.usageError);
+  return { module, text };
+}
+
+const kFolder = '/page-files';
+
+function operations({ module, text }) {
+  const width = module._vsc_doll_width();
+  const height = module._vsc_doll_height();
+  const bytesAt = (pointer, size) => module.HEAPU8.slice(pointer, pointer + size);
+  // A sheet's document, as the page shows it: the core's JSON (parsed by the page), whether Undo
+  // and Redo have something to do, and the paper doll's pixels (a copy, handed over).
+  const sheet = (json) => {
+    const pixels = bytesAt(module._vsc_doll_rgba(), width * height * 4);
+    return {
+      result: { json, canUndo: module._vsc_can_undo() !== 0, canRedo: module._vsc_can_redo() !== 0, pixels },
+      transfer: [pixels.buffer],
+    };
+  };
+  const inFolder = () => {
+    if (!module.FS.analyzePath(kFolder).exists)
+      module.FS.mkdir(kFolder);
+    return kFolder;
+  };
+  return {
+    wiring: () => ({ result: text('vsc_wiring'), dollSize: { width, height } }),
+    // A new sheet, without the paper doll's drawing log, which the page never reads.
+    start: () => sheet(text('vsc_start_without_drawing_log')),
+    // The same sheet with the log: vanthir-sheet's own document, for the page's tests.
+    startWithLog: () => ({ result: text('vsc_start') }),
+    // vanthir-sheet's arguments, such as ['--click', 'Button1']: the sheet's document after them.
+    run: (args) => sheet(text('vsc_run', ['string'], [JSON.stringify(args)])),
+    // One keystroke, ['--type', 'Level=57']: a field's keystrokes make one undo step, which ends
+    // with endTyping or the next event.
+    type: (args) => sheet(text('vsc_type', ['string'], [JSON.stringify(args)])),
+    endTyping: () => {
+      module._vsc_end_typing();
+      return sheet(null);
+    },
+    // A character file's bytes handed to --open or --compare (`option`).
+    runOnFile: ([option, bytes]) => {
+      const path = `${inFolder()}/read.vth`;
+      module.FS.writeFile(path, bytes);
+      try {
+        return sheet(text('vsc_run', ['string'], [JSON.stringify([option, path])]));
+      } finally {
+        module.FS.unlink(path);
+      }
+    },
+    // The sheet saved (--save): its document and the file's bytes, or none when it failed.
+    save: () => {
+      const path = `${inFolder()}/saved.vth`;
+      const answer = sheet(text('vsc_run', ['string'], [JSON.stringify(['--save', path])]));
+      if (module.FS.analyzePath(path).exists) {
+        const bytes = module.FS.readFile(path);
+        module.FS.unlink(path);
+        answer.result.bytes = bytes;
+        answer.transfer.push(bytes.buffer);
+      }
+      return answer;
+    },
+    progression: ([first, last]) => ({ result: text('vsc_progression', ['number', 'number'], [first, last]) }),
+    // The same as CSV, its bytes as vanthir-sheet --progression writes them.
+    progressionCsv: ([first, last]) => {
+      const bytes = bytesAt(module._vsc_progression_csv(first, last), module._vsc_bytes_size());
+      return { result: bytes, transfer: [bytes.buffer] };
+    },
+    // The planner's answer for a goal, the sheet left as it is.
+    plan: (goal) => ({ result: text('vsc_plan', ['string'], [goal]) }),
+    // What a click or a menu item (one action) would change, in words.
+    preview: (args) => ({ result: text('vsc_preview', ['string'], [JSON.stringify(args)]) }),
+    // The item a run of the gear timeline wears.
+    gearItem: ([row, level]) => ({ result: text('vsc_gear_item', ['number', 'number'], [row, level]) }),
+    // Items' icons: for each name, {width, height, pixels} (RGBA) or null.
+    icons: (items) => {
+      const transfer = [];
+      const result = items.map((item) => {
+        const pixels = module.ccall('vsc_icon_rgba', 'number', ['string'], [item]);
+        if (!pixels)
+          return null;
+        const iconWidth = module._vsc_icon_width();
+        const iconHeight = module._vsc_icon_height();
+        const copy = bytesAt(pixels, iconWidth * iconHeight * 4);
+        transfer.push(copy.buffer);
+        return { width: iconWidth, height: iconHeight, pixels: copy };
+      });
+      return { result, transfer };
+    },
+  };
+}
+
+const ready = loadCore().then(operations);
+// Questions asked before the core has started wait for it, in order.
+let queue = Promise.resolve();
+self.onmessage = ({ data: { id, op, args } }) => {
+  queue = queue.then(async () => {
+    try {
+      const ops = await ready;
+      const { result, transfer = [], ...rest } = ops[op](args);
+      self.postMessage({ id, result, ...rest }, transfer);
+    } catch (error) {
+      self.postMessage({ id, error: String(error && error.message ? error.message : error) });
+    }
+  });
+};
