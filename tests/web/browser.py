@@ -5,6 +5,7 @@ import base64
 import contextlib
 import json
 import os
+import re
 import socket
 import subprocess
 import sys
@@ -224,10 +225,20 @@ def page_sheet(driver):
     return json.loads(driver.execute_script('return JSON.stringify(window.vanthir.sheet())'))
 
 
+def figure_number(text):
+    """A figure as the page shows it, its thousands grouped ("15,052", "-1,234", "+3,000"), read as
+    the number it writes ("15052", "-1234", "+3000"); any other text as it stands, so that a figure
+    grouped wrongly ("1,50,52") is not read as a number."""
+    return text.replace(',', '') if re.fullmatch(r'[+-]?[0-9]{1,3}(,[0-9]{3})*', text) else text
+
+
 def page_fields(driver, wiring):
-    """Every field as the page's controls show it, read from the controls themselves."""
-    script = 'return Object.fromEntries(arguments[0].map(f => [f.name, document.getElementById(f.control).value]))'
-    return driver.execute_script(script, wiring['fields'])
+    """Every field as the page's controls show it, read from the controls themselves: the text of a
+    field the player types into, a result (an <output>, a figure) read as its number."""
+    script = ('return Object.fromEntries(arguments[0].map(f => { const c = document.getElementById(f.control);'
+              ' return [f.name, [c.tagName, c.value]]; }))')
+    shown = driver.execute_script(script, wiring['fields'])
+    return {name: figure_number(text) if tag == 'OUTPUT' else text for name, (tag, text) in shown.items()}
 
 
 def page_sent(driver):

@@ -7,6 +7,7 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
+  const figure = globalThis.vanthirFigure; // figures.js: "15052" as "15,052"
 
   // ---- The core ----------------------------------------------------------------------------
 
@@ -140,11 +141,12 @@
     plotLevelAt: (e) => levelAt(e), // the level under the pointer on the plot, or null
     canvasFor: (canvas, width, height) => canvasFor(canvas, width, height),
     plotMargin: null,
+    figure, // a figure as the page writes it
   };
   const kMostSent = 100000; // a page left open for long stops keeping the list
   window.vanthir = page;
 
-  const fieldInputs = new Map(); // field name -> its input
+  const fieldInputs = new Map(); // field name -> its input, or its <output> for a result
   const baseFields = new Set(); // fields whose leaving runs a handler
   const menus = new Map(); // menu name -> its items
   let hover = null; // the last pointer position over the paper doll, in picture pixels
@@ -221,8 +223,18 @@
     }
   }
 
+  // A result is shown as a figure, its thousands grouped; a field the player types into shows its
+  // text as it stands.
+  const isFigure = (control) => control instanceof HTMLOutputElement;
+
   function showFields() {
     for (const [name, input] of fieldInputs) {
+      if (isFigure(input)) {
+        const text = figure(doc.fields[name]);
+        if (input.value !== text)
+          input.value = text;
+        continue;
+      }
       // A base field being typed into keeps its text until the focus leaves it.
       if (baseFields.has(name) && input.dataset.typing === 'yes')
         continue;
@@ -358,7 +370,8 @@
         throw new Error('the page has no control ' + field.control);
       input.dataset.field = field.name;
       input.setAttribute('aria-label', field.label);
-      input.disabled = field.displayOnly;
+      if (!isFigure(input))
+        input.disabled = field.displayOnly;
       fieldInputs.set(field.name, input);
     }
     for (const name of wiring.exits)
@@ -370,6 +383,8 @@
       list.append(option);
     }
     for (const [name, input] of fieldInputs) {
+      if (isFigure(input))
+        continue; // a result is read, never typed into
       if (baseFields.has(name)) {
         // Typing waits; leaving the field (or Enter) turns the typed base into an allocation.
         input.addEventListener('input', () => {
