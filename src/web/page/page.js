@@ -765,7 +765,8 @@
       row.setAttribute('aria-valuemin', '0');
       row.style.setProperty('--column', columns.indexOf(wiring.chartBars[i].x) + 1);
       row.style.setProperty('--row', rows.indexOf(wiring.chartBars[i].y) + 1);
-      row.innerHTML = '<span class="name"></span><span class="track"><span class="fill"></span></span>';
+      row.innerHTML =
+        '<span class="name"></span><span class="track"><span class="fill"></span></span><span class="damage"></span>';
       row.firstChild.textContent = bar.monster;
       row.addEventListener('pointermove', () => {
         chartBarHover = i;
@@ -793,13 +794,26 @@
       row.firstChild.textContent = bar.monster;
       const share = bar.max > 0 ? Math.min(1, Math.max(0, bar.position / bar.max)) : 0;
       row.querySelector('.fill').style.width = share * 100 + '%';
+      row.querySelector('.damage').textContent = `${figure(bar.position)} / ${figure(bar.max)}`;
+      row.classList.toggle('kill', kills(chart, bar));
       row.title = bar.hint;
       row.setAttribute('aria-label', bar.monster);
       row.setAttribute('aria-valuemax', String(Math.max(0, bar.max)));
       row.setAttribute('aria-valuenow', String(Math.min(Math.max(0, bar.max), Math.max(0, bar.position))));
       row.setAttribute('aria-valuetext', `${bar.position} of ${bar.max}`);
     });
+    showChartSummary(chart);
     showChartStatus();
+  }
+
+  // One hit kills a monster when its damage reaches the monster's hit points, the bar's maximum.
+  const kills = (chart, bar) => chart.damage >= bar.max;
+
+  // Above the bars: the damage of one hit, and how many of the monsters it kills.
+  function showChartSummary(chart) {
+    const killed = chart.bars.filter((bar) => kills(chart, bar)).length;
+    $('chartDamage').textContent = figure(chart.damage);
+    $('chartKills').textContent = `${killed} of ${chart.bars.length}`;
   }
 
   // The mouse over a bar shows its hint in the status bar, as the window's bars do.
