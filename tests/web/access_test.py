@@ -175,7 +175,8 @@ class AccessTest(unittest.TestCase):
             shift_f10(driver)
             keys(driver, Keys.TAB)
             self.assertFalse(popup.is_displayed())
-            self.assertEqual(focused(driver), 'Edit32')  # Attack, the field after the paper doll
+            # Nothing of the page comes after the paper doll: its figures are read, not typed into.
+            self.assertEqual(focused(driver), '')
             self.assertFalse(driver.execute_script("return document.getElementById('popup').contains(document.activeElement)"))
             self.assertEqual(browser.page_sheet(driver)['options']['Helm'], 0)
             # Chosen with Enter: the helm's option changes, the focus is back on the helm.
