@@ -289,10 +289,22 @@ def page_sheet(driver):
     return json.loads(driver.execute_script('return JSON.stringify(window.vanthir.sheet())'))
 
 
+def figure_number(text):
+    """A figure as the page shows it, its thousands grouped ("15,052", "-1,234", "+3,000"), read as
+    the number it writes ("15052", "-1234", "+3000"); any other text as it stands, so that a figure
+    grouped wrongly ("1,50,52") is not read as a number."""
+    return text.replace(',', '') if re.fullmatch(r'[+-]?[0-9]{1,3}(,[0-9]{3})*', text) else text
+
+
 def page_fields(driver, wiring):
-    """Every field as the page's controls show it, read from the controls themselves."""
-    script = 'return Object.fromEntries(arguments[0].map(f => [f.name, document.getElementById(f.control).value]))'
-    return driver.execute_script(script, wiring['fields'])
+    """Every field as the page's controls show it, read from the controls themselves: the text of a
+    field the player types into (a result field too, while it has the focus), a result shown as a
+    figure read as its number."""
+    script = ('return Object.fromEntries(arguments[0].map(f => { const c = document.getElementById(f.control);'
+              ' return [f.name, [c.tagName === "OUTPUT" || (c.classList.contains("result") && c !== document.activeElement),'
+              ' c.value]]; }))')
+    shown = driver.execute_script(script, wiring['fields'])
+    return {name: figure_number(text) if figure else text for name, (figure, text) in shown.items()}
 
 
 def page_sent(driver):

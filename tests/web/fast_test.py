@@ -98,7 +98,7 @@ class FastTest(unittest.TestCase):
                         self.assertIsNone(driver.execute_script('return document.body.dataset.ready || null'))
                         shown = browser.page_fields(driver, wiring)
                         colours = driver.execute_script(
-                            "return [...document.querySelectorAll('.page input:not([type])')].map(i => getComputedStyle(i).color)")
+                            "return [...document.querySelectorAll('.page input:not([type]), .page output')].map(i => getComputedStyle(i).color)")
                         if fragment:
                             # A link's sheet is not the start-up one: its figures wait, unseen.
                             self.assertEqual(set(colours), {'rgba(0, 0, 0, 0)'})
@@ -112,7 +112,7 @@ class FastTest(unittest.TestCase):
                         driver.execute_cdp_cmd('Fetch.disable', {})
                         browser.open_page(driver, url + 'index.html' + fragment)
                         self.assertNotIn('rgba(0, 0, 0, 0)', driver.execute_script(
-                            "return [...document.querySelectorAll('.page input:not([type])')]"
+                            "return [...document.querySelectorAll('.page input:not([type]), .page output')]"
                             ".map(i => getComputedStyle(i).color)"))
                         self.assertEqual(browser.page_fields(driver, wiring),
                                          sheet.json(['--paste', code] if fragment else [])['fields'])

@@ -152,7 +152,7 @@ class FeaturesTest(unittest.TestCase):
             return None
         cells = {name: self.element('Difference' + name) for name in FIGURES}
         return (self.element('ReferenceCharacter').text,
-                {name: (cell.text, self.colour(cell)) for name, cell in cells.items()})
+                {name: (browser.figure_number(cell.text), self.colour(cell)) for name, cell in cells.items()})
 
     def expected_reference(self, document):
         """The panel for vanthir-sheet's comparison: blank for no difference, gains green, losses red."""
@@ -629,13 +629,14 @@ class FeaturesTest(unittest.TestCase):
         return self.shown_text('PlannerStatus')
 
     def planner_rows(self):
-        """The answer's table as shown: name -> (now, planned, change, the change's colour)."""
+        """The answer's table as shown, its figures read as numbers: name -> (now, planned, change, the
+        change's colour)."""
         table = self.element('PlannerFigures')
         self.assertTrue(table.is_displayed())
         rows = {}
         for tr in table.find_elements('css selector', 'tbody tr'):
             cells = tr.find_elements('css selector', 'td')
-            rows[cells[0].text] = (cells[1].text, cells[2].text, cells[3].text, self.colour(cells[3]))
+            rows[cells[0].text] = (*(browser.figure_number(c.text) for c in cells[1:4]), self.colour(cells[3]))
         return rows
 
     def kills(self, actions, button):

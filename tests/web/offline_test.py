@@ -70,9 +70,10 @@ class OfflineTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder)
 
     def fields(self, driver):
-        return driver.execute_script(
+        shown = driver.execute_script(
             "return Object.fromEntries(['Level', 'AllocStr', 'BonusPointsLeft', 'Attack'].map(n =>"
             " [n, document.querySelector(`[data-field=${n}]`).value]))")
+        return {name: browser.figure_number(text) for name, text in shown.items()}
 
     def test_after_one_visit_the_page_reloads_and_works_without_the_network(self):
         code = self.sheet.code(KITARA)

@@ -181,6 +181,137 @@ class PageTest(unittest.TestCase):
         self.assertEqual([c for c, v in zip(captions, expected['visible']) if v],
                          [c for c, v in zip(expected['captions'], expected['visible']) if v])
 
+    def chart_shown(self):
+        """The chart page as the player reads it: the damage of one hit, the kill count, and each
+        bar's name, its damage text and whether that text is bold."""
+        summary = (self.driver.find_element('id', 'chartDamage').text, self.driver.find_element('id', 'chartKills').text)
+        bars = self.driver.execute_script(
+            "return [...document.querySelectorAll('#bars .bar')].map(b => [b.querySelector('.name').textContent,"
+            " b.querySelector('.damage').innerText, Number(getComputedStyle(b.querySelector('.damage')).fontWeight) >= 600])")
+        return summary, bars
+
+    def test_the_chart_shows_each_bars_damage_and_how_many_monsters_one_hit_kills(self):
+        kitara = BUILDS['kitara-gun']
+        # The sheet, the skill button clicked (None: the one checked), and what the player reads
+        # there, written out by hand: damage, kills, and a few bars.
+        cases = [
+            # Start-up Philar, "SS": Magic Attack 100 x 0.15 x 3.16 = 47, below every monster.
+            ([], None, ('47', '0 of 50'), {'Ganster': '47 / 800', 'Wyvern': '47 / 818,000'}),
+            # Kitara, "GW": 7,100 x 0.1 x 4.46 = 3,166 kills the five monsters of 2,000 hit points or fewer.
+            (kitara, None, ('3,166', '5 of 50'),
+             {'Spy (2)': '2,000 / 2,000', 'Thug': '3,166 / 3,500', 'Boss Spy': '3,166 / 320,000'}),
+            # Kitara, "Puri": 7,100 x 0.3 x 2.28 = 4,856 kills the Thug too.
+            (kitara, 'RadioButton15', ('4,856', '6 of 50'),
+             {'Thug': '3,500 / 3,500', 'Cyborg': '4,856 / 5,000', 'Wyvern': '4,856 / 818,000'}),
+            # Canon has no skill: half the Attack.
+            (['--type', 'Character=Canon', '--type', 'Level=300'], None, None, {}),
+        ]
+        for actions, button, summary, some_bars in cases:
+            with self.subTest(sheet=actions[:2], button=button):
+                code = self.sheet.code(actions) if actions else STARTUP_CODE
+                self.open('#' + code)
+                self.driver.find_element('id', 'TabSheet2').click()
+                clicks = []
+                if button:
+                    self.driver.find_element('id', button).click()
+                    clicks = ['--click', button]
+                chart = self.sheet.json(['--paste', code, '--chart', *clicks])['chart']
+                shown_summary, bars = self.chart_shown()
+                kills = sum(chart['damage'] >= bar['max'] for bar in chart['bars'])
+                self.assertEqual(shown_summary, (f'{chart["damage"]:,}', f'{kills} of 50'))
+                if summary:
+                    self.assertEqual(shown_summary, summary)
+                self.assertEqual(bars, [[bar['monster'], f'{bar["position"]:,} / {bar["max"]:,}',
+                                         chart['damage'] >= bar['max']] for bar in chart['bars']])
+                shown = {name: text for name, text, _ in bars}
+                for monster, text in some_bars.items():
+                    self.assertEqual(shown[monster], text, monster)
+
+    def test_results_are_figures_with_their_thousands_grouped_and_typed_text_is_kept(self):
+        from selenium.webdriver.common.keys import Keys
+
+        self.open('#' + self.sheet.code(BUILDS['kitara-gun']))
+        strength = self.driver.find_element('id', 'Edit1')
+        strength.send_keys(Keys.CONTROL, 'a')
+        strength.send_keys('3000')
+        # What the player reads, written out by hand: the results grouped, what was typed as typed.
+        figures = {'Edit32': '368,950', 'Edit33': '87,415', 'Edit13': '28,202', 'Edit14': '3,362', 'Edit16': '7,100',
+                   'Edit15': '108', 'Edit25': '30,820', 'Edit26': '710', 'Edit27': '1,680', 'Edit28': '2,060',
+                   'Edit10': '700', 'Edit31': '-1,915'}
+        for control, text in figures.items():
+            self.assertEqual(self.driver.execute_script('return document.getElementById(arguments[0]).value', control),
+                             text, control)
+        typed = {'Edit1': '3000', 'Edit5': '30010', 'Edit30': '555', 'Edit3': '30'}
+        for control, text in typed.items():
+            self.assertEqual(self.driver.find_element('id', control).get_attribute('value'), text, control)
+        # Read by a screen reader by their names. The necklace's are never typed into; the others
+        # may be, as the window's: the plain text while typed into, a figure again when left.
+        attack = self.driver.find_element('id', 'Edit32')
+        self.assertEqual(attack.accessible_name, 'Attack')
+        self.assertEqual(self.driver.find_element('id', 'Edit25').accessible_name, 'Total Strength')
+        self.assertEqual(self.driver.find_element('id', 'Edit10').tag_name, 'output')
+        attack.click()
+        self.assertEqual(attack.get_attribute('value'), '368950')
+        attack.send_keys(Keys.END, '1')
+        self.assertEqual(browser.page_sent(self.driver)[-2:], ['--type', 'Attack=3689501'])
+        self.driver.find_element('id', 'Edit30').click()
+        self.assertRegex(attack.get_attribute('value'), r'^[0-9]{1,3}(,[0-9]{3})*$')
+        # The bonus points run short: white on red.
+        points = self.driver.find_element('id', 'Edit31')
+        self.assertEqual((points.value_of_css_property('background-color'), points.value_of_css_property('color')),
+                         ('rgba(198, 40, 40, 1)', 'rgba(255, 255, 255, 1)'))
+        # Every number right-aligned in tabular figures, in the fields typed into too.
+        for control in ('Edit1', 'Edit5', 'Edit30', 'Edit17', 'Edit32', 'Edit25', 'Edit9', 'Edit31'):
+            element = self.driver.find_element('id', control)
+            self.assertEqual((element.value_of_css_property('text-align'),
+                              element.value_of_css_property('font-variant-numeric')), ('right', 'tabular-nums'), control)
+        # Back to a sheet whose bonus points do not run short: no red.
+        strength.send_keys(Keys.CONTROL, 'a')
+        strength.send_keys('0')
+        self.assertEqual((points.get_attribute('value'), points.value_of_css_property('background-color')),
+                         ('1,085', 'rgba(0, 0, 0, 0)'))
+
+    def test_a_status_bar_takes_room_only_while_it_has_words(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+
+        self.open()
+        bar = self.driver.find_element('id', 'StatusBar1')
+        doll = self.driver.find_element('id', 'Image1')
+        plus = self.driver.find_element('id', 'Button1')
+
+        def shown():
+            # Shown, with its room on the page, and the panels' words.
+            height = self.driver.execute_script('return arguments[0].getBoundingClientRect().height', bar)
+            return bar.is_displayed(), height > 0, [p.get_attribute('textContent') for p in
+                                                    bar.find_elements('css selector', 'span')]
+
+        empty = [''] * 7
+        where = (plus.rect, doll.rect)
+        self.assertEqual(shown(), (False, False, empty))
+        ActionChains(self.driver).move_to_element_with_offset(doll, *self.doll_offset(120, 130)).perform()
+        self.assertEqual(shown(), (True, True, ['TShirt', 'Str = 0', 'Spr = 0', 'Dex = 0', 'Pow = 0', 'Att = 0', 'Def = 5']))
+        ActionChains(self.driver).move_to_element_with_offset(doll, *self.doll_offset(5, 5)).perform()
+        self.assertEqual(shown(), (False, False, empty))
+        # The pointer over "+": the words of what it would do; nothing above the bar moves for it.
+        ActionChains(self.driver).move_to_element(plus).perform()
+        displayed, room, panels = shown()
+        self.assertEqual((displayed, room, panels[1:]), (True, True, empty[1:]))
+        self.assertNotEqual(panels[0], '')
+        self.assertEqual((plus.rect, doll.rect), where)
+        ActionChains(self.driver).move_to_element(self.driver.find_element('id', 'TabSheet1')).perform()
+        self.assertEqual(shown(), (False, False, empty))
+
+        # The chart's: the hint of the bar under the pointer.
+        self.driver.find_element('id', 'TabSheet2').click()
+        chart_bar = self.driver.find_element('id', 'StatusBar2')
+        self.assertFalse(chart_bar.is_displayed())
+        ActionChains(self.driver).move_to_element(self.driver.find_element('id', 'ProgressBar5')).perform()
+        self.assertTrue(chart_bar.is_displayed())
+        self.assertEqual(chart_bar.text, '47/2000')
+        ActionChains(self.driver).move_to_element(self.driver.find_element('id', 'TabSheet2')).perform()
+        self.assertFalse(chart_bar.is_displayed())
+        self.assertEqual(self.driver.execute_script('return arguments[0].getBoundingClientRect().height', chart_bar), 0)
+
     def test_the_chart_shows_exactly_the_skill_buttons_the_sheet_shows(self):
         # The skill buttons each character has on the chart page, in their order; the rest are hidden.
         skills = {
@@ -541,9 +672,11 @@ class PageTest(unittest.TestCase):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder
         from selenium.webdriver.common.actions.interaction import POINTER_TOUCH
         from selenium.webdriver.common.actions.pointer_input import PointerInput
+        from selenium.webdriver.support.wait import WebDriverWait
 
         code = self.sheet.code(BUILDS['kitara-gun'])
-        for name, width, height, phone in [('desktop', 1100, 900, False), ('phone', 390, 844, True)]:
+        for name, width, height, phone in [('desktop', 1100, 900, False), ('wide', 1440, 900, False),
+                                           ('phone', 390, 844, True)]:
             with self.subTest(screen=name), browser.chromium(width, height, phone) as driver:
                 browser.open_page(driver, self.server.url('index.html#' + code))
                 self.assertEqual(driver.execute_script('return innerWidth'), width)
@@ -556,6 +689,16 @@ class PageTest(unittest.TestCase):
                                 'Edit16', 'Image1'):
                     box = driver.find_element('id', control).rect
                     self.assertLessEqual(box['x'] + box['width'], width, control)
+                # The page in the middle of the screen, as wide as its groups use; one column on a phone.
+                page = driver.find_element('id', 'page1').rect
+                room = driver.execute_script('return document.documentElement.clientWidth')  # less a scroll bar
+                self.assertLessEqual(abs(page['x'] - (room - page['x'] - page['width'])), 1)
+                sheet, figures = driver.find_element('css selector', '.sheet').rect, driver.find_element('id', 'Edit16').rect
+                if phone:
+                    self.assertGreaterEqual(sheet['y'], figures['y'] + figures['height'])
+                else:
+                    self.assertGreaterEqual(page['width'], 0.75 * room)
+                    self.assertLessEqual(sheet['x'] + sheet['width'], figures['x'])
                 if ARGS.shots:
                     os.makedirs(ARGS.shots, exist_ok=True)
                     driver.save_screenshot(os.path.join(ARGS.shots, f'page-{name}.png'))
@@ -582,6 +725,10 @@ class PageTest(unittest.TestCase):
                     driver.find_element('id', 'TabSheet3').click()
                     time.sleep(0.5)
                     driver.save_screenshot(os.path.join(ARGS.shots, f'progression-{name}.png'))
+                    driver.find_element('id', 'TabSheet4').click()
+                    driver.find_element('id', 'PlannerFind').click()
+                    WebDriverWait(driver, 60).until(lambda d: d.find_element('id', 'PlannerFigures').is_displayed())
+                    driver.save_screenshot(os.path.join(ARGS.shots, f'planner-{name}.png'))
 
 
 def main():

@@ -61,11 +61,20 @@ def mention(name):
 
 
 def fill_fields(folder, startup):
-    """Gives each field of the page its start-up text (its value attribute), and ticks the ring
-    buttons and boosters that are ticked at start."""
+    """Gives each field of the page its start-up text (an input's value attribute, an output's
+    content), and ticks the ring buttons and boosters that are ticked at start."""
     path = os.path.join(folder, 'index.html')
     with open(path, encoding='utf-8') as f:
         page = f.read()
+
+    def fill(control, text):
+        nonlocal page
+        empty = re.compile(r'(<output\b[^>]*\bid="' + re.escape(control) + r'"[^>]*>)(</output>)')
+        found = empty.search(page)
+        if found:
+            page = page[:found.end(1)] + html.escape(text, quote=False) + page[found.start(2):]
+        else:
+            add(control, f'value="{html.escape(text, quote=True)}"')
 
     def add(control, attribute):
         nonlocal page
@@ -77,7 +86,7 @@ def fill_fields(folder, startup):
         page = page[:found.start()] + filled + page[found.end():]
 
     for control, text in startup['values'].items():
-        add(control, f'value="{html.escape(text, quote=True)}"')
+        fill(control, text)
     for control in startup['checked']:
         add(control, 'checked')
     with open(path, 'w', encoding='utf-8') as f:

@@ -2,15 +2,21 @@
 // The start-up sheet's fields as the page shows them, computed by the page's own core under Node.js
 // when the site is finished, so that the page can show its first figures before its core has
 // loaded:   node startup_fields.cjs UNFINISHED_FOLDER
-// prints {"values": {"Edit30": "1", ...}, "checked": ["RadioButton1", ...]}: each field's text, and
-// the ring buttons and boosters that are checked (as the page ticks them: ring r's stat s is
-// RadioButton 4(r-1)+s, booster b is CheckBox b).
+// prints {"values": {"Edit30": "1", ...}, "checked": ["RadioButton1", ...]}: each field's text as
+// the page shows it (a result as a figure: "15,052"), and the ring buttons
+// and boosters that are checked (as the page ticks them: ring r's stat s is RadioButton 4(r-1)+s,
+// booster b is CheckBox b).
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
 const folder = process.argv[2];
 const createVanthirCore = require(path.resolve(folder, 'vanthir-core.js'));
+const { figure } = require(path.resolve(folder, 'figures.js'));
+const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+// The results, written as figures: the page's <output>s and its result fields.
+const results = new Set([...page.matchAll(/<output\b[^>]*\bid="([^"]+)"|<input\b[^>]*\bid="([^"]+)"[^>]*\bclass="result"/g)]
+                          .map((found) => found[1] || found[2]));
 
 createVanthirCore({ wasmBinary: fs.readFileSync(path.join(folder, 'vanthir-core.wasm')) }).then((core) => {
   const call = (name, types = [], args = []) => JSON.parse(core.ccall(name, 'string', types, args));
@@ -28,7 +34,7 @@ createVanthirCore({ wasmBinary: fs.readFileSync(path.join(folder, 'vanthir-core.
     throw new Error('the start-up sheet showed: ' + sheet.errors.join('; '));
   const values = {};
   for (const field of wiring.fields)
-    values[field.control] = sheet.fields[field.name];
+    values[field.control] = results.has(field.control) ? figure(sheet.fields[field.name]) : sheet.fields[field.name];
   const checked = [];
   sheet.ringStats.forEach((stat, ring) => {
     if (stat >= 1 && stat <= 4)

@@ -7,6 +7,7 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
+  const figure = globalThis.vanthirFigure; // figures.js: "15052" as "15,052"
 
   // ---- The core ----------------------------------------------------------------------------
 
@@ -122,11 +123,12 @@
     plotLevelAt: (e) => levelAt(e), // the level under the pointer on the plot, or null
     canvasFor: (canvas, width, height) => canvasFor(canvas, width, height),
     plotMargin: null,
+    figure, // a figure as the page writes it
   };
   const kMostSent = 100000; // a page left open for long stops keeping the list
   window.vanthir = page;
 
-  const fieldInputs = new Map(); // field name -> its input
+  const fieldInputs = new Map(); // field name -> its input, or its <output> for a result
   const baseFields = new Set(); // fields whose leaving runs a handler
   const menus = new Map(); // menu name -> its items
   let hover = null; // the last pointer position over the paper doll, in picture pixels
@@ -255,8 +257,24 @@
     }
   }
 
+  // A result is shown as a figure, its thousands grouped, but for a result field the player is
+  // typing into, which shows its plain text as the window's does; a field the player types into
+  // shows its text as it stands.
+  const isFigure = (control) => control instanceof HTMLOutputElement;
+  const isResult = (control) => control.classList.contains('result');
+
   function showFields() {
     for (const [name, input] of fieldInputs) {
+      if (isFigure(input)) {
+        const text = figure(doc.fields[name]);
+        if (input.value !== text)
+          input.value = text;
+        continue;
+      }
+      if (isResult(input) && document.activeElement !== input) {
+        setText(input, figure(doc.fields[name]));
+        continue;
+      }
       // A base field being typed into keeps its text until the focus leaves it.
       if (baseFields.has(name) && input.dataset.typing === 'yes')
         continue;
@@ -391,7 +409,8 @@
         throw new Error('the page has no control ' + field.control);
       input.dataset.field = field.name;
       input.setAttribute('aria-label', field.label);
-      input.disabled = field.displayOnly;
+      if (!isFigure(input))
+        input.disabled = field.displayOnly;
       fieldInputs.set(field.name, input);
     }
     for (const name of wiring.exits)
@@ -403,6 +422,8 @@
       list.append(option);
     }
     for (const [name, input] of fieldInputs) {
+      if (isFigure(input))
+        continue; // a result is read, never typed into
       if (baseFields.has(name)) {
         // Typing waits; leaving the field (or Enter) turns the typed base into an allocation.
         input.addEventListener('input', () => {
@@ -428,7 +449,11 @@
         input.addEventListener('blur', () => {
           if (document.hasFocus())
             take(core.endTyping());
+          if (isResult(input))
+            answered().then(showFields); // a figure again
         });
+        if (isResult(input))
+          input.addEventListener('focus', () => setText(input, doc ? doc.fields[name] : input.value.replace(/,/g, '')));
       }
       // The browser's own undo of the field's text (from its context menu) is the sheet's.
       input.addEventListener('beforeinput', (e) => {
@@ -784,7 +809,8 @@
       row.setAttribute('aria-valuemin', '0');
       row.style.setProperty('--column', columns.indexOf(wiring.chartBars[i].x) + 1);
       row.style.setProperty('--row', rows.indexOf(wiring.chartBars[i].y) + 1);
-      row.innerHTML = '<span class="name"></span><span class="track"><span class="fill"></span></span>';
+      row.innerHTML =
+        '<span class="name"></span><span class="track"><span class="fill"></span></span><span class="damage"></span>';
       row.firstChild.textContent = bar.monster;
       row.addEventListener('pointermove', () => {
         chartBarHover = i;
@@ -812,13 +838,26 @@
       row.firstChild.textContent = bar.monster;
       const share = bar.max > 0 ? Math.min(1, Math.max(0, bar.position / bar.max)) : 0;
       row.querySelector('.fill').style.width = share * 100 + '%';
+      row.querySelector('.damage').textContent = `${figure(bar.position)} / ${figure(bar.max)}`;
+      row.classList.toggle('kill', kills(chart, bar));
       row.title = bar.hint;
       row.setAttribute('aria-label', bar.monster);
       row.setAttribute('aria-valuemax', String(Math.max(0, bar.max)));
       row.setAttribute('aria-valuenow', String(Math.min(Math.max(0, bar.max), Math.max(0, bar.position))));
       row.setAttribute('aria-valuetext', `${bar.position} of ${bar.max}`);
     });
+    showChartSummary(chart);
     showChartStatus();
+  }
+
+  // One hit kills a monster when its damage reaches the monster's hit points, the bar's maximum.
+  const kills = (chart, bar) => chart.damage >= bar.max;
+
+  // Above the bars: the damage of one hit, and how many of the monsters it kills.
+  function showChartSummary(chart) {
+    const killed = chart.bars.filter((bar) => kills(chart, bar)).length;
+    $('chartDamage').textContent = figure(chart.damage);
+    $('chartKills').textContent = `${killed} of ${chart.bars.length}`;
   }
 
   // The mouse over a bar shows its hint in the status bar, as the window's bars do.

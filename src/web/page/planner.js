@@ -20,7 +20,7 @@
     return JSON.stringify(sheet);
   }
 
-  const signed = (v) => (v > 0 ? '+' + v : String(v));
+  const signed = (v) => (v > 0 ? '+' + page.figure(v) : page.figure(v));
 
   function setStatus(words, problem) {
     const status = $('PlannerStatus');
@@ -69,7 +69,7 @@
     for (const row of answer.rows) {
       const tr = document.createElement('tr');
       const change = row.change === null ? '' : signed(row.change);
-      for (const text of [row.name, row.now, row.planned, change]) {
+      for (const text of [row.name, page.figure(row.now), page.figure(row.planned), change]) {
         const td = document.createElement('td');
         td.textContent = text;
         tr.append(td);

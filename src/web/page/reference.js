@@ -48,12 +48,12 @@
     $('ReferenceCharacter').title = who; // a long name is cut at the panel's edge
     for (const [name, cell] of cells) {
       const d = doc.comparison.delta[name];
-      cell.textContent = d === 0 ? '' : d > 0 ? '+' + d : String(d);
+      cell.textContent = d === 0 ? '' : d > 0 ? '+' + page.figure(d) : page.figure(d);
       cell.className = d > 0 ? 'gain' : d < 0 ? 'loss' : '';
       // A screen reader hears the difference in words, with what it is of.
       const label = cell.previousElementSibling.textContent;
       cell.setAttribute('aria-label', d === 0 ? `${label}: the same as the reference`
-                                             : `${label}: ${d > 0 ? 'plus' : 'minus'} ${Math.abs(d)} against the reference`);
+                                             : `${label}: ${d > 0 ? 'plus' : 'minus'} ${page.figure(Math.abs(d))} against the reference`);
     }
     panel.hidden = false;
   }
