@@ -36,24 +36,28 @@ def colour_at(x, y):
 
 
 def draw(size):
-    rows = []
+    pixels = []
     for row in range(size):
-        line = bytearray([0])  # no filter
         for column in range(size):
             total = [0, 0, 0]
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
                     c = colour_at((column + (sx + 0.5) / SAMPLES) / size, (row + (sy + 0.5) / SAMPLES) / size)
                     total = [t + v for t, v in zip(total, c)]
-            line += bytes(round(t / SAMPLES ** 2) for t in total)
-        rows.append(bytes(line))
+            pixels.append(tuple(round(t / SAMPLES ** 2) for t in total))
+    # The edges' blends are few: the icon goes as a palette PNG, a byte a pixel.
+    palette = sorted(set(pixels))
+    if len(palette) > 256:
+        raise SystemExit('the icon has more colours than a palette holds')
+    number = {colour: i for i, colour in enumerate(palette)}
+    rows = [bytes([0] + [number[c] for c in pixels[row * size:(row + 1) * size]]) for row in range(size)]
 
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
 
-    header = struct.pack('>IIBBBBB', size, size, 8, 2, 0, 0, 0)  # 8-bit RGB
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(b''.join(rows), 9))
-            + chunk(b'IEND', b''))
+    header = struct.pack('>IIBBBBB', size, size, 8, 3, 0, 0, 0)  # 8-bit palette indices
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'PLTE', b''.join(bytes(c) for c in palette))
+            + chunk(b'IDAT', zlib.compress(b''.join(rows), 9)) + chunk(b'IEND', b''))
 
 
 if __name__ == '__main__':

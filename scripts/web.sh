@@ -6,7 +6,7 @@
 #   scripts/serve-web.py            (http://127.0.0.1:8000/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/ensure-packages.sh emscripten brotli nodejs
+scripts/ensure-packages.sh emscripten brotli nodejs webp
 command -v npm >/dev/null || scripts/ensure-packages.sh npm
 npm ci --prefix src/web/finish --no-audit --no-fund --loglevel=error
 # art/ draws the pictures with Qt, on this machine: the test preset's build draws them.

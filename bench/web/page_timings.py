@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import browser  # noqa: E402
 
 # The site's files by kind, their names as finished (named by hash), the compressed copies aside.
-KINDS = [('WebAssembly', ('.wasm',)), ('JavaScript', ('.js',)), ('pictures', ('.bin', '.json')),
+KINDS = [('WebAssembly', ('.wasm',)), ('JavaScript', ('.js',)), ('pictures', ('.bin', '.json', '.webp')),
          ('HTML and CSS', ('.html', '.css')), ('other', ('',))]
 # Typing into the level field, one keystroke an event, for characters whose equipment differs.
 # The core answers on its own thread: each keystroke's time runs from the event to the redraw

@@ -3,6 +3,7 @@
 """Finishes the site: the page's files as the server hands them out.
 
     finish_site.py --unfinished DIR --site DIR [--esbuild PATH] [--brotli PATH] [--startup-fields JSON]
+                   [--cwebp PATH --dwebp PATH]
 
 - Scripts and style sheets are minified by esbuild, the licence's line kept (esbuild keeps the
   names at the top of a script: the page's scripts share them).
@@ -17,6 +18,8 @@
 - With --startup-fields (startup_fields.cjs's JSON: each field's id and text, the boxes ticked), the
   page's fields carry the start-up sheet's texts and ticks, so that its first figures show before
   the core loads.
+- With --cwebp and --dwebp, the pictures (pictures.bin and its list) go as lossless WebP
+  (picture_strips.py).
 The site folder is made anew: nothing of an earlier finish stays in it."""
 import argparse
 import gzip
@@ -28,6 +31,8 @@ import re
 import shutil
 import subprocess
 import tempfile
+
+import picture_strips
 
 LICENCE = 'SPDX-License-Identifier: GPL-3.0-or-later'
 KEPT_NAMES = {'index.html', 'sw.js', 'manifest.webmanifest'}
@@ -163,6 +168,8 @@ def main():
     parser.add_argument('--esbuild')
     parser.add_argument('--brotli')
     parser.add_argument('--startup-fields')
+    parser.add_argument('--cwebp')
+    parser.add_argument('--dwebp')
     args = parser.parse_args()
     parent = os.path.dirname(os.path.abspath(args.site))
     with tempfile.TemporaryDirectory(dir=parent) as work:
@@ -171,6 +178,8 @@ def main():
         if args.startup_fields:
             with open(args.startup_fields, encoding='utf-8') as f:
                 fill_fields(folder, json.load(f))
+        if args.cwebp and args.dwebp and os.path.exists(os.path.join(folder, 'pictures.bin')):
+            picture_strips.pack(folder, args.cwebp, args.dwebp)
         if args.esbuild:
             for name in os.listdir(folder):
                 if name.endswith(MINIFIED_SUFFIXES):

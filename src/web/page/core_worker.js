@@ -7,19 +7,51 @@
 
 importScripts('vanthir-core.js');
 
-// Our pictures, as the site's own files: the picture files one after another, and their list.
-// The server sends them compressed; a file that is still gzip-compressed is unpacked here.
+// Our pictures, as the site's own files: pictures.json lists the picture files the core reads and
+// how to write each again byte for byte, most from lossless WebP pictures (one per width, the files
+// of that width stacked top to bottom: the header as it was, from the list of headers, then the rows, bottom row first where
+// the file has it so, each padded to four bytes with zeros), any other as it is in a raw file.
 async function fetchPictures() {
-  const [index, packed] = await Promise.all([
-    fetch('pictures.json').then((r) => r.json()),
-    fetch('pictures.bin').then((r) => r.arrayBuffer()),
+  const index = await fetch('pictures.json').then((r) => r.json());
+  const [strips, raw] = await Promise.all([
+    Promise.all(index.strips.map(decodeStrip)),
+    index.raw ? fetch(index.raw).then((r) => r.arrayBuffer()).then((b) => new Uint8Array(b)) : null,
   ]);
-  let bytes = new Uint8Array(packed);
-  if (bytes[0] === 0x1f && bytes[1] === 0x8b) {
-    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    bytes = new Uint8Array(await new Response(unpacked).arrayBuffer());
+  const headers = index.headers.map((header) => Uint8Array.from(atob(header), (c) => c.charCodeAt(0)));
+  const bytes = new Uint8Array(index.files.reduce((sum, file) => sum + file.size, 0));
+  let at = 0;
+  for (const file of index.files) {
+    if (file.strip !== undefined)
+      writeBitmap(bytes.subarray(at, at + file.size), file, headers[file.header], strips[file.strip]);
+    else
+      bytes.set(raw.subarray(file.raw, file.raw + file.size), at);
+    at += file.size;
   }
-  return { index, bytes };
+  return { index: index.files.map(({ path, size }) => ({ path, size })), bytes };
+}
+
+// A WebP picture's pixels, as decoded, without any colour conversion: {width, pixels (RGBA)}.
+async function decodeStrip(name) {
+  const blob = await fetch(name).then((r) => r.blob());
+  const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+  const g = canvas.getContext('2d', { willReadFrequently: true });
+  g.drawImage(bitmap, 0, 0);
+  return { width: bitmap.width, pixels: g.getImageData(0, 0, bitmap.width, bitmap.height).data };
+}
+
+function writeBitmap(out, file, header, { width, pixels }) {
+  out.set(header);
+  const stride = Math.ceil((width * 3) / 4) * 4;
+  for (let r = 0; r < file.height; ++r) {
+    const row = file.top + (file.bottomUp ? file.height - 1 - r : r);
+    let to = header.length + r * stride;
+    for (let x = 0, from = row * width * 4; x < width; ++x, from += 4) {
+      out[to++] = pixels[from + 2];
+      out[to++] = pixels[from + 1];
+      out[to++] = pixels[from];
+    }
+  }
 }
 
 // The C interface of web/calculator_interface.h, with texts as JSON.
