@@ -1032,7 +1032,7 @@
       const v = bottom + ((top - bottom) * k) / 4;
       const label = log ? Math.round(10 ** v) : Math.round(v);
       const y = m.top + h - (h * k) / 4;
-      g.fillText(String(label), 4, y + 4);
+      g.fillText(figure(label), 4, y + 4);
     }
     for (const level of [1, 100, 200, 300, 400, 500, 600]) {
       const i = levels.findIndex((l) => l.Level === level);
@@ -1085,8 +1085,8 @@
     }
     $('plotReadout').textContent =
       `Level ${l.Level}: ` +
-      kPlotted.map((f) => `${f.label || f.name} ${l[f.name]}`).join(', ') +
-      `, bonus points left ${l.BonusPointsLeft}` +
+      kPlotted.map((f) => `${f.label || f.name} ${figure(l[f.name])}`).join(', ') +
+      `, bonus points left ${figure(l.BonusPointsLeft)}` +
       (l.settled ? '' : ' (not settled)');
     $('plotItems').textContent = Object.entries(l.items)
       .filter(([, name]) => name)
