@@ -507,6 +507,18 @@ class PageTest(unittest.TestCase):
         click('messageFresh')()
         self.assertEqual(self.undo_redo_enabled(), (False, False))
 
+    def test_a_keystroke_and_leaving_the_field_at_once_still_show_the_keystrokes_sheet(self):
+        # The level typed and the field left in one go, before the core has answered the keystroke:
+        # the sheet shown is the typed level's, paper doll included.
+        self.open()
+        self.driver.execute_script(
+            "const level = document.getElementById('Edit30');"
+            " level.focus(); level.value = '555'; level.dispatchEvent(new Event('input'));"
+            " document.getElementById('Edit17').focus();")
+        expected = self.sheet.json(['--type', 'Level=555'])
+        self.assertEqual(browser.page_fields(self.driver, self.wiring), expected['fields'])
+        self.assertEqual(browser.doll_differences(self.driver, self.sheet.paper_doll(['--type', 'Level=555'])), 0)
+
     def test_a_fields_keystrokes_are_one_step_ending_when_the_focus_leaves(self):
         from selenium.webdriver.common.keys import Keys
 

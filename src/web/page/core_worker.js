@@ -100,9 +100,10 @@ function operations({ module, text }) {
     // One keystroke, ['--type', 'Level=57']: a field's keystrokes make one undo step, which ends
     // with endTyping or the next event.
     type: (args) => sheet(text('vsc_type', ['string'], [JSON.stringify(args)])),
+    // The end of a field's typing: no sheet, only whether Undo and Redo have something to do.
     endTyping: () => {
       module._vsc_end_typing();
-      return sheet(null);
+      return { result: { json: null, canUndo: module._vsc_can_undo() !== 0, canRedo: module._vsc_can_redo() !== 0 } };
     },
     // A character file's bytes handed to --open or --compare (`option`).
     runOnFile: ([option, bytes]) => {

@@ -161,14 +161,18 @@
   }
 
   // A sheet's answer on its way from the core. Answers come in the order asked; one overtaken by a
-  // later question is not shown (the later one shows the sheet as it then stands, and a field being
-  // typed into never gets an older text back), but its messages are.
+  // later question that brings a sheet is not shown (the later one shows the sheet as it then
+  // stands, and a field being typed into never gets an older text back), but its messages are. An
+  // answer without a sheet (the end of a field's typing) overtakes nothing: it only tells whether
+  // Undo and Redo have something to do.
   let sheetsAsked = 0;
   let sheetsAnswered = 0;
+  let newestSheet = 0;
   const whenAnswered = [];
-  async function take(asked, caption = undefined, args = undefined) {
+  async function take(asked, caption = undefined, args = undefined, bringsSheet = true) {
     const started = performance.now();
-    const ticket = ++sheetsAsked;
+    ++sheetsAsked;
+    const ticket = bringsSheet ? ++newestSheet : null;
     let answer;
     try {
       answer = await asked;
@@ -184,7 +188,7 @@
       console.error('vanthir:', next.usageError, args);
       return null;
     }
-    if (ticket === sheetsAsked) {
+    if (!bringsSheet || ticket === newestSheet) {
       show(answer);
       page.lastTiming = performance.now() - started;
     }
@@ -448,7 +452,7 @@
         input.addEventListener('input', () => act(['--type', `${name}=${input.value}`], undefined, true));
         input.addEventListener('blur', () => {
           if (document.hasFocus())
-            take(core.endTyping());
+            take(core.endTyping(), undefined, undefined, false);
           if (isResult(input))
             answered().then(showFields); // a figure again
         });
