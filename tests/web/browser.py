@@ -176,11 +176,14 @@ GROWING_MEMORY = """
   const original = createVanthirCore;
   createVanthirCore = (...args) => original(...args).then((module) => {
     const call = module[name];
+    const store = module._vsc_picture_store;
     let calls = 0;
     module[name] = (...a) => {
       if (calls++ < 2) {
+        // The picture store, as large as the memory and then emptied, takes more than is free.
         const before = module.HEAPU8.length;
-        module._free(module._malloc(before));
+        store(before);
+        store(0);
         if (module.HEAPU8.length > before)
           ++growths;
       }
