@@ -96,10 +96,8 @@ Json comparisonJson(const StatCalc& calc, const Comparison& comparison) {
 
 } // namespace
 
-Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors, const Comparison& comparison) {
-    Json fields = fieldsJson(calc.state().fields);
-    const std::optional<std::string> code = encodeBuildCode(calc.build());
-
+Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors, const Comparison& comparison,
+               SheetParts parts) {
     Json worn = Json::object();
     for (size_t w = 0; w < kWornCount; ++w)
         worn[latin1ToUtf8(kWornNames[w])] = calc.worn(Worn(w));
@@ -110,16 +108,12 @@ Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors, con
     for (size_t s = 0; s < kSlotCount; ++s)
         items[latin1ToUtf8(kSlotNames[s])] = itemJson(calc.item(SlotId(s)));
 
-    Json doll = Json::array();
-    for (const DollDrawing& d : calc.paperDoll().drawings())
-        doll.push_back(Json::object({{"file", text(d.file)}, {"x", d.x}, {"y", d.y}}));
-
     Json weaponMenu = Json::array();
     for (const MenuItem& m : calc.hint().weaponMenu)
         weaponMenu.push_back(Json::object({{"tag", m.tag}, {"caption", text(m.caption)}}));
 
-    return Json::object(
-        {{"fields", std::move(fields)},
+    Json document = Json::object(
+        {{"fields", fieldsJson(calc.state().fields)},
          {"ringStats", Json::array({calc.ringStat(1), calc.ringStat(2), calc.ringStat(3)})},
          {"boosters", Json::array({calc.booster(1), calc.booster(2), calc.booster(3), calc.booster(4)})},
          {"bonusPointsRed", calc.bonusPointsRed()},
@@ -132,14 +126,22 @@ Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors, con
          {"weaponVariantCount", calc.weaponVariantCount()},
          {"worn", std::move(worn)},
          {"options", std::move(options)},
-         {"items", std::move(items)},
-         {"paperDoll", std::move(doll)},
-         {"hint", hintJson(calc.hint())},
-         {"weaponMenu", std::move(weaponMenu)},
-         {"chart", chartJson(calc.chart())},
-         {"errors", texts(errors)},
-         {"code", code ? Json(*code) : Json()},
-         {"comparison", comparisonJson(calc, comparison)}});
+         {"items", std::move(items)}});
+    if (parts.paperDoll) {
+        Json doll = Json::array();
+        for (const DollDrawing& d : calc.paperDoll().drawings())
+            doll.push_back(Json::object({{"file", text(d.file)}, {"x", d.x}, {"y", d.y}}));
+        document["paperDoll"] = std::move(doll);
+    }
+    document["hint"] = hintJson(calc.hint());
+    document["weaponMenu"] = std::move(weaponMenu);
+    if (parts.chart)
+        document["chart"] = chartJson(calc.chart());
+    document["errors"] = texts(errors);
+    const std::optional<std::string> code = encodeBuildCode(calc.build());
+    document["code"] = code ? Json(*code) : Json();
+    document["comparison"] = comparisonJson(calc, comparison);
+    return document;
 }
 
 } // namespace vsc::sheet

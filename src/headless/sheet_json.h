@@ -17,9 +17,15 @@ using Json = nlohmann::ordered_json;
 // A text the core holds (Latin-1) as a JSON string (UTF-8).
 Json latin1Text(std::string_view latin1);
 
+// What a document may leave out, for a view that does not show it: the key is then absent.
+struct SheetParts {
+    bool paperDoll = true; // the paper doll's drawings
+    bool chart = true;     // the chart page
+};
+
 // The comparison's reference and differences go under "comparison"; the sheet's build code under
 // "code" (null when it has none).
 Json sheetJson(const StatCalc& calc, const std::vector<std::string>& errors,
-               const Comparison& comparison = {});
+               const Comparison& comparison = {}, SheetParts parts = {});
 
 } // namespace vsc::sheet

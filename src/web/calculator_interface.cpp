@@ -2,6 +2,7 @@
 #include "web/calculator_interface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
 #include "pictures/paper_doll.h"
+#include "pictures/picture_changes.h"
 #include "storage/progression_csv.h"
 #include "web/packed_pictures.h"
 #include "web/plan_json.h"
@@ -59,12 +61,15 @@ struct Session {
 };
 
 std::unique_ptr<Session> session;
-bool logNextSheet = true;        // whether the next sheet started logs its drawings, as vanthir-sheet's does
-std::string answer;              // the last text handed out
-std::vector<uint8_t> dollPixels; // the last paper doll handed out
-std::string bytes;               // the last bytes handed out
-Image icon;                      // the last icon handed out, and its pixels
+bool logNextSheet = true; // whether the next sheet started logs its drawings, as vanthir-sheet's does
+bool chartShown = false;  // whether the page shows the chart page
+std::string answer;       // the last text handed out
+std::string bytes;        // the last bytes handed out
+Image icon;               // the last icon handed out, and its pixels
 std::vector<uint8_t> iconPixels;
+// The paper doll as last handed out, and the rectangles that changed then: x, y, width, height.
+PictureChanges dollChanges;
+std::vector<int32_t> dollRegions;
 
 // The window shown, as vanthir-sheet starts: what goes wrong is a message, and the sheet goes on.
 Session& current() {
@@ -86,15 +91,16 @@ const char* usageError(const std::string& message) { return give(Json::object({{
 
 const char* sheetDocument() {
     const Session& s = current();
-    Json document = sheetJson(s.calc, s.shown, s.comparison);
-    if (!s.drawingLog)
-        document.erase("paperDoll"); // a sheet without the log has no drawings to list
-    return give(document);
+    // A sheet without the log has no drawings to list; its page shows the chart on a page of its own.
+    const SheetParts parts =
+        s.drawingLog ? SheetParts{} : SheetParts{.paperDoll = false, .chart = chartShown};
+    return give(sheetJson(s.calc, s.shown, s.comparison, parts));
 }
 
 const char* startSheet(bool logged) {
     logNextSheet = logged;
     session.reset();
+    dollChanges.forget(); // the new sheet's paper doll is handed out whole
     return sheetDocument();
 }
 
@@ -229,6 +235,8 @@ int32_t vsc_can_redo() {
     return !s.typingField && s.history.canRedo();
 }
 
+void vsc_chart_shown(int32_t shown) { chartShown = shown != 0; }
+
 const char* vsc_progression(int32_t first, int32_t last) {
     if (first > last || int64_t(last) - first + 1 > 10000)
         return usageError("the levels must run from a lower to a higher one, at most 10000 of them");
@@ -315,18 +323,17 @@ int32_t vsc_icon_height() { return icon.height; }
 
 const char* vsc_plan(const char* goal) { return give(web::planJson(current().calc.state(), goal)); }
 
-const uint8_t* vsc_doll_rgba() {
-    const Image& image = current().calc.paperDoll().image();
-    dollPixels.resize(image.pixels.size() * 4);
-    uint8_t* out = dollPixels.data();
-    for (const Pixel p : image.pixels) {
-        *out++ = uint8_t(p >> 16);
-        *out++ = uint8_t(p >> 8);
-        *out++ = uint8_t(p);
-        *out++ = 0xFF; // the paper doll is opaque
-    }
-    return dollPixels.data();
+int32_t vsc_update_doll() {
+    const auto& regions = dollChanges.update(current().calc.paperDoll().image());
+    dollRegions.clear();
+    for (const PictureChanges::Region& r : regions)
+        dollRegions.insert(dollRegions.end(), {r.x, r.y, r.width, r.height});
+    return int32_t(regions.size());
 }
+
+const int32_t* vsc_doll_regions() { return dollRegions.data(); }
+
+const uint8_t* vsc_doll_rgba() { return dollChanges.rgba().data(); }
 
 int32_t vsc_doll_width() { return PaperDoll::kWidth; }
 int32_t vsc_doll_height() { return PaperDoll::kHeight; }

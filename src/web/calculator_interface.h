@@ -25,11 +25,14 @@ const char* vsc_wiring();
 // A new sheet, the window shown (every position worn, one pass): its JSON document.
 const char* vsc_start();
 // The same new sheet without the paper doll's drawing log, as the window keeps it, for a page that
-// shows the paper doll's pixels (vsc_doll_rgba) and never lists its drawings. The log grows with
+// shows the paper doll's pixels (vsc_update_doll) and never lists its drawings. The log grows with
 // every hover over a ring until the next full pass, and goes into every answer and every undo
-// step. The documents of this sheet leave out "paperDoll"; the rest is vanthir-sheet's, save that
-// an event that changes nothing but the log is no undo step (as in the window).
+// step. The documents of this sheet leave out "paperDoll", and "chart" while the page does not
+// show the chart page (vsc_chart_shown); the rest is vanthir-sheet's, save that an event that
+// changes nothing but the log is no undo step (as in the window).
 const char* vsc_start_without_drawing_log();
+// Whether the page shows the chart page (at first it does not).
+void vsc_chart_shown(int32_t shown);
 
 // `arguments`: a JSON array of vanthir-sheet's arguments, such as
 // ["--type", "Level=57", "--click", "Button1"]. Runs each action on the sheet as it stands, in
@@ -91,8 +94,13 @@ int32_t vsc_icon_height();
 // alone]}. Apply is vsc_run(["--optimize", goal]), the very event vanthir-sheet runs.
 const char* vsc_plan(const char* goal);
 
-// The paper doll as it stands: width x height pixels, four bytes each (red, green, blue, alpha),
-// rows from the top, as a canvas takes them.
+// The paper doll as it stands, width x height pixels. vsc_update_doll() compares it with the one
+// last handed out (none after a sheet starts) and answers how many rectangles changed: a page that
+// paints each where it says keeps the sheet's picture. vsc_doll_regions() lists them, four numbers
+// each (x, y, width, height), and vsc_doll_rgba() holds their pixels, one rectangle after another,
+// rows from the top, four bytes a pixel (red, green, blue, alpha), as a canvas takes them.
+int32_t vsc_update_doll();
+const int32_t* vsc_doll_regions();
 const uint8_t* vsc_doll_rgba();
 int32_t vsc_doll_width();
 int32_t vsc_doll_height();

@@ -181,6 +181,32 @@ class PageTest(unittest.TestCase):
         self.assertEqual([c for c, v in zip(captions, expected['visible']) if v],
                          [c for c, v in zip(expected['captions'], expected['visible']) if v])
 
+    def test_the_chart_page_shows_what_changed_on_the_sheet_while_it_was_away(self):
+        # Kitara's "Puri" bars, then the level and Strength changed on the sheet page: back on the
+        # chart page, the bars are those of the sheet as it now stands.
+        from selenium.webdriver.common.keys import Keys
+
+        code = self.sheet.code(BUILDS['kitara-gun'])
+        self.open('#' + code)
+        self.driver.find_element('id', 'TabSheet2').click()
+        self.driver.find_element('id', 'RadioButton15').click()
+        before = self.chart_shown()
+        self.driver.find_element('id', 'TabSheet1').click()
+        level = self.driver.find_element('id', 'Edit30')
+        level.send_keys(Keys.CONTROL, 'a')
+        level.send_keys('450')
+        self.driver.find_element('id', 'Button1').click()  # "+" under Strength
+        self.driver.find_element('id', 'TabSheet2').click()
+        chart = self.sheet.json(['--paste', code, '--chart', '--click', 'RadioButton15', '--type', 'Level=4',
+                                 '--type', 'Level=45', '--type', 'Level=450', '--click', 'Button1',
+                                 '--chart'])['chart']
+        self.assertEqual(browser.page_sheet(self.driver)['chart'], chart)
+        summary, bars = self.chart_shown()
+        self.assertNotEqual((summary, bars), before)
+        self.assertEqual(summary[0], f'{chart["damage"]:,}')
+        self.assertEqual(bars, [[bar['monster'], f'{bar["position"]:,} / {bar["max"]:,}',
+                                 chart['damage'] >= bar['max']] for bar in chart['bars']])
+
     def chart_shown(self):
         """The chart page as the player reads it: the damage of one hit, the kill count, and each
         bar's name, its damage text and whether that text is bold."""
@@ -429,12 +455,17 @@ class PageTest(unittest.TestCase):
                 shown = json.loads(text)
                 self.assertEqual(shown, expected)
                 self.assertEqual(ordered(shown), ordered(expected))
-                # The page's own sheet keeps no drawing log: the same document, the drawings left out.
+                # The page's own sheet keeps no drawing log: the same document, the drawings left
+                # out, and the chart too unless the page shows the chart page.
+                chart_shown = seed % 2 == 0
                 text = self.driver.execute_async_script(
-                    'const c = window.vanthir.calculator, done = arguments[1]; c.start();'
-                    ' c.run(arguments[0]).then((a) => done(JSON.stringify(a.doc)))', script)
+                    'const c = window.vanthir.calculator, done = arguments[2]; c.chartShown(arguments[1]);'
+                    ' c.start(); c.run(arguments[0]).then((a) => done(JSON.stringify(a.doc)))', script, chart_shown)
                 del expected['paperDoll']
+                if not chart_shown:
+                    del expected['chart']
                 self.assertEqual(ordered(json.loads(text)), ordered(expected))
+        self.driver.execute_script('window.vanthir.calculator.chartShown(false)')
 
     def doll_offset(self, x, y):
         """Selenium's offset from the paper doll's centre, in whole CSS pixels, of its pixel (x, y)."""
@@ -519,6 +550,19 @@ class PageTest(unittest.TestCase):
         self.assertEqual(browser.page_fields(self.driver, self.wiring), expected['fields'])
         self.assertEqual(browser.doll_differences(self.driver, self.sheet.paper_doll(['--type', 'Level=555'])), 0)
 
+    def test_keystrokes_quicker_than_the_core_leave_the_paper_doll_of_the_last(self):
+        # Seven keystrokes in one go: all but the last answer are overtaken before they are shown,
+        # yet the paper doll, whose changes come with every answer, ends as the last keystroke's.
+        self.open()
+        levels = ['1', '15', '150', '15', '1', '16', '160']
+        self.driver.execute_script(
+            "const level = document.getElementById('Edit30'); level.focus();"
+            " for (const value of arguments[0]) { level.value = value; level.dispatchEvent(new Event('input')); }",
+            levels)
+        typed = [arg for value in levels for arg in ('--type', f'Level={value}')]
+        self.assertEqual(browser.page_fields(self.driver, self.wiring), self.sheet.json(typed)['fields'])
+        self.assertEqual(browser.doll_differences(self.driver, self.sheet.paper_doll(typed)), 0)
+
     def test_a_fields_keystrokes_are_one_step_ending_when_the_focus_leaves(self):
         from selenium.webdriver.common.keys import Keys
 
@@ -581,7 +625,7 @@ class PageTest(unittest.TestCase):
         doll = self.sheet.paper_doll(['--paste', code, '--click', 'Button1'])
         # The picture store grows the memory at the start; the paper doll's pixels at the start and
         # again at the first click.
-        for export in ('_vsc_picture_store', '_vsc_doll_rgba'):
+        for export in ('_vsc_picture_store', '_vsc_update_doll'):
             with self.subTest(export=export):
                 with browser.growing_memory(self.driver, ARGS.site, export) as server:
                     browser.open_page(self.driver, server.url('index.html') + '#' + code)

@@ -76,13 +76,21 @@ function operations({ module, text }) {
   const height = module._vsc_doll_height();
   const bytesAt = (pointer, size) => module.HEAPU8.slice(pointer, pointer + size);
   // A sheet's document, as the page shows it: the core's JSON (parsed by the page), whether Undo
-  // and Redo have something to do, and the paper doll's pixels (a copy, handed over).
+  // and Redo have something to do, and what changed in the paper doll since the last answer, if
+  // anything: {regions: [x, y, width, height, ...], pixels} (a copy, handed over), which the page
+  // paints whatever answer it shows.
   const sheet = (json) => {
-    const pixels = bytesAt(module._vsc_doll_rgba(), width * height * 4);
-    return {
-      result: { json, canUndo: module._vsc_can_undo() !== 0, canRedo: module._vsc_can_redo() !== 0, pixels },
-      transfer: [pixels.buffer],
-    };
+    const result = { json, canUndo: module._vsc_can_undo() !== 0, canRedo: module._vsc_can_redo() !== 0 };
+    const count = module._vsc_update_doll();
+    if (!count)
+      return { result, transfer: [] };
+    const regions = Array.from(new Int32Array(module.HEAPU8.buffer, module._vsc_doll_regions(), count * 4));
+    let size = 0;
+    for (let i = 0; i < regions.length; i += 4)
+      size += regions[i + 2] * regions[i + 3] * 4;
+    const pixels = bytesAt(module._vsc_doll_rgba(), size);
+    result.doll = { regions, pixels };
+    return { result, transfer: [pixels.buffer] };
   };
   const inFolder = () => {
     if (!module.FS.analyzePath(kFolder).exists)
@@ -104,6 +112,11 @@ function operations({ module, text }) {
     endTyping: () => {
       module._vsc_end_typing();
       return { result: { json: null, canUndo: module._vsc_can_undo() !== 0, canRedo: module._vsc_can_redo() !== 0 } };
+    },
+    // Whether the page shows the chart page: its sheets' documents carry the chart only then.
+    chartShown: (shown) => {
+      module._vsc_chart_shown(shown ? 1 : 0);
+      return { result: null };
     },
     // A character file's bytes handed to --open or --compare (`option`).
     runOnFile: ([option, bytes]) => {

@@ -63,6 +63,8 @@
       // with endTyping() or the next event.
       type: (args) => sheet('type', args),
       endTyping: () => sheet('endTyping'),
+      // Whether the page shows the chart page: the documents carry "chart" only while it does.
+      chartShown: (shown) => ask('chartShown', shown),
       // A character file's bytes for --open or --compare; the sheet saved, with the file's bytes.
       runOnFile: (option, bytes) => sheet('runOnFile', [option, bytes]),
       save: () => sheet('save'),
@@ -140,8 +142,9 @@
   // One user event: the actions go to the core, and the page shows what comes back, its messages
   // under `caption`. Resolves to the answer's document, or null when the core refused it.
   function act(args, caption = undefined, typed = false) {
+    const started = performance.now();
     record(args);
-    return take(typed ? core.type(args) : core.run(args), caption, args);
+    return take(typed ? core.type(args) : core.run(args), caption, args, true, started);
   }
 
   // The files the core reads and writes for the page, as its actions name them.
@@ -169,8 +172,7 @@
   let sheetsAnswered = 0;
   let newestSheet = 0;
   const whenAnswered = [];
-  async function take(asked, caption = undefined, args = undefined, bringsSheet = true) {
-    const started = performance.now();
+  async function take(asked, caption = undefined, args = undefined, bringsSheet = true, started = performance.now()) {
     ++sheetsAsked;
     const ticket = bringsSheet ? ++newestSheet : null;
     let answer;
@@ -183,6 +185,8 @@
       if (++sheetsAnswered === sheetsAsked)
         setTimeout(() => whenAnswered.splice(0).forEach((resolve) => resolve()));
     }
+    if (answer.doll)
+      paintDoll(answer.doll); // every change in turn, so that the canvas keeps the core's picture
     const next = answer.doc;
     if (next && next.usageError) {
       console.error('vanthir:', next.usageError, args);
@@ -222,21 +226,18 @@
   // ---- Showing a document ------------------------------------------------------------------
 
   // An answer of the core's about the sheet: its document (none when only the undo history
-  // changed), whether Undo and Redo have something to do, and the paper doll's pixels.
+  // changed) and whether Undo and Redo have something to do. (Its paper doll is painted as it comes.)
   let undoState = { canUndo: false, canRedo: false };
-  let dollPixels = null;
-  function show({ doc: next, canUndo, canRedo, pixels }) {
+  function show({ doc: next, canUndo, canRedo }) {
     undoState = { canUndo, canRedo };
     showUndoState();
     if (!next)
       return;
     doc = next;
-    dollPixels = pixels;
     showFields();
-    showDoll();
     showHint();
     showDollPositions();
-    if (activeTab === 'TabSheet2')
+    if (activeTab === 'TabSheet2' && doc.chart)
       showChart();
     if (activeTab === 'TabSheet3')
       scheduleProgression();
@@ -307,9 +308,14 @@
 
   const doll = $('Image1');
   const dollContext = doll.getContext('2d');
-  function showDoll() {
-    const { width, height } = dollSize;
-    dollContext.putImageData(new ImageData(new Uint8ClampedArray(dollPixels.buffer), width, height), 0, 0);
+  // What changed in the paper doll: each rectangle's pixels where it stands.
+  function paintDoll({ regions, pixels }) {
+    for (let i = 0, at = 0; i < regions.length; i += 4) {
+      const [x, y, width, height] = regions.slice(i, i + 4);
+      const size = width * height * 4;
+      dollContext.putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer, at, size), width, height), x, y);
+      at += size;
+    }
   }
 
   // The hint over the paper doll: tooltip, cursor and the status bar's panels.
@@ -492,7 +498,7 @@
       element.addEventListener('click', async () => {
         await act(['--click', control.name]);
         // The calculator's choice stands, whatever the control did by itself.
-        if (control.kind === 'SkillButton')
+        if (control.kind === 'SkillButton' && doc.chart)
           showChart();
       });
     }
@@ -805,7 +811,7 @@
     // The window's columns and rows, which a narrow screen lets go of.
     const columns = [...new Set(wiring.chartBars.map((b) => b.x))].sort((a, b) => a - b);
     const rows = [...new Set(wiring.chartBars.map((b) => b.y))].sort((a, b) => a - b);
-    for (const [i, bar] of doc.chart.bars.entries()) {
+    for (let i = 0; i < wiring.chartBars.length; ++i) {
       const row = document.createElement('div');
       row.className = 'bar';
       row.id = 'ProgressBar' + (i + 1);
@@ -815,7 +821,6 @@
       row.style.setProperty('--row', rows.indexOf(wiring.chartBars[i].y) + 1);
       row.innerHTML =
         '<span class="name"></span><span class="track"><span class="fill"></span></span><span class="damage"></span>';
-      row.firstChild.textContent = bar.monster;
       row.addEventListener('pointermove', () => {
         chartBarHover = i;
         showChartStatus();
@@ -866,6 +871,8 @@
 
   // The mouse over a bar shows its hint in the status bar, as the window's bars do.
   function showChartStatus() {
+    if (!doc.chart)
+      return;
     const bar = doc.chart.bars[chartBarHover];
     $('StatusBar2').firstChild.textContent = bar ? bar.hint : doc.chart.status;
   }
@@ -882,9 +889,9 @@
     }
     closeMenu();
     tip.hidden = true;
+    core.chartShown(id === 'TabSheet2');
     if (id === 'TabSheet2') {
-      showChart();
-      act(['--chart']); // entering the page computes the chart
+      act(['--chart']); // entering the page computes the chart, which its answer brings
     } else if (id === 'TabSheet3') {
       scheduleProgression();
     }
