@@ -286,6 +286,12 @@ class AccessTest(unittest.TestCase):
             # A tap beside every position shows nothing to act on.
             tap(doll, 5, 5)
             self.assertFalse(actions.is_displayed())
+            # An item's hint belongs to the paper doll: the chart page shows none, also once the
+            # core's answers have come (a finger leaves no pointer over the paper doll).
+            tap(doll, 120, 278)
+            tap(toggle)
+            tap(driver.find_element('id', 'TabSheet2'))
+            self.assertFalse(driver.find_element('id', 'tip').is_displayed())
 
     def page_states(self, driver):
         """Opens each state of the page in turn, yielding its name once it is shown."""

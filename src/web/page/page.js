@@ -327,7 +327,8 @@
     hint.panels.forEach((text, i) => {
       panels[i].textContent = text;
     });
-    if (hover && hint.showHint && hint.text) {
+    // The item's tooltip is the paper doll's, shown only with its page.
+    if (hover && hint.showHint && hint.text && activeTab === 'TabSheet1') {
       tip.textContent = hint.text;
       tip.hidden = false;
       tip.style.left = hover.clientX + 14 + 'px';
