@@ -215,6 +215,9 @@ class AccessTest(unittest.TestCase):
                 self.assertEqual(state, [['true' if n == page else 'false', 0 if n == page else -1, n == page]
                                          for n in (1, 2, 3, 4)])
             self.assertEqual(driver.find_element('id', 'TabSheet2').aria_role, 'tab')
+            # Reached by the keys, the chart page shows the sheet's chart: its bars carry their names.
+            self.assertEqual(driver.find_element('id', 'ProgressBar1').accessible_name, 'Ganster')
+            self.assertEqual(driver.find_element('id', 'ProgressBar50').accessible_name, 'Wyvern')
             # On the chart page, the Tab key goes from the tab into its page.
             keys(driver, Keys.TAB)
             self.assertTrue(focused(driver).startswith('RadioButton1'))
