@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Names a screen reader speaks for each control, and the order Tab moves through them.
+#include "ui/accessibility.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
@@ -15,11 +16,8 @@
 
 #include "engine/wiring.h"
 #include "ui/latin1.h"
-#include "ui/main_window.h"
-#include "ui/paper_doll_view.h"
-#include "ui/reset_picture.h"
 
-namespace vsc {
+namespace vsc::ui {
 
 namespace {
 
@@ -52,16 +50,16 @@ constexpr std::pair<const char*, FieldId> kLabelledFields[] = {
     {"Magic Attack", FieldId::MagicAttack},
 };
 
-// The window's widgets by name, gathered in one walk: looking each name up in the tree would walk
+// A page's widgets by name, gathered in one walk: looking each name up in the tree would walk
 // it once a name. Where two widgets share a name the one found first stands, as with findChild.
 class NamedWidgets {
 public:
-    explicit NamedWidgets(const QObject& window) {
-        for (QWidget* w : window.findChildren<QWidget*>())
+    explicit NamedWidgets(const QObject& page) {
+        for (QWidget* w : page.findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !byName_.contains(w->objectName()))
                 byName_.insert(w->objectName(), w);
     }
-    QWidget* operator()(std::string_view name) const { return byName_.value(ui::latin1(name)); }
+    QWidget* operator()(std::string_view name) const { return byName_.value(latin1(name)); }
 
 private:
     QHash<QString, QWidget*> byName_;
@@ -80,12 +78,12 @@ void chainTabs(const std::vector<QWidget*>& widgets) {
 
 } // namespace
 
-void TForm1::nameControls() {
-    const NamedWidgets named(*this);
+void nameCharacterControls(QWidget& page) {
+    const NamedWidgets named(page);
     // A field is read out by what it is called in words.
     for (const FieldInfo& f : fieldTable())
         if (QWidget* w = named(f.control))
-            w->setAccessibleName(ui::latin1(f.label));
+            w->setAccessibleName(latin1(f.label));
     for (const ClickControl& c : kClickControls) {
         QWidget* w = named(c.name);
         if (!w)
@@ -99,14 +97,17 @@ void TForm1::nameControls() {
                                      .arg((c.number - 1) / 4 + 1)
                                      .arg(QLatin1String(kAttributes[(c.number - 1) % 4])));
     }
-    ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName()); // its typing part
-    Image2->setAccessibleName(QStringLiteral("Reset points"));
-    Image1->setAccessibleName(QStringLiteral("Paper doll"));
+    auto* character = static_cast<QComboBox*>(named(fieldInfo(FieldId::Character).control));
+    character->lineEdit()->setAccessibleName(character->accessibleName()); // its typing part
+    named(kResetPicture.name)->setAccessibleName(QStringLiteral("Reset points"));
+    named(kPaperDollName)->setAccessibleName(QStringLiteral("Paper doll"));
     // A booster is read with what it is: "Dex" alone would be the Dex column's name too.
-    for (QCheckBox* box : boosters_)
+    for (int b = 1; b <= 4; ++b) {
+        auto* box = static_cast<QCheckBox*>(named(boosterControl(b).name));
         box->setAccessibleName(box->text() + QStringLiteral(" booster"));
+    }
     // The labels that stand for one field are its label to a screen reader as well.
-    for (QLabel* label : TabSheet1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    for (QLabel* label : page.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         for (const auto& [text, field] : kLabelledFields)
             if (label->text() == QLatin1String(text))
                 label->setBuddy(named(fieldInfo(field).control));
@@ -114,17 +115,17 @@ void TForm1::nameControls() {
     // The status panels are read by their own texts.
 }
 
-void TForm1::nameChartControls() {
+void nameChartBars(const std::array<QProgressBar*, kMonsterCount>& bars, const HitChartState& chart) {
     // A monster's bar is read out by the monster's name; the skill buttons by their own texts.
-    for (QProgressBar* bar : bars_) {
+    for (QProgressBar* bar : bars) {
         const std::string_view monster =
-            calc_->chart().bars[static_cast<size_t>(bar->property("barNumber").toInt() - 1)].monster;
-        bar->setAccessibleName(ui::latin1(monster));
+            chart.bars[static_cast<size_t>(bar->property("barNumber").toInt() - 1)].monster;
+        bar->setAccessibleName(latin1(monster));
     }
 }
 
-void TForm1::orderTabs() {
-    const NamedWidgets named(*this);
+void orderCharacterTabs(QWidget& page) {
+    const NamedWidgets named(page);
     std::vector<QWidget*> order;
     const auto fields = [&](const auto& ids) {
         for (FieldId id : ids)
@@ -136,21 +137,22 @@ void TForm1::orderTabs() {
                 order.push_back(named(c.name));
     };
     fields(kFieldsBeforeReset);
-    order.push_back(Image2);
+    order.push_back(named(kResetPicture.name));
     fields(kAllocations);
     controls(ControlKind::Button);
     fields(kBasesAndNecklace);
     controls(ControlKind::RingButton);
     controls(ControlKind::Booster);
-    order.push_back(Image1); // right of the boosters, above the figures at the foot
+    order.push_back(named(kPaperDollName)); // right of the boosters, above the figures at the foot
     fields(kFiguresAtTheFoot);
     chainTabs(order);
 }
 
-void TForm1::orderChartTabs() {
-    std::vector<QWidget*> order(skillButtons_.begin(), skillButtons_.end());
-    order.insert(order.end(), bars_.begin(), bars_.end());
+void orderChartTabs(const std::array<QRadioButton*, kSkillButtonCount>& skills,
+                    const std::array<QProgressBar*, kMonsterCount>& bars) {
+    std::vector<QWidget*> order(skills.begin(), skills.end());
+    order.insert(order.end(), bars.begin(), bars.end());
     chainTabs(order);
 }
 
-} // namespace vsc
+} // namespace vsc::ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Character Stats" page: its controls at their places, their wiring to the calculator's
-// handlers, and how the page shows what the calculator holds.
+#include "ui/character_page.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +10,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -18,19 +17,17 @@
 #include <QVBoxLayout>
 
 #include "engine/doll_clicks.h"
-#include "engine/wiring.h"
 #include "rules/characters.h"
+#include "ui/accessibility.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
-#include "ui/main_window.h"
 #include "ui/paper_doll_view.h"
 #include "ui/plain_text.h"
-#include "ui/readable_tip.h"
 #include "ui/reference_panel.h"
 #include "ui/reset_picture.h"
 #include "ui/status_panels.h"
 
-namespace vsc {
+namespace vsc::ui {
 
 namespace {
 
@@ -82,8 +79,6 @@ constexpr int kBoosterX[] = {72, 128, 192, 256};
 constexpr int kRingPanelY[] = {208, 240, 272};
 constexpr int kRingButtonX[] = {16, 80, 144, 208};
 
-using ui::latin1;
-
 QString controlName(FieldId id) { return latin1(fieldInfo(id).control); }
 
 MouseButton coreButton(Qt::MouseButton b) {
@@ -96,7 +91,16 @@ MouseButton coreButton(Qt::MouseButton b) {
 
 } // namespace
 
-void TForm1::buildCharacterPage(QWidget* page) {
+CharacterPage::CharacterPage(QWidget& page, StatCalc& calc, const Comparison& comparison, Hooks hooks)
+    : page_(page), calc_(calc), comparison_(comparison), hooks_(std::move(hooks)) {
+    createLayout();
+    nameCharacterControls(page_);
+    orderCharacterTabs(page_);
+    connectLayout();
+}
+
+void CharacterPage::createLayout() {
+    QWidget* page = &page_;
     // Labels first, so that an edit field lies over a label that runs long.
     for (const LabelAt& l : kLabels) {
         auto* label = new QLabel(QString::fromLatin1(l.text), page);
@@ -127,7 +131,7 @@ void TForm1::buildCharacterPage(QWidget* page) {
         edits_[index(e.field)] = edit;
     }
 
-    Image2 = new ui::ResetPicture(page);
+    Image2 = new ResetPicture(page);
     Image2->setObjectName(latin1(kResetPicture.name));
     Image2->setGeometry(24, 72, 33, 41);
 
@@ -137,8 +141,7 @@ void TForm1::buildCharacterPage(QWidget* page) {
         auto* button = new QPushButton(latin1(c.caption), page);
         button->setObjectName(latin1(c.name));
         button->setGeometry(QRect(kButtonPlaces[c.number - 1], QSize(25, 25)));
-        connect(button, &QPushButton::clicked, this,
-                [this, &c] { userStep([this, &c] { click(*calc_, c); }); });
+        pointButtons_[static_cast<size_t>(c.number - 1)] = button;
     }
 
     for (int p = 0; p < 3; ++p) {
@@ -162,12 +165,12 @@ void TForm1::buildCharacterPage(QWidget* page) {
         boosters_[static_cast<size_t>(b)] = box;
     }
 
-    Image1 = new ui::PaperDollView(&calc_->paperDoll(), page);
+    Image1 = new PaperDollView(&calc_.paperDoll(), page);
     Image1->setObjectName(latin1(kPaperDollName));
     Image1->move(320, 8);
 
     // The status bar keeps to the foot of the page, across its width.
-    StatusBar1 = new ui::StatusPanels({100, 80, 80, 80, 80, 80, 80}, page);
+    StatusBar1 = new StatusPanels({100, 80, 80, 80, 80, 80, 80}, page);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     auto* foot = new QVBoxLayout(page);
     foot->setContentsMargins(0, 0, 0, 0);
@@ -175,141 +178,171 @@ void TForm1::buildCharacterPage(QWidget* page) {
     foot->addWidget(StatusBar1);
 }
 
-ui::ReferencePanel& TForm1::referencePanel() {
+QWidget* CharacterPage::fieldControl(FieldId id) const {
+    if (id == FieldId::Character)
+        return ComboBox1;
+    return edits_[index(id)];
+}
+
+std::vector<QWidget*> CharacterPage::typingControls() const {
+    std::vector<QWidget*> controls;
+    for (const EditAt& e : kEdits)
+        controls.push_back(edits_[index(e.field)]);
+    controls.push_back(ComboBox1);
+    controls.push_back(ComboBox1->lineEdit());
+    return controls;
+}
+
+ReferencePanel& CharacterPage::referencePanel() {
     if (!referencePanel_) {
         // The reference, while there is one, in the free room right of the paper doll.
-        referencePanel_ = new ui::ReferencePanel(TabSheet1);
+        referencePanel_ = new ReferencePanel(&page_);
         referencePanel_->setGeometry(560, 8, 168, 315);
         referencePanel_->hide();
     }
     return *referencePanel_;
 }
 
-void TForm1::wireCharacterPage() {
+void CharacterPage::connectLayout() {
+    for (size_t n = 0; n < pointButtons_.size(); ++n)
+        connect(pointButtons_[n], &QPushButton::clicked, this, [this, n] {
+            hooks_.step(
+                [this, n] { click(calc_, clickControl(ControlKind::Button, static_cast<int>(n + 1))); });
+        });
     connect(ComboBox1, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { sendText(FieldId::Character, text); });
+            [this](const QString& text) { hooks_.type(FieldId::Character, text); });
     for (const EditAt& e : kEdits) {
         QLineEdit* edit = edits_[index(e.field)];
         connect(edit, &QLineEdit::textChanged, this,
-                [this, id = e.field](const QString& text) { sendText(id, text); });
-        edit->installEventFilter(this);
+                [this, id = e.field](const QString& text) { hooks_.type(id, text); });
     }
-    ComboBox1->installEventFilter(this);
-    ComboBox1->lineEdit()->installEventFilter(this);
     for (const FieldExit& b : kFieldExits) {
         QLineEdit* edit = edits_[index(b.field)];
-        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBaseField(edit); });
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveField(edit); });
+        edit->installEventFilter(this);
     }
-    connect(Image2, &QAbstractButton::clicked, this, [this] { userStep([this] { calc_->Image2Click(); }); });
+    connect(Image2, &QAbstractButton::clicked, this,
+            [this] { hooks_.step([this] { calc_.Image2Click(); }); });
     for (int n = 1; n <= 12; ++n)
         connect(ringButtons_[static_cast<size_t>(n - 1)], &QRadioButton::clicked, this, [this, n] {
-            userStep([this, n] { calc_->clickRingButton(n); });
+            hooks_.step([this, n] { calc_.clickRingButton(n); });
             showRingChoices(); // the calculator's choice stands, whatever the widget did
         });
     for (int n = 1; n <= 4; ++n)
         connect(boosters_[static_cast<size_t>(n - 1)], &QCheckBox::clicked, this, [this, n] {
-            userStep([this, n] { calc_->clickBooster(n); });
+            hooks_.step([this, n] { calc_.clickBooster(n); });
             showBoosters();
         });
-    connect(Image1, &ui::PaperDollView::mouseMoved, this, [this](int x, int y) {
+    connect(Image1, &PaperDollView::mouseMoved, this, [this](int x, int y) {
         dollPosition_ = positionAt(x, y);
-        ui::guarded([this, x, y] { calc_->Image1MouseMove(x, y); });
+        guarded([this, x, y] { calc_.Image1MouseMove(x, y); });
         showDollTip(); // the hint may stand while the position under it changes
     });
-    connect(Image1, &ui::PaperDollView::mouseReleased, this, [this](Qt::MouseButton b, int x, int y) {
-        userStep([this, b, x, y] { calc_->Image1MouseUp(coreButton(b), x, y); });
+    connect(Image1, &PaperDollView::mouseReleased, this, [this](Qt::MouseButton b, int x, int y) {
+        hooks_.step([this, b, x, y] { calc_.Image1MouseUp(coreButton(b), x, y); });
     });
 }
 
-// Leaving a base field ends its typing step; what leaving does belongs to the same step.
-void TForm1::leaveBaseField(QObject* edit) {
-    for (const FieldExit& b : kFieldExits) {
-        if (edits_[index(b.field)] != edit)
-            continue;
-        if (typingField_ == b.field) {
-            ui::guarded([this, h = b.handler] { ((*calc_).*h)(); });
-            endTyping();
-        } else {
-            userStep([this, h = b.handler] { ((*calc_).*h)(); });
-        }
-    }
+// A base field that was left turns its typed base into an allocation.
+void CharacterPage::leaveField(QObject* edit) {
+    for (const FieldExit& b : kFieldExits)
+        if (edits_[index(b.field)] == edit)
+            hooks_.leave(b);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (undoKeyInField(watched, event))
-        return true;
-    if (pointButtonEvent(watched, event))
-        return ui::showReadableTip(watched, event) || QMainWindow::eventFilter(watched, event);
-    if (qobject_cast<QMenu*>(watched) && ui::showReadableTip(watched, event))
-        return true;
+bool CharacterPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         // Opening a menu or switching to another program does not leave the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            leaveBaseField(watched);
-    } else if (event->type() == QEvent::MouseMove) {
-        const QVariant bar = watched->property("barNumber");
-        if (bar.isValid())
-            ui::guarded([this, n = bar.toInt()] { calc_->ProgressBar1MouseMove(n); });
+            leaveField(watched);
     }
-    if (chartBarKey(watched, event))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
-void TForm1::showBonusPointsColour() {
+void CharacterPage::showField(FieldId id) {
+    const std::string& held = calc_.text(id);
+    const QString text = QString::fromLatin1(held);
+    if (id == FieldId::Character) {
+        const QSignalBlocker block(ComboBox1);
+        if (ComboBox1->currentText() != text)
+            ComboBox1->setEditText(text);
+        // The list's current item is the character the text names (in any letter case), so that
+        // the list opens on it and Down goes on from it. Choosing the item puts the item's own
+        // text into the box: the text goes back to what the calculator holds, and the caret to
+        // where it was. A text that names no one leaves the list where it was.
+        const int row = characterIdFor(held) - 1;
+        if (row >= 0 && ComboBox1->currentIndex() != row) {
+            QLineEdit* line = ComboBox1->lineEdit();
+            const int caret = line->cursorPosition();
+            ComboBox1->setCurrentIndex(row);
+            if (ComboBox1->currentText() != text) {
+                ComboBox1->setEditText(text);
+                line->setCursorPosition(caret);
+            }
+        }
+        return;
+    }
+    QLineEdit* edit = edits_[index(id)];
+    if (edit && edit->text() != text) {
+        const QSignalBlocker block(edit);
+        edit->setText(text);
+    }
+}
+
+void CharacterPage::showBonusPointsColour() {
     QLineEdit* edit = edits_[index(FieldId::BonusPointsLeft)];
     QPalette palette = QApplication::palette(edit);
-    if (calc_->bonusPointsRed())
+    if (calc_.bonusPointsRed())
         palette.setColor(QPalette::Base, QColor(255, 0, 0));
     edit->setPalette(palette);
 }
 
-void TForm1::showRingPanels() {
+void CharacterPage::showRingPanels() {
     for (int p = 1; p <= 3; ++p)
-        ringPanels_[static_cast<size_t>(p - 1)]->setEnabled(calc_->ringPanelEnabled(p));
+        ringPanels_[static_cast<size_t>(p - 1)]->setEnabled(calc_.ringPanelEnabled(p));
 }
 
-void TForm1::showRingChoices() {
+void CharacterPage::showRingChoices() {
     for (int n = 1; n <= 12; ++n) {
         const int ring = (n - 1) / 4 + 1;
-        const bool checked = calc_->ringStat(ring) == (n - 1) % 4 + 1;
+        const bool checked = calc_.ringStat(ring) == (n - 1) % 4 + 1;
         QRadioButton* radio = ringButtons_[static_cast<size_t>(n - 1)];
         if (checked)
             radio->setChecked(true);
     }
 }
 
-void TForm1::showBoosters() {
+void CharacterPage::showBoosters() {
     for (int n = 1; n <= 4; ++n) {
         QCheckBox* box = boosters_[static_cast<size_t>(n - 1)];
         const QSignalBlocker block(box);
-        box->setChecked(calc_->booster(n));
+        box->setChecked(calc_.booster(n));
     }
 }
 
-void TForm1::showHint() {
-    const HintState& hint = calc_->hint();
+void CharacterPage::showHint() {
+    const HintState& hint = calc_.hint();
     for (int i = 0; i < 7; ++i)
         StatusBar1->setPanelText(i, latin1(hint.panels[static_cast<size_t>(i)]));
     // The first panel is the preview's while a "+" or "-" is under the pointer or the keyboard.
-    if (hoveredButton_)
-        showButtonPreview(hoveredButton_);
+    if (hooks_.hintShown)
+        hooks_.hintShown();
     showDollTip();
     if (hint.handCursor)
         Image1->setCursor(Qt::PointingHandCursor);
     else
         Image1->unsetCursor();
-    Image1->attachMenu(popupMenu(hint.menu));
+    Image1->attachMenu(hooks_.menu ? hooks_.menu(hint.menu) : nullptr);
 }
 
-void TForm1::showDollTip() {
-    const HintState& hint = calc_->hint();
+void CharacterPage::showDollTip() {
+    const HintState& hint = calc_.hint();
     QString tip = hint.showHint ? latin1(hint.text) : QString();
     const auto& reference = comparison_.reference();
     if (hint.showHint && reference && dollPosition_) {
         const std::string& theirs = reference->worn[index(*dollPosition_)].Name;
-        if (theirs != itemAt(*calc_, *dollPosition_).Name) {
+        if (theirs != itemAt(calc_, *dollPosition_).Name) {
             if (!tip.isEmpty())
                 tip += QLatin1Char('\n');
             tip += QStringLiteral("Reference: ") +
@@ -322,7 +355,7 @@ void TForm1::showDollTip() {
             QToolTip::hideText();
         else if (tip != QToolTip::text() || !QToolTip::isVisible())
             QToolTip::showText(Image1->mapToGlobal(Image1->keyboardRect().bottomLeft() + QPoint(0, 4)),
-                               ui::plainTip(tip), Image1);
+                               plainTip(tip), Image1);
     }
     QStringList said{tip};
     for (int i = 0; i < 7; ++i)
@@ -337,7 +370,7 @@ void TForm1::showDollTip() {
             QAccessible::updateAccessibility(&changed);
         }
     }
-    tip = ui::plainTip(tip);
+    tip = plainTip(tip);
     if (Image1->toolTip() != tip) {
         Image1->setToolTip(tip);
         // A tooltip already up follows the new text at once.
@@ -350,4 +383,4 @@ void TForm1::showDollTip() {
     }
 }
 
-} // namespace vsc
+} // namespace vsc::ui

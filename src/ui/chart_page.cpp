@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "1 Hit Chart" page: four skill buttons, fifty monster bars with their names, and its status
-// bar. Entering the page and clicking a skill run the chart; the mouse over a bar shows its hint.
+#include "ui/chart_page.h"
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,13 +14,13 @@
 #include "chart/monsters.h"
 #include "chart/skills.h"
 #include "engine/wiring.h"
+#include "ui/accessibility.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
-#include "ui/main_window.h"
 #include "ui/plain_text.h"
 #include "ui/status_panels.h"
 
-namespace vsc {
+namespace vsc::ui {
 
 namespace {
 constexpr int kSkillX[] = {0, 64, 128, 200};
@@ -44,18 +43,27 @@ void shrinkToFit(QLabel* label) {
 }
 } // namespace
 
-void TForm1::buildChartPage(QWidget* page) {
+ChartPage::ChartPage(QWidget& page, StatCalc& calc, UserStep step, std::function<void()> built)
+    : page_(page), calc_(calc), step_(std::move(step)), built_(std::move(built)) {}
+
+void ChartPage::enter() {
+    ensureBuilt();
+    guarded([this] { calc_.TabSheet2Enter(); });
+}
+
+void ChartPage::createLayout() {
+    QWidget* page = &page_;
     auto* panel = new QWidget(page);
     panel->setObjectName(QStringLiteral("Panel4"));
     panel->setGeometry(0, 0, 257, 17);
     for (int i = 0; i < kSkillButtonCount; ++i) {
         auto* radio = new QRadioButton(panel);
-        radio->setObjectName(ui::latin1(clickControl(ControlKind::SkillButton, kFirstSkillButton + i).name));
+        radio->setObjectName(latin1(clickControl(ControlKind::SkillButton, kFirstSkillButton + i).name));
         radio->setGeometry(kSkillX[i], 0, kSkillWidth[i], 17);
         skillButtons_[static_cast<size_t>(i)] = radio;
     }
 
-    const auto& bars = calc_->chart().bars;
+    const auto& bars = calc_.chart().bars;
     for (size_t i = 0; i < kMonsterCount; ++i) {
         const BarPlace at = barPlace(i);
         const std::string_view monster = bars[i].monster;
@@ -81,7 +89,7 @@ void TForm1::buildChartPage(QWidget* page) {
         bars_[i] = bar;
     }
 
-    StatusBar2 = new ui::StatusPanels({400}, page);
+    StatusBar2 = new StatusPanels({400}, page);
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
     auto* foot = new QVBoxLayout(page);
     foot->setContentsMargins(0, 0, 0, 0);
@@ -96,40 +104,36 @@ void TForm1::buildChartPage(QWidget* page) {
         }
 }
 
-void TForm1::wireChartPage() {
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-        if (PageControl1->widget(page) != TabSheet2)
-            return;
-        ensureChartPage();
-        ui::guarded([this] { calc_->TabSheet2Enter(); });
-    });
-}
-
-void TForm1::ensureChartPage() {
+void ChartPage::ensureBuilt() {
     if (StatusBar2)
         return;
-    buildChartPage(TabSheet2);
+    createLayout();
+    connectLayout();
+    // Widgets added to a page already on show stay hidden until they are shown themselves.
+    for (QWidget* w : page_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+    nameChartBars(bars_, calc_.chart());
+    orderChartTabs(skillButtons_, bars_);
+    if (built_)
+        built_();
+    showChart();
+}
+
+void ChartPage::connectLayout() {
     for (int i = 0; i < kSkillButtonCount; ++i)
         connect(skillButtons_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
-            userStep([this, i] { calc_->clickSkillButton(kFirstSkillButton + i); });
+            step_([this, i] { calc_.clickSkillButton(kFirstSkillButton + i); });
             showChart();
         });
     for (QProgressBar* bar : bars_)
         bar->installEventFilter(this);
-    // Widgets added to a page already on show stay hidden until they are shown themselves.
-    for (QWidget* w : TabSheet2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            w->show();
-    nameChartControls();
-    orderChartTabs();
-    offerPlansOnChart();
-    showChart();
 }
 
-void TForm1::showChart() {
+void ChartPage::showChart() {
     if (!StatusBar2)
         return; // shown as the page is built
-    const HitChartState& chart = calc_->chart();
+    const HitChartState& chart = calc_.chart();
     for (size_t i = 0; i < skillButtons_.size(); ++i) {
         QRadioButton* radio = skillButtons_[i];
         radio->setText(QString::fromLatin1(chart.captions[i]));
@@ -143,7 +147,7 @@ void TForm1::showChart() {
         QProgressBar* bar = bars_[i];
         // QProgressBar ignores a value outside its range rather than clamping it.
         bar->setValue(std::clamp(chart.bars[i].position, 0, bar->maximum()));
-        bar->setToolTip(ui::plainTip(QString::fromLatin1(chart.bars[i].hint)));
+        bar->setToolTip(plainTip(QString::fromLatin1(chart.bars[i].hint)));
         bar->setAccessibleDescription(QString::fromLatin1(chart.bars[i].hint));
     }
     StatusBar2->setPanelText(0, QString::fromLatin1(chart.status));
@@ -151,7 +155,7 @@ void TForm1::showChart() {
 
 // The keyboard on a bar: taking the focus is the mouse moving over it (the status bar reads its
 // hint, and so does a tooltip under it); Up and Down, Left and Right go to the bar before or after.
-bool TForm1::chartBarKey(QObject* watched, QEvent* event) {
+bool ChartPage::barKey(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::FocusIn && type != QEvent::KeyPress)
         return false;
@@ -161,7 +165,7 @@ bool TForm1::chartBarKey(QObject* watched, QEvent* event) {
     const int n = number.toInt();
     auto* bar = static_cast<QProgressBar*>(watched);
     if (type == QEvent::FocusIn) {
-        ui::guarded([this, n] { calc_->ProgressBar1MouseMove(n); });
+        guarded([this, n] { calc_.ProgressBar1MouseMove(n); });
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && !bar->toolTip().isEmpty())
             QToolTip::showText(bar->mapToGlobal(QPoint(0, bar->height())), bar->toolTip(), bar);
         return false;
@@ -182,4 +186,15 @@ bool TForm1::chartBarKey(QObject* watched, QEvent* event) {
     return true;
 }
 
-} // namespace vsc
+bool ChartPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        const QVariant bar = watched->property("barNumber");
+        if (bar.isValid())
+            guarded([this, n = bar.toInt()] { calc_.ProgressBar1MouseMove(n); });
+    }
+    if (barKey(watched, event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vsc::ui

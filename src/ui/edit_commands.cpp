@@ -13,9 +13,11 @@
 
 #include "storage/build_code.h"
 #include "storage/messages.h"
+#include "ui/character_page.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
+#include "ui/previews.h"
 #include "ui/reference_panel.h"
 
 namespace vsc {
@@ -124,9 +126,9 @@ void TForm1::clearReference() {
 
 void TForm1::showReference() {
     clearReferenceAction_->setEnabled(comparison_.reference().has_value());
-    referencePanel().showComparison(comparison_, *calc_);
-    showDollTip();
-    previewAgainSoon();
+    characterPage_->referencePanel().showComparison(comparison_, *calc_);
+    characterPage_->showDollTip();
+    previews_->againSoon();
 }
 
 } // namespace vsc

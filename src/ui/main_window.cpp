@@ -3,26 +3,27 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSettings>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QWindow>
 #include <algorithm>
 
+#include "engine/wiring.h"
 #include "qtbridge/qt_pictures.h"
-#include "rules/characters.h"
 #include "ui/about_window.h"
+#include "ui/character_page.h"
+#include "ui/chart_page.h"
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
 #include "ui/planner_page.h"
+#include "ui/popup_menus.h"
+#include "ui/previews.h"
 #include "ui/progression_page.h"
 #include "ui/reference_panel.h"
 
@@ -76,13 +77,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
         scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 2,
                                 place.height() / 2 + 2);
     });
-    buildCharacterPage(TabSheet1);
-    buildPopupMenus();
-    nameControls();
-    orderTabs();
-    wireCharacterPage();
-    wireChartPage();
-    wirePreviews();
+    buildPages();
     wireProgressionPage();
     wirePlannerPage();
 
@@ -105,6 +100,54 @@ TForm1::~TForm1() {
         disconnect(followedHandle_, nullptr, this, nullptr);
     calc_->setObserver(nullptr);
     ui::guarded([this] { saveWindowPlace(); });
+}
+
+void TForm1::buildPages() {
+    const ui::UserStep step = [this](const std::function<void()>& handler) { userStep(handler); };
+    characterPage_ = std::make_unique<ui::CharacterPage>(
+        *TabSheet1, calc(), comparison(),
+        ui::CharacterPage::Hooks{
+            .step = step,
+            .type = [this](FieldId id, const QString& text) { sendText(id, text); },
+            .leave = [this](const FieldExit& exit) { leaveBaseField(exit); },
+            .menu =
+                [this](std::string_view name) { return popupMenus_ ? popupMenus_->named(name) : nullptr; },
+            .hintShown =
+                [this] {
+                    if (previews_)
+                        previews_->showHovered();
+                },
+        });
+    popupMenus_ = std::make_unique<ui::PopupMenus>(*this, calc(), step);
+    // A field's own undo keys go to Edit > Undo and Edit > Redo.
+    for (QWidget* control : characterPage_->typingControls())
+        control->installEventFilter(this);
+    chartPage_ = std::make_unique<ui::ChartPage>(*TabSheet2, calc(), step, [this] { offerPlansOnChart(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (PageControl1->widget(page) == TabSheet2)
+            chartPage_->enter();
+    });
+    previews_ = std::make_unique<ui::Previews>(calc(), comparison(), characterPage_->pointButtons(),
+                                               characterPage_->status(), *popupMenus_);
+}
+
+QMenu* TForm1::popupMenu(const std::string& name) const { return popupMenus_->named(name); }
+
+QWidget* TForm1::hoveredPointButton() const { return previews_->hovered(); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (undoKeyInField(watched, event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::leaveBaseField(const FieldExit& exit) {
+    if (typingField_ == exit.field) {
+        ui::guarded([this, h = exit.handler] { (calc().*h)(); });
+        endTyping();
+    } else {
+        userStep([this, h = exit.handler] { (calc().*h)(); });
+    }
 }
 
 void TForm1::buildMainMenu() {
@@ -182,15 +225,15 @@ void TForm1::showEvent(QShowEvent* event) {
 // --- Repainting what the calculator holds ---
 
 void TForm1::fieldChanged(FieldId id) {
-    showField(id);
-    if (comparison_.reference() &&
+    characterPage_->showField(id);
+    if (comparison().reference() &&
         std::find(kComparedFields.begin(), kComparedFields.end(), id) != kComparedFields.end())
-        referencePanel().showComparison(comparison_, *calc_);
+        characterPage_->referencePanel().showComparison(comparison(), calc());
     if (progressionPage_)
         progressionPage_->sheetChanged();
     if (plannerPage_)
         plannerPage_->sheetChanged();
-    previewAgainSoon();
+    previews_->againSoon();
 }
 
 void TForm1::changed(Change c) {
@@ -198,16 +241,16 @@ void TForm1::changed(Change c) {
         progressionPage_->sheetChanged();
     if (plannerPage_)
         plannerPage_->sheetChanged();
-    previewAgainSoon();
+    previews_->againSoon();
     switch (c) {
-    case Change::PaperDoll: Image1->update(); break;
-    case Change::BonusPointsRed: showBonusPointsColour(); break;
-    case Change::RingPanels: showRingPanels(); break;
-    case Change::RingChoices: showRingChoices(); break;
-    case Change::Boosters: showBoosters(); break;
-    case Change::Hint: showHint(); break;
-    case Change::WeaponMenu: rebuildWeaponMenu(); break;
-    case Change::Chart: showChart(); break;
+    case Change::PaperDoll: characterPage_->paperDoll()->update(); break;
+    case Change::BonusPointsRed: characterPage_->showBonusPointsColour(); break;
+    case Change::RingPanels: characterPage_->showRingPanels(); break;
+    case Change::RingChoices: characterPage_->showRingChoices(); break;
+    case Change::Boosters: characterPage_->showBoosters(); break;
+    case Change::Hint: characterPage_->showHint(); break;
+    case Change::WeaponMenu: popupMenus_->rebuildWeaponMenu(); break;
+    case Change::Chart: chartPage_->showChart(); break;
     case Change::WornFlags:
     case Change::Options: break; // shown only through the picture and the figures
     }
@@ -215,45 +258,14 @@ void TForm1::changed(Change c) {
 
 void TForm1::showAll() {
     for (const FieldInfo& f : fieldTable())
-        showField(f.id);
-    showBonusPointsColour();
-    showRingPanels();
-    showRingChoices();
-    showBoosters();
-    showHint();
-    rebuildWeaponMenu();
-    showChart();
-}
-
-// The calculator's write shows in the widget without coming back as the user's change.
-void TForm1::showField(FieldId id) {
-    const std::string& held = calc_->text(id);
-    const QString text = QString::fromLatin1(held);
-    if (id == FieldId::Character) {
-        const QSignalBlocker block(ComboBox1);
-        if (ComboBox1->currentText() != text)
-            ComboBox1->setEditText(text);
-        // The list's current item is the character the text names (in any letter case), so that
-        // the list opens on it and Down goes on from it. Choosing the item puts the item's own
-        // text into the box: the text goes back to what the calculator holds, and the caret to
-        // where it was. A text that names no one leaves the list where it was.
-        const int row = characterIdFor(held) - 1;
-        if (row >= 0 && ComboBox1->currentIndex() != row) {
-            QLineEdit* line = ComboBox1->lineEdit();
-            const int caret = line->cursorPosition();
-            ComboBox1->setCurrentIndex(row);
-            if (ComboBox1->currentText() != text) {
-                ComboBox1->setEditText(text);
-                line->setCursorPosition(caret);
-            }
-        }
-        return;
-    }
-    QLineEdit* edit = edits_[index(id)];
-    if (edit && edit->text() != text) {
-        const QSignalBlocker block(edit);
-        edit->setText(text);
-    }
+        characterPage_->showField(f.id);
+    characterPage_->showBonusPointsColour();
+    characterPage_->showRingPanels();
+    characterPage_->showRingChoices();
+    characterPage_->showBoosters();
+    characterPage_->showHint();
+    popupMenus_->rebuildWeaponMenu();
+    chartPage_->showChart();
 }
 
 } // namespace vsc

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,31 +18,26 @@
 #include "engine/undo_history.h"
 
 class QAction;
-class QCheckBox;
 class QDragEnterEvent;
 class QDropEvent;
-class QComboBox;
 class QFileDialog;
-class QLineEdit;
 class QMenu;
-class QProgressBar;
-class QRadioButton;
 class QSettings;
 class QTabWidget;
-class QTimer;
 class QWindow;
 
 namespace vsc {
 
 class TForm3;
+struct FieldExit;
 namespace ui {
-class PaperDollView;
-class ReferencePanel;
+class CharacterPage;
+class ChartPage;
 class ZoomStyle;
 class PlannerPage;
+class PopupMenus;
+class Previews;
 class ProgressionPage;
-class ResetPicture;
-class StatusPanels;
 } // namespace ui
 
 class TForm1 : public QMainWindow, public CoreObserver {
@@ -66,7 +60,7 @@ public:
     int changesSent() const { return changesSent_; }
     // The "+" or "-" under the pointer (or, when none is, holding the keyboard's focus), whose
     // preview the first status panel shows, or nullptr.
-    QWidget* hoveredPointButton() const { return hoveredButton_; }
+    QWidget* hoveredPointButton() const;
 
     // How a file dialog is run: the default shows it modally and returns the chosen file, or an
     // empty string when cancelled. Tests put their own chooser here.
@@ -147,22 +141,9 @@ private:
     void restoreWindowPlace();
     void saveWindowPlace();
     void buildEditMenu();
-    void buildCharacterPage(QWidget* page);
-    void buildChartPage(QWidget* page);
-    void buildPopupMenus();
+    // The pages' objects, each wired to the calculator through the undo steps.
+    void buildPages();
     QFileDialog* buildFileDialog(const char* name, int acceptMode);
-    void nameControls();
-    void orderTabs();
-    // The "1 Hit Chart" page is built the first time it is entered: its fifty bars cost start-up
-    // time that a session spent on the first page never uses.
-    void ensureChartPage();
-    // The panel that shows the reference, built when a reference is first pinned or compared.
-    ui::ReferencePanel& referencePanel();
-    void nameChartControls();
-    void orderChartTabs();
-    void wireCharacterPage();
-    void wireChartPage();
-    void wirePreviews();
     void wireProgressionPage();
     void wirePlannerPage();
     // Each chart bar's context menu offers to plan to one-hit its monster.
@@ -178,7 +159,8 @@ private:
     void buildUndoItems(QMenu* edit);
     void showUndoState();
     bool undoKeyInField(QObject* watched, QEvent* event);
-    void leaveBaseField(QObject* edit);
+    // Leaving a base field ends its typing step; what leaving does belongs to the same step.
+    void leaveBaseField(const FieldExit& exit);
     QString chooseFile(QFileDialog& dialog);
     // File > Save: true when the sheet was written.
     bool saveSheet();
@@ -187,32 +169,10 @@ private:
     void showDocumentState();
     // Closing with unsaved changes asks first: true when the window may close.
     bool mayClose();
-    // What a click of "+" or "-" or a menu's items would change, on a copy of the sheet.
-    // pointButtonEvent answers whether the object is one of Button1..8; the event goes on to the
-    // button either way.
-    bool pointButtonEvent(QObject* watched, QEvent* event);
-    void showButtonPreview(QWidget* button);
-    // The sheet or the reference changed: the preview under the pointer is worked out again once
-    // the event is through.
-    void previewAgainSoon();
-    void previewMenu(size_t menu);
-    // A chart bar taking the focus or a key: the keyboard's way to the bars' hints.
-    bool chartBarKey(QObject* watched, QEvent* event);
-
     // Repainting what the calculator holds.
     void showAll();
-    void showField(FieldId id);
-    void showBonusPointsColour();
-    void showRingPanels();
-    void showRingChoices();
-    void showBoosters();
-    void showHint();
-    void rebuildWeaponMenu();
-    void showChart();
     // The Clear Reference item, and what shows the reference, follow the comparison.
     void showReference();
-    // The paper doll's tooltip: the hint, and the reference's item where it differs.
-    void showDollTip();
 
     std::unique_ptr<StatCalc> calc_;
     Comparison comparison_;
@@ -226,23 +186,11 @@ private:
     QWidget* TabSheet3 = nullptr;
     ui::ProgressionPage* progressionPage_ = nullptr; // built when TabSheet3 is first entered
     QWidget* TabSheet4 = nullptr;
-    ui::PlannerPage* plannerPage_ = nullptr; // built when TabSheet4 is first entered
-    QComboBox* ComboBox1 = nullptr;
-    std::array<QLineEdit*, kFieldCount> edits_{}; // by FieldId; none for Character
-    std::array<QWidget*, 3> ringPanels_{};
-    std::array<QRadioButton*, 12> ringButtons_{};
-    std::array<QCheckBox*, 4> boosters_{};
-    ui::ResetPicture* Image2 = nullptr;
-    ui::PaperDollView* Image1 = nullptr;
-    ui::StatusPanels* StatusBar1 = nullptr;
-    ui::ReferencePanel* referencePanel_ = nullptr;
-    std::optional<Worn> dollPosition_; // the position under the pointer at its last move
-    QPointer<QWidget> hoveredButton_;  // the "+" or "-" under the pointer
-    QTimer* previewAgain_ = nullptr;
-    std::array<QRadioButton*, 4> skillButtons_{};
-    std::array<QProgressBar*, 50> bars_{};
-    ui::StatusPanels* StatusBar2 = nullptr;
-    std::array<QMenu*, 12> popups_{}; // in the order of the option menus, PopupWeapon last
+    ui::PlannerPage* plannerPage_ = nullptr;           // built when TabSheet4 is first entered
+    std::unique_ptr<ui::CharacterPage> characterPage_; // on TabSheet1
+    std::unique_ptr<ui::PopupMenus> popupMenus_;
+    std::unique_ptr<ui::ChartPage> chartPage_; // on TabSheet2, built when it is first entered
+    std::unique_ptr<ui::Previews> previews_;
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
     QAction* clearReferenceAction_ = nullptr;

@@ -26,6 +26,7 @@
 #include "engine/comparison.h"
 #include "engine/stat_calc.h"
 #include "rules/field_text.h"
+#include "ui/chart_page.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
@@ -675,8 +676,9 @@ void TForm1::offerPlansOnChart() {
     menu->setObjectName(QStringLiteral("PopupPlan"));
     QAction* plan = menu->addAction(QString());
     plan->setObjectName(QStringLiteral("PlanOneHit1"));
-    for (size_t i = 0; i < bars_.size(); ++i) {
-        QProgressBar* bar = bars_[i];
+    const ui::ChartPage::Bars& bars = chartPage_->bars();
+    for (size_t i = 0; i < bars.size(); ++i) {
+        QProgressBar* bar = bars[i];
         bar->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(bar, &QWidget::customContextMenuRequested, this, [menu, plan, bar, i](const QPoint& at) {
             plan->setText(QStringLiteral("Plan to one-hit %1").arg(ui::latin1(kMonsters[i].name)));

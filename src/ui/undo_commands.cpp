@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "ui/character_page.h"
 #include "ui/error_display.h"
 #include "ui/main_window.h"
 
@@ -47,8 +48,7 @@ void TForm1::buildUndoItems(QMenu* edit) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         if (!typingField_ || !old || QApplication::activeWindow() != this)
             return;
-        const QWidget* field = *typingField_ == FieldId::Character ? static_cast<QWidget*>(ComboBox1)
-                                                                   : edits_[index(*typingField_)];
+        const QWidget* field = characterPage_->fieldControl(*typingField_);
         if (old == field || (field && field->isAncestorOf(old)))
             endTyping();
     });

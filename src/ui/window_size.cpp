@@ -27,6 +27,8 @@
 #include <array>
 #include <cmath>
 
+#include "ui/character_page.h"
+#include "ui/chart_page.h"
 #include "ui/form_font.h"
 #include "ui/main_window.h"
 #include "ui/paper_doll_view.h"
@@ -210,8 +212,8 @@ void TForm1::applyZoom() {
     // The chart page and the reference panel, if not built yet, are built at the design's size and
     // zoomed with the rest: the window leaves 100% with the design's font still set.
     if (zoom_ != 100) {
-        ensureChartPage();
-        referencePanel();
+        chartPage_->ensureBuilt();
+        characterPage_->referencePanel();
     }
     const double factor = zoom_ / 100.0;
     if (!property(kDesignFont).isValid())
@@ -219,7 +221,7 @@ void TForm1::applyZoom() {
     setFont(scaledFont(ui::formFont(), factor));
     for (QWidget* page : {TabSheet1, TabSheet2})
         page->setProperty("vscPlacesByHand", true);
-    for (QWidget* panel : ringPanels_)
+    for (QWidget* panel : characterPage_->ringPanels())
         panel->setProperty("vscPlacesByHand", true);
     if (QWidget* skills = TabSheet2->findChild<QWidget*>(QStringLiteral("Panel4")))
         skills->setProperty("vscPlacesByHand", true);
@@ -235,8 +237,8 @@ void TForm1::applyZoom() {
             w->setStyle(zoomStyle_);
         zoomWidget(w, factor);
     }
-    Image1->setScale(factor);
-    Image2->setScale(factor);
+    characterPage_->paperDoll()->setScale(factor);
+    characterPage_->resetPicture()->setScale(factor);
     QToolTip::setFont(scaledFont(ui::formFont(), factor));
 }
 
