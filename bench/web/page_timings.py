@@ -29,13 +29,13 @@ const combo = document.getElementById('ComboBox1');
 (async () => {
   combo.value = character;
   combo.dispatchEvent(new Event('input'));
-  await window.vanthir.idle();
+  await window.vanthirProbes.idle();
   const taken = [];
   for (let i = 0; i < keys; ++i) {
     field.value = String(1 + (i * 37) % 650);
     field.dispatchEvent(new Event('input'));
-    await window.vanthir.idle();
-    taken.push(window.vanthir.lastTiming);
+    await window.vanthirProbes.idle();
+    taken.push(window.vanthirProbes.lastTiming);
   }
   done(taken);
 })();
@@ -81,7 +81,7 @@ def sizes(site):
 MARKS = """
 const at = (name) => (performance.getEntriesByName(name)[0] || {}).startTime;
 const page = performance.getEntriesByName(location.href)[0] || performance.getEntriesByType('navigation')[0];
-return [at('first-contentful-paint'), page.domContentLoadedEventStart, window.vanthir.firstFiguresAt];
+return [at('first-contentful-paint'), page.domContentLoadedEventStart, window.vanthirProbes.firstFiguresAt];
 """
 STEPS = ['start-up figures painted', 'page parsed', 'core\'s figures']
 # The page is written with the start-up sheet's figures: they are its first figures, shown with its

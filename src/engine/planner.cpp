@@ -8,11 +8,10 @@
 // objective value that some completion allows (a completion's sums are the sumset of the other
 // allocations' sets, worked out on bit sets), then the fewest points for it, then fixes AllocStr,
 // AllocSpr and AllocDex one after the other at the smallest value that still has a completion.
-// That is the contract's order exactly, over every candidate, without visiting them one by one.
+// That is exactly the order of Key below, over every candidate, without visiting them one by one.
 #include "engine/planner.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <map>
 #include <optional>
@@ -22,6 +21,7 @@
 
 #include "chart/monsters.h"
 #include "chart/skills.h"
+#include "engine/bit_set.h"
 #include "engine/comparison.h"
 #include "engine/progression.h"
 #include "rules/field_text.h"
@@ -31,112 +31,29 @@ namespace vsc {
 
 namespace {
 
-// A set of whole numbers 0..size-1.
-class Bits {
-public:
-    Bits() = default;
-    explicit Bits(int32_t size) : size_(size), words_((size_t(size) + 63) / 64) {}
-
-    int32_t size() const { return size_; }
-    void set(int32_t i) { words_[size_t(i) >> 6] |= uint64_t(1) << (i & 63); }
-    void reset(int32_t i) { words_[size_t(i) >> 6] &= ~(uint64_t(1) << (i & 63)); }
-    bool test(int32_t i) const {
-        return i >= 0 && i < size_ && ((words_[size_t(i) >> 6] >> (i & 63)) & 1) != 0;
-    }
-    bool any() const {
-        for (uint64_t w : words_)
-            if (w)
-                return true;
-        return false;
-    }
-    // The first member at or after `from`, or -1.
-    int32_t next(int32_t from) const { return find(from, false); }
-    // The first number at or after `from` that is not a member, or size().
-    int32_t nextGap(int32_t from) const {
-        const int32_t at = find(from, true);
-        return at < 0 ? size_ : at;
-    }
-    // this |= other shifted up by `shift` (>= 0), cut at size(). Safe when other is *this.
-    void orShifted(const Bits& other, int32_t shift) {
-        const size_t ws = size_t(shift) >> 6;
-        const int bs = shift & 63;
-        for (size_t i = other.words_.size(); i-- > 0;) {
-            const size_t j = i + ws;
-            if (j >= words_.size())
-                continue;
-            const uint64_t w = other.words_[i];
-            if (bs && j + 1 < words_.size())
-                words_[j + 1] |= w >> (64 - bs);
-            words_[j] |= w << bs;
-        }
-        trim();
-    }
-    // {a + b : a in x, b in y} below `size`.
-    static Bits sumset(const Bits& x, const Bits& y, int32_t size) {
-        const Bits& runs = x.runCount() <= y.runCount() ? x : y;
-        const Bits& other = &runs == &x ? y : x;
-        Bits out(size);
-        for (int32_t lo = runs.next(0); lo >= 0 && lo < size; lo = runs.next(runs.nextGap(lo))) {
-            const int32_t hi = runs.nextGap(lo) - 1;
-            // other + [0, hi - lo], by doubling.
-            Bits spread(size);
-            spread.orShifted(other, 0);
-            for (int32_t covered = 1; covered <= hi - lo;) {
-                const int32_t step = std::min(covered, hi - lo + 1 - covered);
-                spread.orShifted(spread, step);
-                covered += step;
-            }
-            out.orShifted(spread, lo);
-        }
-        return out;
-    }
-    // For every i in 0..size(), the first member at or after i (-1 for none).
-    std::vector<int32_t> nextTable() const {
-        std::vector<int32_t> table(size_t(size_) + 1, -1);
-        for (int32_t i = size_ - 1; i >= 0; --i)
-            table[size_t(i)] = test(i) ? i : table[size_t(i) + 1];
-        return table;
-    }
-
-private:
-    int32_t find(int32_t from, bool gap) const {
-        if (from < 0)
-            from = 0;
-        if (from >= size_)
-            return -1;
-        size_t w = size_t(from) >> 6;
-        uint64_t bits = (gap ? ~words_[w] : words_[w]) & (~uint64_t(0) << (from & 63));
-        while (true) {
-            if (bits) {
-                const int32_t at = int32_t(w * 64) + std::countr_zero(bits);
-                return at < size_ ? at : -1;
-            }
-            if (++w >= words_.size())
-                return -1;
-            bits = gap ? ~words_[w] : words_[w];
-        }
-    }
-    int32_t runCount() const {
-        int32_t runs = 0;
-        uint64_t carry = 0;
-        for (uint64_t w : words_) {
-            runs += std::popcount(w & ~((w << 1) | carry));
-            carry = w >> 63;
-        }
-        return runs;
-    }
-    void trim() {
-        if (size_ & 63)
-            words_.back() &= (uint64_t(1) << (size_ & 63)) - 1;
-    }
-
-    int32_t size_ = 0;
-    std::vector<uint64_t> words_;
-};
-
 // What a term's value depends on.
 enum class Dep { None, Sum, Str, Spr, Dex, Pow, StrDex };
-constexpr std::array<Dep, 4> kAttrDeps{Dep::Str, Dep::Spr, Dep::Dex, Dep::Pow};
+
+// A figure of one attribute alone depends on that attribute's allocation.
+constexpr Dep attrDep(Attr a) {
+    switch (a) {
+    case Attr::Str: return Dep::Str;
+    case Attr::Spr: return Dep::Spr;
+    case Attr::Dex: return Dep::Dex;
+    case Attr::Pow: return Dep::Pow;
+    }
+    return Dep::None;
+}
+
+// One value for each attribute.
+template <typename T> struct PerAttr {
+    std::array<T, 4> values{};
+    T& operator[](Attr a) { return values[size_t(a)]; }
+    const T& operator[](Attr a) const { return values[size_t(a)]; }
+};
+
+// The allocations typed before AllocPow, in the order they are typed.
+constexpr std::array<Attr, 3> kTypedBeforePow{Attr::Str, Attr::Spr, Attr::Dex};
 
 Dep figureDep(FieldId f, bool attackReadsDex) {
     switch (f) {
@@ -173,9 +90,6 @@ struct Key {
         return std::tie(objective, spent, alloc[0], alloc[1], alloc[2], rings) <
                std::tie(o.objective, o.spent, o.alloc[0], o.alloc[1], o.alloc[2], o.rings);
     }
-    bool operator>(const Key& o) const { return o < *this; }
-    bool operator<=(const Key& o) const { return !(o < *this); }
-    bool operator>=(const Key& o) const { return !(*this < o); }
 };
 
 constexpr int64_t kNoValue = std::numeric_limits<int64_t>::max();
@@ -248,18 +162,18 @@ private:
         std::vector<int32_t> part; // Str: the Strength part of Attack; Dex: the Dex part
     };
 
-    const Table& table(int attr, int32_t ringPart) {
+    const Table& table(Attr attr, int32_t ringPart) {
         auto [it, fresh] = tables_.try_emplace({attr, ringPart});
         if (fresh) {
             Table& t = it->second;
             t.total.resize(size_t(size_));
             for (int32_t v = 0; v < size_; ++v)
-                t.total[size_t(v)] = m_.total(kAttrs[size_t(attr)], v, ringPart);
-            if (attr == 0 || (attr == 2 && m_.attackReadsDex())) {
+                t.total[size_t(v)] = m_.total(attr, v, ringPart);
+            if (attr == Attr::Str || (attr == Attr::Dex && m_.attackReadsDex())) {
                 t.part.resize(size_t(size_));
                 for (int32_t v = 0; v < size_; ++v)
-                    t.part[size_t(v)] =
-                        attr == 0 ? m_.strengthPart(t.total[size_t(v)]) : m_.dexPart(t.total[size_t(v)]);
+                    t.part[size_t(v)] = attr == Attr::Str ? m_.strengthPart(t.total[size_t(v)])
+                                                          : m_.dexPart(t.total[size_t(v)]);
             }
         }
         return it->second;
@@ -277,22 +191,22 @@ private:
     }
 
     // The figures that depend on allocation v of one attribute.
-    PlanFigures figuresOf(int attr, int32_t v, const Table& t,
+    PlanFigures figuresOf(Attr attr, int32_t v, const Table& t,
                           const std::vector<std::optional<int32_t>>* def) const {
         PlanFigures f{};
         const int32_t total = t.total[size_t(v)];
         f[FigTotalStr + size_t(attr)] = total;
         switch (attr) {
-        case 0: f[FigAttack] = t.part[size_t(v)]; break;
-        case 1:
+        case Attr::Str: f[FigAttack] = t.part[size_t(v)]; break;
+        case Attr::Spr:
             f[FigMagicAttack] = m_.magicAttack(total);
             f[FigMP] = PlanModel::pool(total);
             break;
-        case 3:
+        case Attr::Pow:
             f[FigHP] = PlanModel::pool(total);
             f[FigDefence] = (*def)[size_t(v)].value_or(0);
             break;
-        default: break;
+        case Attr::Dex: break;
         }
         return f;
     }
@@ -300,9 +214,10 @@ private:
     int64_t normalized(int64_t value) const { return goal_.objective == PlanGoal::Max ? -value : value; }
 
     std::optional<Key> forRings(const std::array<int32_t, 4>& part) {
-        std::array<const Table*, 4> tables{};
-        for (int a = 0; a < 4; ++a)
-            tables[size_t(a)] = &table(a, part[size_t(a)]);
+        PerAttr<const Table*> tables;
+        for (Attr a : kAttrs)
+            tables[a] = &table(a, part[size_t(a)]);
+        const int32_t powPart = part[size_t(Attr::Pow)];
 
         // Defence, fed back through a formula item, may depend on how many passes ran before
         // AllocPow was typed. Where it does, the candidates are split by which of AllocStr,
@@ -310,76 +225,77 @@ private:
         const int typed = m_.levelTyped() ? 1 : 0;
         bool uniform = true;
         if (m_.defenceFeedsBack()) {
-            const auto& first = defences(part[3], typed);
+            const auto& first = defences(powPart, typed);
             for (int extra = 1; extra <= 3 && uniform; ++extra)
-                uniform = defences(part[3], typed + extra) == first;
+                uniform = defences(powPart, typed + extra) == first;
         }
         std::optional<Key> best;
         for (int keep = 0; keep < (uniform ? 1 : 8); ++keep) {
-            std::array<std::optional<int32_t>, 3> only{}; // the one value allowed, or
-            std::array<std::optional<int32_t>, 3> not_{}; // the one value left out
+            PerAttr<std::optional<int32_t>> only; // the one value allowed, or
+            PerAttr<std::optional<int32_t>> not_; // the one value left out (none for AllocPow)
             int passes = typed;
             bool possible = true;
-            for (int a = 0; a < 3 && !uniform; ++a) {
-                const std::optional<int32_t> shown = m_.shownAllocation(kAttrs[size_t(a)]);
-                if (keep & (1 << a)) {
+            for (size_t i = 0; i < kTypedBeforePow.size() && !uniform; ++i) {
+                const Attr a = kTypedBeforePow[i];
+                const std::optional<int32_t> shown = m_.shownAllocation(a);
+                if (keep & (1 << i)) {
                     possible = possible && shown && *shown >= 0 && *shown < size_;
-                    only[size_t(a)] = shown;
+                    only[a] = shown;
                 } else {
-                    not_[size_t(a)] = shown;
+                    not_[a] = shown;
                     ++passes;
                 }
             }
             if (!possible)
                 continue;
-            const std::optional<Key> found = inPart(tables, defences(part[3], passes), only, not_);
+            const std::optional<Key> found = inPart(tables, defences(powPart, passes), only, not_);
             if (found && (!best || *found < *best))
                 best = found;
         }
         return best;
     }
 
-    std::optional<Key> inPart(const std::array<const Table*, 4>& tables,
+    std::optional<Key> inPart(const PerAttr<const Table*>& tables,
                               const std::vector<std::optional<int32_t>>& def,
-                              const std::array<std::optional<int32_t>, 3>& only,
-                              const std::array<std::optional<int32_t>, 3>& not_) {
+                              const PerAttr<std::optional<int32_t>>& only,
+                              const PerAttr<std::optional<int32_t>>& not_) {
         const bool dex = m_.attackReadsDex();
         // Each attribute's allowed values, and the objective per value when it depends on one.
-        std::array<Bits, 4> allowed;
-        std::array<std::vector<int64_t>, 4> objective;
-        for (int a = 0; a < 4; ++a) {
+        PerAttr<BitSet> allowed;
+        PerAttr<std::vector<int64_t>> objective;
+        for (Attr a : kAttrs) {
+            const bool pow = a == Attr::Pow;
             // The same table, part and history give the same set: free rings' choices that add
             // nothing to this attribute reuse it.
-            const AllowedKey key{a, tables[size_t(a)], a < 3 ? only[size_t(a)].value_or(-1) : -1,
-                                 a < 3 ? not_[size_t(a)].value_or(-1) : -1, a == 3 ? &def : nullptr};
+            const AllowedKey key{a, tables[a], only[a].value_or(-1), not_[a].value_or(-1),
+                                 pow ? &def : nullptr};
             if (const auto known = allowedSets_.find(key); known != allowedSets_.end()) {
                 if (!known->second.first.any())
                     return std::nullopt;
-                allowed[size_t(a)] = known->second.first;
-                objective[size_t(a)] = known->second.second;
+                allowed[a] = known->second.first;
+                objective[a] = known->second.second;
                 continue;
             }
-            Bits& set = allowed[size_t(a)] = Bits(size_);
-            const bool carries = objectiveDep_ == kAttrDeps[size_t(a)];
-            bool needed = carries || (a == 3 && m_.defenceFeedsBack());
+            BitSet& set = allowed[a] = BitSet(size_);
+            const bool carries = objectiveDep_ == attrDep(a);
+            bool needed = carries || (pow && m_.defenceFeedsBack());
             for (const PlanConstraint& c : goal_.constraints)
-                needed = needed || termDep(c.term, dex) == kAttrDeps[size_t(a)];
+                needed = needed || termDep(c.term, dex) == attrDep(a);
             if (carries)
-                objective[size_t(a)].assign(size_t(size_), kNoValue);
+                objective[a].assign(size_t(size_), kNoValue);
             for (int32_t v = 0; v < size_; ++v) {
-                if (a < 3 && ((only[size_t(a)] && v != *only[size_t(a)]) ||
-                              (not_[size_t(a)] && v == *not_[size_t(a)])))
+                if ((only[a] && v != *only[a]) || (not_[a] && v == *not_[a]))
                     continue;
-                if (a == 3 && !def[size_t(v)])
+                if (pow && !def[size_t(v)])
                     continue; // does not settle
                 if (!needed) {
                     set.set(v);
                     continue;
                 }
-                const PlanFigures f = figuresOf(a, v, *tables[size_t(a)], &def);
+                const PlanFigures f = figuresOf(a, v, *tables[a], &def);
                 bool ok = true;
                 for (const PlanConstraint& c : goal_.constraints)
-                    if (termDep(c.term, dex) == kAttrDeps[size_t(a)] && !constraintHolds(c, f)) {
+                    if (termDep(c.term, dex) == attrDep(a) && !constraintHolds(c, f)) {
                         ok = false;
                         break;
                     }
@@ -387,9 +303,9 @@ private:
                     continue;
                 set.set(v);
                 if (carries)
-                    objective[size_t(a)][size_t(v)] = normalized(termValue(goal_.target, f));
+                    objective[a][size_t(v)] = normalized(termValue(goal_.target, f));
             }
-            allowedSets_[key] = {set, objective[size_t(a)]};
+            allowedSets_[key] = {set, objective[a]};
             if (!set.any())
                 return std::nullopt;
         }
@@ -413,26 +329,26 @@ private:
     // Over variables (sets of values with their costs), the objective carried by one of them
     // (`carrier`, its value per member in `objective`) or by the sum: the best objective value a
     // completion allows, and the fewest points for it.
-    std::optional<Best> bestOver(const std::vector<const Bits*>& vars, int carrier,
+    std::optional<Best> bestOver(const std::vector<const BitSet*>& vars, int carrier,
                                  const std::vector<int64_t>* objective) const {
         Best best;
         if (carrier < 0) {
-            Bits all = *vars[0];
+            BitSet all = *vars[0];
             for (size_t i = 1; i < vars.size(); ++i)
-                all = Bits::sumset(all, *vars[i], size_);
+                all = BitSet::sumset(all, *vars[i], size_);
             for (int32_t t = all.next(lo_); t >= 0 && t <= hi_; t = all.next(t + 1)) {
                 const int64_t o = sumObjective(t);
                 if (o < best.objective)
                     best = {o, t};
             }
         } else {
-            Bits rest(size_);
+            BitSet rest(size_);
             rest.set(0);
             for (size_t i = 0; i < vars.size(); ++i)
                 if (int(i) != carrier)
-                    rest = Bits::sumset(rest, *vars[i], size_);
+                    rest = BitSet::sumset(rest, *vars[i], size_);
             const std::vector<int32_t> next = rest.nextTable();
-            const Bits& own = *vars[size_t(carrier)];
+            const BitSet& own = *vars[size_t(carrier)];
             for (int32_t v = own.next(0); v >= 0 && v <= hi_; v = own.next(v + 1)) {
                 const int32_t t = next[size_t(std::max(0, lo_ - v))];
                 if (t < 0 || v + t > hi_)
@@ -447,62 +363,66 @@ private:
         return best;
     }
 
-    static Bits onlyBest(const Bits& set, const std::vector<int64_t>& objective, int64_t best) {
-        Bits out(set.size());
+    static BitSet onlyBest(const BitSet& set, const std::vector<int64_t>& objective, int64_t best) {
+        BitSet out(set.size());
         for (int32_t v = set.next(0); v >= 0; v = set.next(v + 1))
             if (objective[size_t(v)] == best)
                 out.set(v);
         return out;
     }
 
-    std::optional<Key> separateSearch(std::array<Bits, 4>& allowed,
-                                      const std::array<std::vector<int64_t>, 4>& objective) {
-        int carrier = -1;
-        for (int a = 0; a < 4; ++a)
-            if (objectiveDep_ == kAttrDeps[size_t(a)])
+    std::optional<Key> separateSearch(PerAttr<BitSet>& allowed,
+                                      const PerAttr<std::vector<int64_t>>& objective) {
+        std::optional<Attr> carrier;
+        for (Attr a : kAttrs)
+            if (objectiveDep_ == attrDep(a))
                 carrier = a;
+        // The variables in the order of kAttrs, so that the carrier's place is its attribute's.
         const std::optional<Best> best =
-            bestOver({&allowed[0], &allowed[1], &allowed[2], &allowed[3]}, carrier,
-                     carrier < 0 ? nullptr : &objective[size_t(carrier)]);
+            bestOver({&allowed[Attr::Str], &allowed[Attr::Spr], &allowed[Attr::Dex], &allowed[Attr::Pow]},
+                     carrier ? int(*carrier) : -1, carrier ? &objective[*carrier] : nullptr);
         if (!best)
             return std::nullopt;
-        if (carrier >= 0)
-            allowed[size_t(carrier)] =
-                onlyBest(allowed[size_t(carrier)], objective[size_t(carrier)], best->objective);
+        if (carrier)
+            allowed[*carrier] = onlyBest(allowed[*carrier], objective[*carrier], best->objective);
         // Fix AllocStr, AllocSpr, AllocDex in turn at the smallest value that leaves a completion.
         const int32_t total = best->spent;
-        const Bits dexPow = Bits::sumset(allowed[2], allowed[3], size_);
-        const Bits sprDexPow = Bits::sumset(allowed[1], dexPow, size_);
+        const BitSet dexPow = BitSet::sumset(allowed[Attr::Dex], allowed[Attr::Pow], size_);
+        const BitSet sprDexPow = BitSet::sumset(allowed[Attr::Spr], dexPow, size_);
         Key key{best->objective, total, {}, {}};
         int32_t left = total;
-        const std::array<const Bits*, 3> rest{&sprDexPow, &dexPow, &allowed[3]};
-        for (int a = 0; a < 3; ++a) {
-            int32_t v = allowed[size_t(a)].next(0);
-            while (v >= 0 && v <= left && !rest[size_t(a)]->test(left - v))
-                v = allowed[size_t(a)].next(v + 1);
+        // What the attributes after each one may add up to.
+        PerAttr<const BitSet*> after;
+        after[Attr::Str] = &sprDexPow;
+        after[Attr::Spr] = &dexPow;
+        after[Attr::Dex] = &allowed[Attr::Pow];
+        for (Attr a : kTypedBeforePow) {
+            int32_t v = allowed[a].next(0);
+            while (v >= 0 && v <= left && !after[a]->test(left - v))
+                v = allowed[a].next(v + 1);
             if (v < 0 || v > left)
                 throw std::logic_error("planner: no completion for the best sum");
             key.alloc[size_t(a)] = v;
             left -= v;
         }
-        key.alloc[3] = left;
+        key.alloc[size_t(Attr::Pow)] = left;
         return key;
     }
 
     // Strength and Dex together, where Attack reads both.
-    std::optional<Key> jointSearch(const std::array<const Table*, 4>& tables, std::array<Bits, 4>& allowed,
-                                   const std::array<std::vector<int64_t>, 4>& objective) {
+    std::optional<Key> jointSearch(const PerAttr<const Table*>& tables, PerAttr<BitSet>& allowed,
+                                   const PerAttr<std::vector<int64_t>>& objective) {
         const bool dex = m_.attackReadsDex();
-        const std::vector<int32_t>& strPart = tables[0]->part;
-        const std::vector<int32_t>& dexPart = tables[2]->part;
+        const std::vector<int32_t>& strPart = tables[Attr::Str]->part;
+        const std::vector<int32_t>& dexPart = tables[Attr::Dex]->part;
         std::vector<const PlanConstraint*> pairConstraints;
         for (const PlanConstraint& c : goal_.constraints)
             if (termDep(c.term, dex) == Dep::StrDex)
                 pairConstraints.push_back(&c);
         auto pairFigures = [&](int32_t s, int32_t d) {
             PlanFigures f{};
-            f[FigTotalStr] = tables[0]->total[size_t(s)];
-            f[FigTotalDex] = tables[2]->total[size_t(d)];
+            f[FigTotalStr] = tables[Attr::Str]->total[size_t(s)];
+            f[FigTotalDex] = tables[Attr::Dex]->total[size_t(d)];
             f[FigAttack] = wrapAdd(strPart[size_t(s)], dexPart[size_t(d)]);
             return f;
         };
@@ -517,20 +437,20 @@ private:
         };
         auto pairObjective = [&](int32_t s, int32_t d) -> int64_t {
             switch (objectiveDep_) {
-            case Dep::Str: return objective[0][size_t(s)];
-            case Dep::Dex: return objective[2][size_t(d)];
+            case Dep::Str: return objective[Attr::Str][size_t(s)];
+            case Dep::Dex: return objective[Attr::Dex][size_t(d)];
             default: return normalized(termValue(goal_.target, pairFigures(s, d)));
             }
         };
         const bool onPair =
             objectiveDep_ == Dep::Str || objectiveDep_ == Dep::Dex || objectiveDep_ == Dep::StrDex;
-        const Bits& strs = allowed[0];
-        const Bits& dexes = allowed[2];
+        const BitSet& strs = allowed[Attr::Str];
+        const BitSet& dexes = allowed[Attr::Dex];
 
         Best best;
         int32_t firstStr = -1; // the smallest AllocStr of a pair that reaches the best
         if (onPair) {
-            const Bits rest = Bits::sumset(allowed[1], allowed[3], size_);
+            const BitSet rest = BitSet::sumset(allowed[Attr::Spr], allowed[Attr::Pow], size_);
             const std::vector<int32_t> next = rest.nextTable();
             for (int32_t s = strs.next(0); s >= 0 && s <= hi_; s = strs.next(s + 1))
                 for (int32_t d = dexes.next(0); d >= 0 && s + d <= hi_; d = dexes.next(d + 1)) {
@@ -546,30 +466,32 @@ private:
             if (best.objective == kNoValue)
                 return std::nullopt;
         } else {
-            Bits sums(size_);
+            BitSet sums(size_);
             for (int32_t s = strs.next(0); s >= 0; s = strs.next(s + 1))
                 for (int32_t d = dexes.next(0); d >= 0 && s + d < size_; d = dexes.next(d + 1))
                     if (!sums.test(s + d) && pairOk(s, d))
                         sums.set(s + d);
-            int carrier = objectiveDep_ == Dep::Spr ? 1 : objectiveDep_ == Dep::Pow ? 2 : -1;
-            const std::optional<Best> found = bestOver({&sums, &allowed[1], &allowed[3]}, carrier,
-                                                       carrier == 1   ? &objective[1]
-                                                       : carrier == 2 ? &objective[3]
-                                                                      : nullptr);
+            // The variables: the pair's sums, AllocSpr and AllocPow; the carrier is one of the last two.
+            const std::optional<Attr> carrier = objectiveDep_ == Dep::Spr   ? std::optional(Attr::Spr)
+                                                : objectiveDep_ == Dep::Pow ? std::optional(Attr::Pow)
+                                                                            : std::nullopt;
+            const std::optional<Best> found = bestOver({&sums, &allowed[Attr::Spr], &allowed[Attr::Pow]},
+                                                       !carrier                ? -1
+                                                       : *carrier == Attr::Spr ? 1
+                                                                               : 2,
+                                                       carrier ? &objective[*carrier] : nullptr);
             if (!found)
                 return std::nullopt;
             best = *found;
-            if (carrier == 1)
-                allowed[1] = onlyBest(allowed[1], objective[1], best.objective);
-            if (carrier == 2)
-                allowed[3] = onlyBest(allowed[3], objective[3], best.objective);
+            if (carrier)
+                allowed[*carrier] = onlyBest(allowed[*carrier], objective[*carrier], best.objective);
         }
         auto inAnswer = [&](int32_t s, int32_t d) {
             return pairOk(s, d) && (!onPair || pairObjective(s, d) == best.objective);
         };
         // The smallest AllocStr with a completion, then AllocSpr, then AllocDex.
         const int32_t total = best.spent;
-        const Bits sprPow = Bits::sumset(allowed[1], allowed[3], size_);
+        const BitSet sprPow = BitSet::sumset(allowed[Attr::Spr], allowed[Attr::Pow], size_);
         // A pair reaches exactly the fewest points only with its own fewest, so the first pair
         // the objective's scan met at the best is the one with the smallest AllocStr.
         int32_t s = firstStr;
@@ -581,16 +503,17 @@ private:
                 }
         if (s < 0)
             throw std::logic_error("planner: no completion for the best sum");
-        Bits dexesWith(size_);
+        BitSet dexesWith(size_);
         for (int32_t d = dexes.next(0); d >= 0 && s + d <= total; d = dexes.next(d + 1))
             if (inAnswer(s, d))
                 dexesWith.set(d);
-        const Bits dexPow = Bits::sumset(dexesWith, allowed[3], size_);
-        int32_t p = allowed[1].next(0);
+        const BitSet dexPow = BitSet::sumset(dexesWith, allowed[Attr::Pow], size_);
+        const BitSet& sprs = allowed[Attr::Spr];
+        int32_t p = sprs.next(0);
         while (p >= 0 && !(s + p <= total && dexPow.test(total - s - p)))
-            p = allowed[1].next(p + 1);
+            p = sprs.next(p + 1);
         int32_t d = p < 0 ? -1 : dexesWith.next(0);
-        while (d >= 0 && !allowed[3].test(total - s - p - d))
+        while (d >= 0 && !allowed[Attr::Pow].test(total - s - p - d))
             d = dexesWith.next(d + 1);
         if (p < 0 || d < 0)
             throw std::logic_error("planner: no completion for the best sum");
@@ -603,10 +526,10 @@ private:
     Dep objectiveDep_ = Dep::None;
     bool joint_ = false;
     int32_t lo_ = 0, hi_ = 0;
-    std::map<std::pair<int, int32_t>, Table> tables_;
+    std::map<std::pair<Attr, int32_t>, Table> tables_;
     std::map<std::pair<int32_t, int>, std::vector<std::optional<int32_t>>> defences_;
-    using AllowedKey = std::tuple<int, const Table*, int32_t, int32_t, const void*>;
-    std::map<AllowedKey, std::pair<Bits, std::vector<int64_t>>> allowedSets_;
+    using AllowedKey = std::tuple<Attr, const Table*, int32_t, int32_t, const void*>;
+    std::map<AllowedKey, std::pair<BitSet, std::vector<int64_t>>> allowedSets_;
 };
 
 // Typing raises a pass only when the text differs.

@@ -11,13 +11,12 @@
 #include "engine/planner_goal.h"
 #include "engine/planner_model.h"
 #include "engine/stat_calc.h"
+#include "rules/limits.h"
 
 namespace vsc {
 
 inline constexpr std::string_view kNoAllocation = "No allocation meets the goal";
 inline constexpr std::string_view kTooManyPoints = "Too many bonus points to plan";
-// The most bonus points a level may have for the planner to take it on.
-inline constexpr int32_t kMostPlannedPoints = 10000;
 // The levels min Level tries.
 inline constexpr int32_t kLowestPlannedLevel = 1;
 inline constexpr int32_t kHighestPlannedLevel = 600;
@@ -34,7 +33,7 @@ struct PlanAnswer {
 // The best candidate for the goal on this sheet (the sheet is not changed).
 PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal);
 
-// One candidate evaluated as the contract says, on a figures-only copy of the sheet: the level
+// One candidate evaluated as the sheet itself would take it, on a figures-only copy: the level
 // typed (when typeLevel), the four allocations typed, the free rings' choices set, then passes
 // until one changes nothing. Counts its passes into *passes when given.
 CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate& c, bool typeLevel,

@@ -6,6 +6,7 @@
 
 #include "chart/monsters.h"
 #include "engine/comparison.h"
+#include "rules/joined.h"
 
 namespace vsc {
 
@@ -28,13 +29,6 @@ std::optional<std::string_view> after(std::string_view s, std::string_view keywo
     return trimmed(s.substr(keyword.size()));
 }
 
-template <typename Range, typename Name> std::string listed(const Range& range, Name name) {
-    std::string out;
-    for (const auto& element : range)
-        out += (out.empty() ? "" : ", ") + std::string(name(element));
-    return out;
-}
-
 std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 [[noreturn]] void bad(const std::string& message) { throw GoalError(message); }
@@ -44,11 +38,11 @@ int skillIndex(std::string_view name) {
         if (kPlanSkills[i].name == name)
             return static_cast<int>(i);
     bad(quoted(name) + " is not a skill (expected one of " +
-        listed(kPlanSkills, [](const PlanSkill& s) { return s.name; }) + ")");
+        joined(kPlanSkills, [](const PlanSkill& s) { return s.name; }) + ")");
 }
 
 std::string figureList() {
-    return listed(planFigures(), [](FieldId id) { return fieldInfo(id).name; });
+    return joined(planFigures(), [](FieldId id) { return fieldInfo(id).name; });
 }
 
 PlanTerm term(std::string_view text) {

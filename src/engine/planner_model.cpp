@@ -244,13 +244,6 @@ int32_t PlanModel::defenceStep(int32_t totalPow, int32_t before) const {
     return wrapAdd(wrapAdd(wrapMul(totalPow, 10), itemDefence_), extraDefence({level_, 0, 0, 0, before}));
 }
 
-int PlanModel::passesBefore(const std::array<int32_t, 4>& alloc) const {
-    int passes = levelPass_ ? 1 : 0;
-    for (size_t a = 0; a < 3; ++a)
-        passes += allocTexts_[a] != formatNumber(alloc[a]) ? 1 : 0;
-    return passes;
-}
-
 std::optional<int32_t> PlanModel::shownAllocation(Attr a) const {
     const std::string& text = allocTexts_[size_t(a)];
     const int32_t value = readNumber(text);

@@ -92,9 +92,6 @@ public:
     // within the passes allowed.
     bool defenceFeedsBack() const { return defenceFeedsBack_; }
     std::optional<int32_t> settledDefence(int32_t allocPow, int32_t ringPartPow, int passesBefore) const;
-    // How many passes run before AllocPow is typed: the level's (min Level) and those of the
-    // three allocations before it whose text differs.
-    int passesBefore(const std::array<int32_t, 4>& alloc) const;
     // The allocation whose text the sheet shows for attribute a (so typing it raises nothing), if
     // the text is one a number is written as.
     std::optional<int32_t> shownAllocation(Attr a) const;

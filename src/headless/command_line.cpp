@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -8,6 +9,8 @@
 
 #include "engine/planner.h"
 #include "engine/wiring.h"
+#include "rules/joined.h"
+#include "rules/limits.h"
 #include "storage/build_code.h"
 #include "storage/character_file.h"
 #include "storage/messages.h"
@@ -17,13 +20,6 @@ namespace vsc::sheet {
 namespace {
 
 // The accepted names, from the controls the calculator has.
-template <typename Range, typename Name> std::string joined(const Range& range, Name name) {
-    std::string out;
-    for (const auto& element : range)
-        out += (out.empty() ? "" : ", ") + std::string(name(element));
-    return out;
-}
-
 std::string typeForms() {
     return "--type NAME=TEXT, NAME a field of the sheet (" +
            joined(fieldTable(), [](const FieldInfo& f) { return f.name; }) +
@@ -37,14 +33,10 @@ std::string menuForms() {
     return "--menu MENU=TAG, MENU one of " + joined(kMenus, [](const MenuControl& m) { return m.name; }) +
            ", TAG a whole number from -128 to 127 (for PopupWeapon any 32-bit whole number)";
 }
-constexpr std::string_view kOptionForms =
-    "--type NAME=TEXT, --click NAME, --doll X,Y, --doll-right X,Y, --hover X,Y, --menu MENU=TAG, --chart, "
-    "--recalc, --open FILE, --save FILE, --paste CODE, --pin, --compare FILE, --compare-code CODE, --unpin, "
-    "--undo, --redo, --optimize GOAL, "
-    "--json, --code, --progression, --levels A-B, --paper-doll FILE.png, --pictures DIR, --help, or one FILE";
-constexpr std::string_view kLevelsForms =
-    "--levels A-B, A and B whole numbers with A <= B, at most 10000 levels, such as 1-600 or -5-20";
-constexpr int64_t kMostLevels = 10000;
+std::string levelsForms() {
+    return "--levels A-B, A and B whole numbers with A <= B, at most " +
+           std::to_string(kMostProgressionLevels) + " levels, such as 1-600 or -5-20";
+}
 
 [[noreturn]] void bad(std::string_view option, std::string_view value, std::string_view forms) {
     throw UsageError("bad argument " + std::string(option) + " '" + std::string(value) + "' (expected " +
@@ -72,8 +64,8 @@ void levelRange(Invocation& run, std::string_view text) {
     const std::optional<int32_t> a =
         dash == std::string_view::npos ? std::nullopt : wholeNumber(text.substr(0, dash));
     const std::optional<int32_t> b = a ? wholeNumber(text.substr(dash + 1)) : std::nullopt;
-    if (!a || !b || *a > *b || int64_t(*b) - *a + 1 > kMostLevels)
-        bad("--levels", text, kLevelsForms);
+    if (!a || !b || !progressionRangeFits(*a, *b))
+        bad("--levels", text, levelsForms());
     run.firstLevel = *a;
     run.lastLevel = *b;
 }
@@ -264,76 +256,276 @@ std::string fieldTextFromArgument(const std::string& argument) {
     return latin1;
 }
 
+namespace {
+
+// One option of the command line: how it is written, what --help says of it, and what it adds to
+// the run. The parser, the forms a bad option's message lists and --help all come from kOptions.
+struct Option {
+    enum Section { Actions, Outputs, Unlisted };
+    std::string_view name;
+    std::string_view value;           // what follows it ("FILE"), empty for an option that takes none
+    std::string_view help;            // --help's words, a line feed between lines; empty: not listed
+    Section section = Actions;        // where --help lists it
+    std::string_view shownAs{};       // the left column of --help, when not the name and the value
+    std::string (*forms)() = nullptr; // the forms a bad or missing value names, when not those
+    void (*take)(Invocation& run, std::string_view option, const std::string& value) = nullptr;
+};
+
+void addAction(Invocation& run, Step step, Action::Kind kind = Action::Sheet) {
+    run.actions.push_back({std::move(step), kind});
+}
+
+void takeDoll(Invocation& run, std::string_view option, const std::string& value) {
+    addAction(run, dollStep(option, value), option == "--hover" ? Action::Untracked : Action::Sheet);
+}
+
+constexpr std::array kOptions{
+    Option{"--type",
+           "NAME=TEXT",
+           "replace the text of a field (Level, AllocStr, Character, Edit30, ...)",
+           Option::Actions,
+           {},
+           typeForms,
+           [](Invocation& run, std::string_view, const std::string& v) { addAction(run, typeStep(v)); }},
+    Option{"--click",
+           "NAME",
+           "click Button1..8, Image2, RadioButton1..16 or CheckBox1..4",
+           Option::Actions,
+           {},
+           clickForms,
+           [](Invocation& run, std::string_view, const std::string& v) { addAction(run, clickStep(v)); }},
+    Option{"--doll",
+           "X,Y",
+           "left click on the paper doll at picture pixel X,Y",
+           Option::Actions,
+           {},
+           nullptr,
+           takeDoll},
+    Option{"--doll-right", "X,Y", "right click on the paper doll", Option::Actions, {}, nullptr, takeDoll},
+    Option{"--hover", "X,Y", "move the mouse over the paper doll", Option::Actions, {}, nullptr, takeDoll},
+    Option{"--menu",
+           "MENU=TAG",
+           "choose the item with Tag TAG of a pop-up menu (PopupHelm, PopupWeapon, ...);\n"
+           "TAG from -128 to 127, any 32-bit whole number for PopupWeapon",
+           Option::Actions,
+           {},
+           menuForms,
+           [](Invocation& run, std::string_view, const std::string& v) { addAction(run, menuStep(v)); }},
+    Option{"--chart",
+           "",
+           "enter the one-hit chart page",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string&) {
+               addAction(run, [](StatCalc& c, Comparison&) { c.TabSheet2Enter(); });
+           }},
+    Option{"--recalc",
+           "",
+           "recalculate once more",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string&) {
+               addAction(run, [](StatCalc& c, Comparison&) { c.Recalculate(); });
+           }},
+    Option{"--open",
+           "FILE",
+           "File > Open",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) { addAction(run, openFileStep(v)); }},
+    Option{"--save",
+           "FILE",
+           "File > Save",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& path) {
+               addAction(
+                   run, [path](StatCalc& c, Comparison&) { showFailure(saveCharacterFile(c, path)); },
+                   Action::Untracked);
+           }},
+    Option{"--paste",
+           "CODE",
+           "Edit > Paste Build Code, CODE on the clipboard",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) { addAction(run, pasteStep(v)); }},
+    Option{"--pin",
+           "",
+           "Edit > Pin as Reference",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string&) {
+               addAction(
+                   run, [](StatCalc& c, Comparison& reference) { reference.pin(c); }, Action::Untracked);
+           }},
+    Option{"--compare",
+           "FILE",
+           "Edit > Compare with File...",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) {
+               addAction(run, compareFileStep(v), Action::Untracked);
+           }},
+    Option{"--compare-code",
+           "CODE",
+           "Edit > Compare with Build Code",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) {
+               addAction(run, compareCodeStep(v), Action::Untracked);
+           }},
+    Option{"--unpin",
+           "",
+           "Edit > Clear Reference",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string&) {
+               addAction(
+                   run, [](StatCalc&, Comparison& reference) { reference.clear(); }, Action::Untracked);
+           }},
+    Option{
+        "--undo", "", "Edit > Undo, Edit > Redo", Option::Actions, "--undo, --redo", nullptr,
+        [](Invocation& run, std::string_view, const std::string&) { addAction(run, nullptr, Action::Undo); }},
+    Option{
+        "--redo",
+        "",
+        "",
+        Option::Actions,
+        {},
+        nullptr,
+        [](Invocation& run, std::string_view, const std::string&) { addAction(run, nullptr, Action::Redo); }},
+    Option{"--optimize",
+           "GOAL",
+           "the planner's Apply: the best allocation for GOAL is typed in, e.g.\n"
+           "'max kills GW, HP>=30000' or 'min Level, kill Yeti with NULL'\n"
+           "(GOAL: max TARGET, min TARGET or min Level, then constraints\n"
+           "TARGET>=N, TARGET<=N or kill MONSTER with SKILL; TARGET a figure,\n"
+           "damage SKILL or kills SKILL)",
+           Option::Actions,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) { addAction(run, optimizeStep(v)); }},
+    Option{"--json",
+           "",
+           "print the sheet as JSON instead of the text report",
+           Option::Outputs,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string&) { run.json = true; }},
+    Option{"--code",
+           "",
+           "print only the sheet's build code (not with --json or --progression)",
+           Option::Outputs,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string&) { run.code = true; }},
+    Option{"--progression",
+           "",
+           "print the sheet over levels as CSV (JSON with --json) instead",
+           Option::Outputs,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string&) { run.progression = true; }},
+    Option{"--levels",
+           "A-B",
+           "the progression's levels (default 1-600)",
+           Option::Outputs,
+           {},
+           levelsForms,
+           [](Invocation& run, std::string_view, const std::string& v) { levelRange(run, v); }},
+    Option{"--paper-doll", "FILE.png", "also write the paper doll picture as PNG", Option::Outputs,
+           "--paper-doll FILE", nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) { run.paperDoll = v; }},
+    Option{"--pictures",
+           "DIR",
+           "look the pictures up in DIR only",
+           Option::Outputs,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) { run.pictures = v; }},
+    Option{"--help",
+           "",
+           "",
+           Option::Unlisted,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string&) { run.help = true; }},
+};
+
+// The option as the forms write it: "--open FILE", "--chart".
+std::string written(const Option& o) {
+    return std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
+}
+
+// What a bad or missing value of the option is told to look like.
+std::string formsOf(const Option& o) { return o.forms ? o.forms() : written(o); }
+
+const Option* findOption(std::string_view name) {
+    if (name == "-h")
+        name = "--help";
+    for (const Option& o : kOptions)
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
+// --help's lines for one section: the option in a column of its own, its words beside it.
+std::string helpLines(Option::Section section) {
+    constexpr size_t kColumn = 21;
+    std::string out;
+    for (const Option& o : kOptions) {
+        if (o.section != section || o.help.empty())
+            continue;
+        std::string left = o.shownAs.empty() ? written(o) : std::string(o.shownAs);
+        left.resize(std::max(kColumn, left.size() + 1), ' ');
+        std::string_view help = o.help;
+        for (bool first = true;; first = false) {
+            const size_t end = help.find('\n');
+            out +=
+                "  " + (first ? left : std::string(kColumn, ' ')) + std::string(help.substr(0, end)) + "\n";
+            if (end == std::string_view::npos)
+                break;
+            help.remove_prefix(end + 1);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 Invocation parseCommandLine(const std::vector<std::string>& arguments) {
     Invocation run;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        // The value of an option that takes one; another option in its place means it is missing
-        // (a file whose name starts with "--" can be given as ./--name).
-        const auto value = [&](std::string_view forms) -> const std::string& {
-            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
-                throw UsageError(option + " needs a value (expected " + std::string(forms) + ")");
-            return arguments[++i];
-        };
-        if (option == "--type") {
-            run.actions.push_back({typeStep(value(typeForms()))});
-        } else if (option == "--click") {
-            run.actions.push_back({clickStep(value(clickForms()))});
-        } else if (option == "--doll" || option == "--doll-right" || option == "--hover") {
-            run.actions.push_back({dollStep(option, value(option + " X,Y")),
-                                   option == "--hover" ? Action::Untracked : Action::Sheet});
-        } else if (option == "--menu") {
-            run.actions.push_back({menuStep(value(menuForms()))});
-        } else if (option == "--chart") {
-            run.actions.push_back({[](StatCalc& c, Comparison&) { c.TabSheet2Enter(); }});
-        } else if (option == "--recalc") {
-            run.actions.push_back({[](StatCalc& c, Comparison&) { c.Recalculate(); }});
-        } else if (option == "--open") {
-            run.actions.push_back({openFileStep(value("--open FILE"))});
-        } else if (option == "--save") {
-            const std::string path = value("--save FILE");
-            run.actions.push_back(
-                {[path](StatCalc& c, Comparison&) { showFailure(saveCharacterFile(c, path)); },
-                 Action::Untracked});
-        } else if (option == "--paste") {
-            run.actions.push_back({pasteStep(value("--paste CODE"))});
-        } else if (option == "--pin") {
-            run.actions.push_back(
-                {[](StatCalc& c, Comparison& reference) { reference.pin(c); }, Action::Untracked});
-        } else if (option == "--compare") {
-            run.actions.push_back({compareFileStep(value("--compare FILE")), Action::Untracked});
-        } else if (option == "--compare-code") {
-            run.actions.push_back({compareCodeStep(value("--compare-code CODE")), Action::Untracked});
-        } else if (option == "--unpin") {
-            run.actions.push_back(
-                {[](StatCalc&, Comparison& reference) { reference.clear(); }, Action::Untracked});
-        } else if (option == "--optimize") {
-            run.actions.push_back({optimizeStep(value("--optimize GOAL"))});
-        } else if (option == "--undo") {
-            run.actions.push_back({nullptr, Action::Undo});
-        } else if (option == "--redo") {
-            run.actions.push_back({nullptr, Action::Redo});
-        } else if (option == "--code") {
-            run.code = true;
-        } else if (option == "--progression") {
-            run.progression = true;
-        } else if (option == "--levels") {
-            levelRange(run, value(kLevelsForms));
-        } else if (option == "--json") {
-            run.json = true;
-        } else if (option == "--paper-doll") {
-            run.paperDoll = value("--paper-doll FILE.png");
-        } else if (option == "--pictures") {
-            run.pictures = value("--pictures DIR");
-        } else if (option == "--help" || option == "-h") {
-            run.help = true;
-        } else if (option.size() > 1 && option.front() == '-') {
-            throw UsageError("unknown option '" + option + "' (accepted: " + std::string(kOptionForms) + ")");
+        const std::string& argument = arguments[i];
+        if (const Option* option = findOption(argument)) {
+            // The value of an option that takes one; another option in its place means it is
+            // missing (a file whose name starts with "--" can be given as ./--name).
+            std::string value;
+            if (!option->value.empty()) {
+                if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
+                    throw UsageError(argument + " needs a value (expected " + formsOf(*option) + ")");
+                value = arguments[++i];
+            }
+            option->take(run, argument, value);
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            std::string accepted;
+            for (const Option& o : kOptions)
+                accepted += written(o) + ", ";
+            throw UsageError("unknown option '" + argument + "' (accepted: " + accepted + "or one FILE)");
         } else if (run.file) {
-            throw UsageError("unexpected argument '" + option +
+            throw UsageError("unexpected argument '" + argument +
                              "' (expected one FILE to open at start; use --open FILE for more)");
         } else {
-            run.file = option;
+            run.file = argument;
         }
     }
     if (run.code && (run.json || run.progression))
@@ -346,38 +538,11 @@ std::string usageText() {
            "Runs the calculator without a window: opens FILE as File > Open does, then applies each\n"
            "action in order, each one event of the window, and prints the sheet.\n"
            "\n"
-           "Actions:\n"
-           "  --type NAME=TEXT     replace the text of a field (Level, AllocStr, Character, Edit30, ...)\n"
-           "  --click NAME         click Button1..8, Image2, RadioButton1..16 or CheckBox1..4\n"
-           "  --doll X,Y           left click on the paper doll at picture pixel X,Y\n"
-           "  --doll-right X,Y     right click on the paper doll\n"
-           "  --hover X,Y          move the mouse over the paper doll\n"
-           "  --menu MENU=TAG      choose the item with Tag TAG of a pop-up menu (PopupHelm, PopupWeapon, "
-           "...);\n"
-           "                       TAG from -128 to 127, any 32-bit whole number for PopupWeapon\n"
-           "  --chart              enter the one-hit chart page\n"
-           "  --recalc             recalculate once more\n"
-           "  --open FILE          File > Open\n"
-           "  --save FILE          File > Save\n"
-           "  --paste CODE         Edit > Paste Build Code, CODE on the clipboard\n"
-           "  --pin                Edit > Pin as Reference\n"
-           "  --compare FILE       Edit > Compare with File...\n"
-           "  --compare-code CODE  Edit > Compare with Build Code\n"
-           "  --unpin              Edit > Clear Reference\n"
-           "  --undo, --redo       Edit > Undo, Edit > Redo\n"
-           "  --optimize GOAL      the planner's Apply: the best allocation for GOAL is typed in, e.g.\n"
-           "                       'max kills GW, HP>=30000' or 'min Level, kill Yeti with NULL'\n"
-           "                       (GOAL: max TARGET, min TARGET or min Level, then constraints\n"
-           "                       TARGET>=N, TARGET<=N or kill MONSTER with SKILL; TARGET a figure,\n"
-           "                       damage SKILL or kills SKILL)\n"
+           "Actions:\n" +
+           helpLines(Option::Actions) +
            "\n"
-           "Output:\n"
-           "  --json               print the sheet as JSON instead of the text report\n"
-           "  --code               print only the sheet's build code (not with --json or --progression)\n"
-           "  --progression        print the sheet over levels as CSV (JSON with --json) instead\n"
-           "  --levels A-B         the progression's levels (default 1-600)\n"
-           "  --paper-doll FILE    also write the paper doll picture as PNG\n"
-           "  --pictures DIR       look the pictures up in DIR only\n"
+           "Output:\n" +
+           helpLines(Option::Outputs) +
            "\n"
            "Exit status:\n"
            "  0 when all went well, 1 when an error was shown, 2 for a bad argument.\n";

@@ -31,7 +31,6 @@ public:
 
     // Whether drawings are logged. A window that never lists them keeps no log.
     void setLogging(bool on) { logging_ = on; }
-    bool logging() const { return logging_; }
 
     // Loads the background from the source, replacing the whole picture and starting the log
     // again. A picture that cannot be loaded throws and leaves everything as it was.

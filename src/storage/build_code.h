@@ -15,15 +15,11 @@
 #include <string_view>
 
 #include "engine/sheet_state.h"
+#include "rules/limits.h"
 
 namespace vsc {
 
 inline constexpr std::string_view kBuildCodePrefix = "VTH1:";
-// The longest code read, counted without blanks, tabs and line breaks. A sheet as players make it
-// takes under a hundred; a longer text is no code and is not decoded at all, so that nobody's
-// pasted text puts a name of megabytes into the sheet (and into every undo step).
-inline constexpr size_t kMostBuildCodeCharacters = 4096;
-
 // The code of a build; nothing for a build File > Save would refuse (a text holding a line feed).
 [[nodiscard]] std::optional<std::string> encodeBuildCode(const SheetBuild& build);
 // The build a code holds. Blanks, tabs and line breaks anywhere are ignored; anything that is not

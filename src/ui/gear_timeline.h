@@ -52,8 +52,6 @@ public:
     // The room the rows' names take at the left, with the gap before the first level.
     int labelColumnWidth() const;
 
-    // The run the keyboard is on: its row and index, if the timeline has had the focus.
-    std::optional<std::pair<size_t, size_t>> keyboardRun() const { return keyboard_; }
     // What a run's hint says, as the pointer over it shows it.
     QString hintOf(size_t row, size_t index) const;
 

@@ -54,7 +54,6 @@ public:
     PlotInterface* plot() const { return plot_; }
     GearTimeline* timeline() const { return timeline_; }
     QCheckBox* seriesBox(FieldId field) const;
-    QCheckBox* logarithmicBox() const { return logarithmic_; }
     QLabel* figuresLabel() const { return figures_; }
 
     // "Export CSV...": the progression of the sheet as it stands, to a file the user chooses.

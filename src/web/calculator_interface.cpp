@@ -20,6 +20,7 @@
 #include "headless/sheet_json.h"
 #include "pictures/paper_doll.h"
 #include "pictures/picture_changes.h"
+#include "rules/limits.h"
 #include "storage/progression_csv.h"
 #include "web/packed_pictures.h"
 #include "web/plan_json.h"
@@ -238,14 +239,15 @@ int32_t vsc_can_redo() {
 void vsc_chart_shown(int32_t shown) { chartShown = shown != 0; }
 
 const char* vsc_progression(int32_t first, int32_t last) {
-    if (first > last || int64_t(last) - first + 1 > 10000)
-        return usageError("the levels must run from a lower to a higher one, at most 10000 of them");
+    if (!progressionRangeFits(first, last))
+        return usageError("the levels must run from a lower to a higher one, at most " +
+                          std::to_string(kMostProgressionLevels) + " of them");
     return give(progressionJson(progression(current().calc, first, last)));
 }
 
 const uint8_t* vsc_progression_csv(int32_t first, int32_t last) {
     bytes.clear();
-    if (first <= last && int64_t(last) - first + 1 <= 10000)
+    if (progressionRangeFits(first, last))
         bytes = progressionCsv(progression(current().calc, first, last));
     return reinterpret_cast<const uint8_t*>(bytes.data());
 }

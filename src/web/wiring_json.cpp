@@ -6,6 +6,7 @@
 #include "engine/wiring.h"
 #include "pictures/paper_doll.h"
 #include "rules/characters.h"
+#include "rules/limits.h"
 
 namespace vsc::web {
 
@@ -77,7 +78,9 @@ Json wiringJson() {
                                                      {"width", PaperDoll::kWidth},
                                                      {"height", PaperDoll::kHeight}})},
                          {"chartBars", std::move(bars)},
-                         {"dollPositions", std::move(positions)}});
+                         {"dollPositions", std::move(positions)},
+                         // The page refuses a longer text before handing it over as a code.
+                         {"longestCode", kMostBuildCodeCharacters}});
 }
 
 } // namespace vsc::web

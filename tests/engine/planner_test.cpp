@@ -603,8 +603,12 @@ TEST(PlannerModel, PredictsThePlainEvaluation) {
             for (int a = 0; a < 4; ++a)
                 EXPECT_EQ(model.total(kAttrs[size_t(a)], alloc[size_t(a)], part[size_t(a)]),
                           plain.figures[1 + size_t(a)]);
-            const std::optional<int32_t> defence =
-                model.settledDefence(alloc[3], part[3], model.passesBefore(alloc));
+            // The passes before AllocPow is typed: one for each allocation before it whose text
+            // the typing changes (the level is not typed here).
+            int passesBefore = 0;
+            for (Attr a : {Attr::Str, Attr::Spr, Attr::Dex})
+                passesBefore += sheet.fields[index(allocField(a))] != formatNumber(alloc[size_t(a)]) ? 1 : 0;
+            const std::optional<int32_t> defence = model.settledDefence(alloc[3], part[3], passesBefore);
             EXPECT_EQ(defence.has_value(), plain.settled);
             if (!plain.settled)
                 continue;

@@ -86,7 +86,7 @@ class SiteServer:
 # person looks at the page once it has answered.
 IDLE = """
 const done = arguments[arguments.length - 1];
-const page = window.vanthir;
+const page = window.vanthirProbes;
 const started = page && page.idle && document.body && document.body.dataset.ready === 'yes';
 (started ? page.idle() : Promise.resolve()).then(() => done(true), () => done(false));
 """
@@ -283,7 +283,7 @@ def settled_address(driver):
     from selenium.webdriver.support.wait import WebDriverWait
 
     WebDriverWait(driver, 30).until(lambda d: d.execute_script(
-        'return !window.vanthir.addressSettled || window.vanthir.addressSettled()'))
+        'return !window.vanthirProbes.addressSettled || window.vanthirProbes.addressSettled()'))
     return driver.execute_script('return location.hash')
 
 
@@ -312,7 +312,7 @@ def page_fields(driver, wiring):
 
 def page_sent(driver):
     """Every action the page sent to the core since it was opened."""
-    return driver.execute_script('return window.vanthir.sent')
+    return driver.execute_script('return window.vanthirProbes.sent')
 
 
 class Sheet:

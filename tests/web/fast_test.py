@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The page as it goes over the network: through the README's serving command (scripts/serve-web.py)
+"""The page as it goes over the network: served by scripts/serve-web.py, as players serve it,
 the browser gets its files compressed and works; the page shows the start-up sheet's figures before
 its WebAssembly arrives; its JavaScript and CSS are minified.
 

@@ -682,11 +682,11 @@ class PageTest(unittest.TestCase):
             self.open()
             self.driver.execute_script('location.hash = arguments[0]', urllib.parse.quote(code, safe=':'))
             WebDriverWait(self.driver, 30).until(lambda driver: driver.execute_script(
-                "return !document.getElementById('messageBox').hidden || window.vanthir.sent.length > 0"))
+                "return !document.getElementById('messageBox').hidden || window.vanthirProbes.sent.length > 0"))
 
         def pasted(code):
             self.open()
-            self.driver.execute_script('window.vanthir.sent = []')
+            self.driver.execute_script('window.vanthirProbes.sent = []')
             self.driver.find_element('id', 'PasteCode1').click()
             self.driver.execute_script("document.getElementById('pasteText').value = arguments[0]", code)
             self.driver.find_element('id', 'pasteOk').click()

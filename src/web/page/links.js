@@ -5,7 +5,7 @@
 
 (() => {
   const page = window.vanthir;
-  const $ = (id) => document.getElementById(id);
+  const { $, copyText } = globalThis.vanthirDom;
 
   // The page's address with the sheet's code after "#", or null for a sheet that has no code.
   function link() {
@@ -24,17 +24,7 @@
       noCode();
       return;
     }
-    try {
-      await navigator.clipboard.writeText(text);
-    } catch {
-      // Without the clipboard's permission: the link selected in a field of its own.
-      const field = document.createElement('textarea');
-      field.value = text;
-      document.body.append(field);
-      field.select();
-      document.execCommand('copy');
-      field.remove();
-    }
+    await copyText(text);
     page.notice('Link copied');
   }
 

@@ -7,7 +7,7 @@
 
 (() => {
   const page = window.vanthir;
-  const $ = (id) => document.getElementById(id);
+  const { $ } = globalThis.vanthirDom;
 
   let answer = null; // the answer on show
   let plannedFor = null; // the sheet it was found for

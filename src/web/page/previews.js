@@ -9,7 +9,7 @@
 
 (() => {
   const page = window.vanthir;
-  const $ = (id) => document.getElementById(id);
+  const { $ } = globalThis.vanthirDom;
   const tip = $('previewTip');
   let held = null; // the "+" or "-" the pointer or the keyboard is on
   const kLongPress = 500; // milliseconds a finger stays down to ask rather than click

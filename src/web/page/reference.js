@@ -8,11 +8,10 @@
 
 (() => {
   const page = window.vanthir;
-  const $ = (id) => document.getElementById(id);
+  const { $ } = globalThis.vanthirDom;
 
   const kCompared = ['BonusPointsLeft', 'TotalStr', 'TotalSpr', 'TotalDex', 'TotalPow', 'Attack', 'Defence', 'HP',
                      'MP', 'Weight', 'MagicAttack'];
-  const kLongestCode = 4096; // blanks left out: a longer text is no code, and is not handed over
   const panel = $('ReferencePanel');
   let cells = null; // field name -> its difference
 
@@ -59,7 +58,7 @@
   }
 
   function compareWithCode(text) {
-    if (text.length > kLongestCode && text.replace(/[ \t\r\n]/g, '').length > kLongestCode) {
+    if (page.tooLongForACode(text)) {
       page.showMessage('Not a valid build code', 'Build Code Error');
       return;
     }

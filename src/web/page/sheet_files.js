@@ -7,7 +7,7 @@
 
 (() => {
   const page = window.vanthir;
-  const $ = (id) => document.getElementById(id);
+  const { $ } = globalThis.vanthirDom;
 
   const kFileError = 'File Error';
   const kReadError = 'Error reading from file';

@@ -8,7 +8,7 @@
 
 (() => {
   const page = window.vanthir;
-  const $ = (id) => document.getElementById(id);
+  const { $, canvasFor } = globalThis.vanthirDom;
 
   const kPositions = ['Armor', 'Pants', 'Boots', 'Helm', 'Necklace', 'Belt', 'Gloves', 'Ring1', 'Ring2', 'Ring3',
                       'Shield', 'Weapon'];
@@ -67,7 +67,7 @@
       return;
     const { width, m, xOf } = geometry();
     const height = kRowHeight * kPositions.length;
-    const g = page.canvasFor(canvas, width, height);
+    const g = canvasFor(canvas, width, height);
     g.font = '10px sans-serif';
     g.textBaseline = 'middle';
     kPositions.forEach((position, row) => {
