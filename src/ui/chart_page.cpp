@@ -19,6 +19,7 @@
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 #include "ui/plain_text.h"
+#include "ui/planner_tab.h"
 #include "ui/status_panels.h"
 
 namespace vsc {
@@ -122,7 +123,7 @@ void TForm1::ensureChartPage() {
             w->show();
     nameChartControls();
     orderChartTabs();
-    offerPlansOnChart();
+    plannerTab_->offerPlansOn(bars_, this); // each bar plans to one-hit its monster
     showChart();
 }
 

@@ -22,8 +22,8 @@
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
-#include "ui/planner_page.h"
-#include "ui/progression_page.h"
+#include "ui/planner_tab.h"
+#include "ui/progression_tab.h"
 #include "ui/reference_panel.h"
 
 namespace vsc {
@@ -83,8 +83,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     wireCharacterPage();
     wireChartPage();
     wirePreviews();
-    wireProgressionPage();
-    wirePlannerPage();
+    wireWorkerTabs();
 
     // The outer 744 x 528 of the classic desktop, less its frame.
     resize(736, 494);
@@ -105,6 +104,23 @@ TForm1::~TForm1() {
         disconnect(followedHandle_, nullptr, this, nullptr);
     calc_->setObserver(nullptr);
     ui::guarded([this] { saveWindowPlace(); });
+}
+
+void TForm1::wireWorkerTabs() {
+    progressionTab_ = new ui::ProgressionTab(
+        PageControl1, TabSheet3, *calc_, [this](QFileDialog& dialog) { return chooseFile(dialog); },
+        [this](int level) {
+            ++changesSent_;
+            userStep([this, level] { calc_->typeText(FieldId::Level, std::to_string(level)); });
+        },
+        [this] { applyZoom(); }, this);
+    plannerTab_ = new ui::PlannerTab(
+        PageControl1, TabSheet4, *calc_,
+        [this](const PlanCandidate& candidate, bool typeLevel) {
+            ++changesSent_;
+            userStep([this, &candidate, typeLevel] { applyCandidate(*calc_, candidate, typeLevel); });
+        },
+        [this] { applyZoom(); }, this);
 }
 
 void TForm1::buildMainMenu() {
@@ -186,18 +202,14 @@ void TForm1::fieldChanged(FieldId id) {
     if (comparison_.reference() &&
         std::find(kComparedFields.begin(), kComparedFields.end(), id) != kComparedFields.end())
         referencePanel().showComparison(comparison_, *calc_);
-    if (progressionPage_)
-        progressionPage_->sheetChanged();
-    if (plannerPage_)
-        plannerPage_->sheetChanged();
+    progressionTab_->sheetChanged();
+    plannerTab_->sheetChanged();
     previewAgainSoon();
 }
 
 void TForm1::changed(Change c) {
-    if (progressionPage_)
-        progressionPage_->sheetChanged();
-    if (plannerPage_)
-        plannerPage_->sheetChanged();
+    progressionTab_->sheetChanged();
+    plannerTab_->sheetChanged();
     previewAgainSoon();
     switch (c) {
     case Change::PaperDoll: Image1->update(); break;

@@ -40,8 +40,8 @@ namespace ui {
 class PaperDollView;
 class ReferencePanel;
 class ZoomStyle;
-class PlannerPage;
-class ProgressionPage;
+class PlannerTab;
+class ProgressionTab;
 class ResetPicture;
 class StatusPanels;
 } // namespace ui
@@ -76,12 +76,6 @@ public:
     // memory that most sessions never use.
     QFileDialog& openDialog();
     QFileDialog& saveDialog();
-
-    // The "Planner" page, built now if it was not yet.
-    ui::PlannerPage* plannerPage();
-    // The Planner on show, finding the fewest points that one-hit the chart's monster (0..49) with
-    // the skill the chart has checked.
-    void planOneHit(size_t monster);
 
     // Where the window keeps what it remembers between sessions (recent files, zoom, where it
     // stood): read at once, written as it changes. Without settings it remembers nothing.
@@ -163,10 +157,8 @@ private:
     void wireCharacterPage();
     void wireChartPage();
     void wirePreviews();
-    void wireProgressionPage();
-    void wirePlannerPage();
-    // Each chart bar's context menu offers to plan to one-hit its monster.
-    void offerPlansOnChart();
+    // The Progression and Planner tabs, each building its page when first entered.
+    void wireWorkerTabs();
 
     // The user changed a field's text: one change into the calculator, part of the field's
     // typing step.
@@ -224,9 +216,9 @@ private:
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
-    ui::ProgressionPage* progressionPage_ = nullptr; // built when TabSheet3 is first entered
+    ui::ProgressionTab* progressionTab_ = nullptr; // TabSheet3's page
     QWidget* TabSheet4 = nullptr;
-    ui::PlannerPage* plannerPage_ = nullptr; // built when TabSheet4 is first entered
+    ui::PlannerTab* plannerTab_ = nullptr; // TabSheet4's page
     QComboBox* ComboBox1 = nullptr;
     std::array<QLineEdit*, kFieldCount> edits_{}; // by FieldId; none for Character
     std::array<QWidget*, 3> ringPanels_{};
