@@ -102,6 +102,12 @@ TEST(PlanReport, TheSkillsTheGoalNamesAndTheirMargins) {
     EXPECT_EQ(planSummary(kill), "Best for max BonusPointsLeft, kill Ganster with SS, MP<=300: Str 0, Spr 8, "
                                  "Dex 0, Pow 0; 12 bonus points left.");
     EXPECT_EQ(rowNamed(kill, "kills PP"), nullptr);
+    // Naming none, the checked button's skill is counted: PP hits for 100 x 0.3 x 2.2 = 66 now and
+    // 4,100 x 0.66 = 2,706 with all 20 points in Spirit, up to the Spy (2) (the Thug has 3,500).
+    const PlanReport checked = reportFor(sheet, "max MagicAttack");
+    ASSERT_EQ(checked.kills.size(), 1u);
+    EXPECT_EQ(checked.kills[0],
+              (PlanSkillKills{"PP", 0, 5, {"Ganster", "Hooligan", "Spy(1)", "Robber", "Spy (2)"}}));
 
     // All points in Power: SS does 47 still; and a second skill named gets its own line.
     const PlanReport none = reportFor(sheet, "max TotalPow, damage SS>=0, kills PP<=0");
