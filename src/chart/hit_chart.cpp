@@ -22,6 +22,10 @@ void relabelSkills(HitChartState& chart, int32_t characterId) {
     }
 }
 
+const std::string& checkedCaption(const HitChartState& chart) {
+    return chart.captions[size_t(std::clamp(chart.checked - kFirstSkillButton, 0, kSkillButtonCount - 1))];
+}
+
 void fillBars(HitChartState& chart, int32_t damage) {
     chart.damage = damage;
     for (ChartBar& bar : chart.bars) {

@@ -37,6 +37,10 @@ struct HitChartState {
 // Captions and visibility of the skill buttons for a character; the checked button stays.
 void relabelSkills(HitChartState& chart, int32_t characterId);
 
+// The caption of the checked skill button; the nearest button's when the
+// check is on none of them.
+const std::string& checkedCaption(const HitChartState& chart);
+
 // Every bar from one damage figure: full, then lowered to the damage if it is below the maximum
 // (a negative damage shows as 0), and its hint from the position it ends at.
 void fillBars(HitChartState& chart, int32_t damage);

@@ -21,10 +21,10 @@
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
-#include "ui/planner_page.h"
+#include "ui/planner_tab.h"
 #include "ui/popup_menus.h"
 #include "ui/previews.h"
-#include "ui/progression_page.h"
+#include "ui/progression_tab.h"
 #include "ui/reference_panel.h"
 
 namespace vsc {
@@ -78,8 +78,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
                                 place.height() / 2 + 2);
     });
     buildPages();
-    wireProgressionPage();
-    wirePlannerPage();
+    wireWorkerTabs();
 
     // The outer 744 x 528 of the classic desktop, less its frame.
     resize(736, 494);
@@ -122,7 +121,8 @@ void TForm1::buildPages() {
     // A field's own undo keys go to Edit > Undo and Edit > Redo.
     for (QWidget* control : characterPage_->typingControls())
         control->installEventFilter(this);
-    chartPage_ = std::make_unique<ui::ChartPage>(*TabSheet2, calc(), step, [this] { offerPlansOnChart(); });
+    chartPage_ = std::make_unique<ui::ChartPage>(
+        *TabSheet2, calc(), step, [this] { plannerTab_->offerPlansOn(chartPage_->bars(), this); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         if (PageControl1->widget(page) == TabSheet2)
             chartPage_->enter();
@@ -148,6 +148,23 @@ void TForm1::leaveBaseField(const FieldExit& exit) {
     } else {
         userStep([this, h = exit.handler] { (calc().*h)(); });
     }
+}
+
+void TForm1::wireWorkerTabs() {
+    progressionTab_ = new ui::ProgressionTab(
+        PageControl1, TabSheet3, *calc_, [this](QFileDialog& dialog) { return chooseFile(dialog); },
+        [this](int level) {
+            ++changesSent_;
+            userStep([this, level] { calc_->typeText(FieldId::Level, std::to_string(level)); });
+        },
+        [this] { applyZoom(); }, this);
+    plannerTab_ = new ui::PlannerTab(
+        PageControl1, TabSheet4, *calc_,
+        [this](const PlanCandidate& candidate, bool typeLevel) {
+            ++changesSent_;
+            userStep([this, &candidate, typeLevel] { applyCandidate(*calc_, candidate, typeLevel); });
+        },
+        [this] { applyZoom(); }, this);
 }
 
 void TForm1::buildMainMenu() {
@@ -229,18 +246,14 @@ void TForm1::fieldChanged(FieldId id) {
     if (comparison().reference() &&
         std::find(kComparedFields.begin(), kComparedFields.end(), id) != kComparedFields.end())
         characterPage_->referencePanel().showComparison(comparison(), calc());
-    if (progressionPage_)
-        progressionPage_->sheetChanged();
-    if (plannerPage_)
-        plannerPage_->sheetChanged();
+    progressionTab_->sheetChanged();
+    plannerTab_->sheetChanged();
     previews_->againSoon();
 }
 
 void TForm1::changed(Change c) {
-    if (progressionPage_)
-        progressionPage_->sheetChanged();
-    if (plannerPage_)
-        plannerPage_->sheetChanged();
+    progressionTab_->sheetChanged();
+    plannerTab_->sheetChanged();
     previews_->againSoon();
     switch (c) {
     case Change::PaperDoll: characterPage_->paperDoll()->update(); break;

@@ -34,10 +34,10 @@ namespace ui {
 class CharacterPage;
 class ChartPage;
 class ZoomStyle;
-class PlannerPage;
+class PlannerTab;
 class PopupMenus;
 class Previews;
-class ProgressionPage;
+class ProgressionTab;
 } // namespace ui
 
 class TForm1 : public QMainWindow, public CoreObserver {
@@ -70,12 +70,6 @@ public:
     // memory that most sessions never use.
     QFileDialog& openDialog();
     QFileDialog& saveDialog();
-
-    // The "Planner" page, built now if it was not yet.
-    ui::PlannerPage* plannerPage();
-    // The Planner on show, finding the fewest points that one-hit the chart's monster (0..49) with
-    // the skill the chart has checked.
-    void planOneHit(size_t monster);
 
     // Where the window keeps what it remembers between sessions (recent files, zoom, where it
     // stood): read at once, written as it changes. Without settings it remembers nothing.
@@ -144,10 +138,8 @@ private:
     // The pages' objects, each wired to the calculator through the undo steps.
     void buildPages();
     QFileDialog* buildFileDialog(const char* name, int acceptMode);
-    void wireProgressionPage();
-    void wirePlannerPage();
-    // Each chart bar's context menu offers to plan to one-hit its monster.
-    void offerPlansOnChart();
+    // The Progression and Planner tabs, each building its page when first entered.
+    void wireWorkerTabs();
 
     // The user changed a field's text: one change into the calculator, part of the field's
     // typing step.
@@ -184,9 +176,9 @@ private:
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
-    ui::ProgressionPage* progressionPage_ = nullptr; // built when TabSheet3 is first entered
+    ui::ProgressionTab* progressionTab_ = nullptr; // TabSheet3's page
     QWidget* TabSheet4 = nullptr;
-    ui::PlannerPage* plannerPage_ = nullptr;           // built when TabSheet4 is first entered
+    ui::PlannerTab* plannerTab_ = nullptr;             // TabSheet4's page
     std::unique_ptr<ui::CharacterPage> characterPage_; // on TabSheet1
     std::unique_ptr<ui::PopupMenus> popupMenus_;
     std::unique_ptr<ui::ChartPage> chartPage_; // on TabSheet2, built when it is first entered

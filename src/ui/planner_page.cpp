@@ -9,40 +9,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSizePolicy>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "chart/hit_chart.h"
 #include "chart/monsters.h"
 #include "chart/skills.h"
-#include "engine/comparison.h"
+#include "engine/plan_report.h"
 #include "engine/stat_calc.h"
-#include "rules/field_text.h"
-#include "ui/chart_page.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
-#include "ui/main_window.h"
 
-namespace vsc {
-
-namespace ui {
+namespace vsc::ui {
 
 namespace {
 
 // A search that has not answered by then shows that it is working, and can be cancelled.
 constexpr int kSlowSearchMs = 100;
-// The goal the page opens with.
-constexpr std::string_view kFirstGoal = "max BonusPointsLeft";
-
-constexpr std::array<const char*, 5> kRingChoiceNames{"", "Str", "Spr", "Dex", "Pow"};
 
 const QColor kGain(0, 128, 0);
 const QColor kLoss(192, 0, 0);
@@ -63,9 +51,8 @@ void choose(QComboBox* box, const QString& item) {
 } // namespace
 
 PlannerPage::PlannerPage(const StatCalc& calc, Apply apply, QWidget* parent)
-    : QWidget(parent), calc_(calc), apply_(std::move(apply)) {
+    : QWidget(parent), calc_(calc), apply_(std::move(apply)), search_(this) {
     setObjectName(QStringLiteral("PlannerPage"));
-    worker_.setMaxThreadCount(1);
     buildPickers();
 
     slow_ = new QTimer(this);
@@ -78,10 +65,13 @@ PlannerPage::PlannerPage(const StatCalc& calc, Apply apply, QWidget* parent)
         cancel_->show();
     });
     connect(find_, &QPushButton::clicked, this, [this] { guarded([this] { find(); }); });
-    connect(goal_, &QLineEdit::returnPressed, this, [this] { guarded([this] { find(); }); });
+    connect(goalField_, &QLineEdit::returnPressed, this, [this] { guarded([this] { find(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(applyButton_, &QPushButton::clicked, this, [this] { guarded([this] { applyAnswer(); }); });
-    connect(goal_, &QLineEdit::textChanged, this, [this] { goalEdited(); });
+    connect(goalField_, &QLineEdit::textChanged, this, [this] {
+        if (!writingText_)
+            goalTyped();
+    });
     connect(objective_, &QComboBox::currentIndexChanged, this, [this] { pickersChanged(); });
     connect(target_, &QComboBox::currentIndexChanged, this, [this] { pickersChanged(); });
     connect(addBound_, &QPushButton::clicked, this, [this] { addFigureConstraint(); });
@@ -91,15 +81,11 @@ PlannerPage::PlannerPage(const StatCalc& calc, Apply apply, QWidget* parent)
     connect(constraints_, &QListWidget::currentRowChanged, this,
             [this](int row) { remove_->setEnabled(row >= 0); });
 
-    goal_->setText(latin1(kFirstGoal));
-    showAnswer(); // none yet
+    writeGoal(PlanGoal{}); // max BonusPointsLeft
+    showAnswer();          // none yet
 }
 
-PlannerPage::~PlannerPage() {
-    ++requested_; // a search under way is forgotten
-    worker_.clear();
-    worker_.waitForDone();
-}
+PlannerPage::~PlannerPage() = default;
 
 void PlannerPage::buildPickers() {
     const auto named = [](QWidget* w, const char* object, const QString& accessible) {
@@ -113,11 +99,11 @@ void PlannerPage::buildPickers() {
         return l;
     };
 
-    goal_ = new QLineEdit(this);
-    named(goal_, "PlannerGoal", QStringLiteral("Goal"));
-    goal_->setToolTip(QStringLiteral("The goal as vanthir-sheet --optimize takes it, e.g. max kills GW, "
-                                     "HP>=30000. Return finds the best allocation."));
-    goal_->setClearButtonEnabled(true);
+    goalField_ = new QLineEdit(this);
+    named(goalField_, "PlannerGoal", QStringLiteral("Goal"));
+    goalField_->setToolTip(QStringLiteral("The goal as vanthir-sheet --optimize takes it, e.g. max kills GW, "
+                                          "HP>=30000. Return finds the best allocation."));
+    goalField_->setClearButtonEnabled(true);
     find_ = new QPushButton(QStringLiteral("&Find"), this);
     named(find_, "PlannerFind", QStringLiteral("Find"));
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
@@ -196,8 +182,8 @@ void PlannerPage::buildPickers() {
     applyButton_->setEnabled(false);
 
     auto* goalRow = new QHBoxLayout;
-    goalRow->addWidget(label(QStringLiteral("&Goal:"), goal_));
-    goalRow->addWidget(goal_, 1);
+    goalRow->addWidget(label(QStringLiteral("&Goal:"), goalField_));
+    goalRow->addWidget(goalField_, 1);
     goalRow->addWidget(find_);
     goalRow->addWidget(progress_);
     goalRow->addWidget(cancel_);
@@ -248,7 +234,7 @@ void PlannerPage::buildPickers() {
     page->addLayout(answer, 1);
 
     // The keys go through the page as it reads: the goal, then the pickers, then the answer.
-    const QWidget* order[] = {goal_,      find_,      cancel_,    objective_,  target_,   constraints_,
+    const QWidget* order[] = {goalField_, find_,      cancel_,    objective_,  target_,   constraints_,
                               remove_,    boundTerm_, boundKind_, bound_,      addBound_, monster_,
                               killSkill_, addKill_,   table_,     applyButton_};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -273,12 +259,15 @@ void PlannerPage::fillTargetLists() {
         if (std::find(skills.begin(), skills.end(), s) == skills.end())
             skills.push_back(s);
 
-    QStringList terms;
+    terms_.clear();
     for (FieldId f : planFigures())
-        terms << latin1(fieldInfo(f).name);
-    for (const char* kind : {"damage ", "kills "})
+        terms_.push_back({PlanTerm::Figure, f, 0});
+    for (PlanTerm::Kind kind : {PlanTerm::Damage, PlanTerm::Kills})
         for (int s : skills)
-            terms << QString::fromLatin1(kind) + latin1(kPlanSkills[size_t(s)].name);
+            terms_.push_back({kind, FieldId::BonusPointsLeft, s});
+    QStringList terms;
+    for (const PlanTerm& t : terms_)
+        terms << text(termText(t));
     QStringList skillNames;
     for (int s : skills)
         skillNames << latin1(kPlanSkills[size_t(s)].name);
@@ -300,18 +289,24 @@ void PlannerPage::fillTargetLists() {
     writing_ = writing;
 }
 
-QString PlannerPage::goalText() const { return goal_->text(); }
+QString PlannerPage::goalText() const { return goalField_->text(); }
 
-void PlannerPage::setGoalText(const QString& goal) { goal_->setText(goal); }
+void PlannerPage::setGoalText(const QString& goal) { goalField_->setText(goal); }
 
-// The pickers follow the text whenever it reads as a goal.
-void PlannerPage::goalEdited() {
-    PlanGoal goal;
+// The player's text is read whenever it changes; the pickers follow it whenever it reads as a goal.
+void PlannerPage::goalTyped() {
     try {
-        goal = parseGoal(toLatin1(goal_->text()));
-    } catch (const GoalError&) {
+        goal_ = parseGoal(toLatin1(goalField_->text()));
+    } catch (const GoalError& e) {
+        goal_.reset();
+        goalError_ = text(e.what());
         return; // being typed: the pickers stay as they were
     }
+    showGoal();
+}
+
+void PlannerPage::showGoal() {
+    const PlanGoal& goal = *goal_;
     writing_ = true;
     objective_->setCurrentIndex(goal.objective == PlanGoal::Max   ? 0
                                 : goal.objective == PlanGoal::Min ? 1
@@ -332,119 +327,102 @@ void PlannerPage::goalEdited() {
 void PlannerPage::pickersChanged() {
     if (writing_)
         return;
-    PlanGoal goal;
-    try {
-        goal = parseGoal(toLatin1(goal_->text()));
-    } catch (const GoalError&) {
-        goal = parseGoal(kFirstGoal); // the text was no goal: the objective starts one
-    }
+    PlanGoal goal = goal_.value_or(PlanGoal{}); // the text was no goal: the objective starts one
     const int objective = objective_->currentIndex();
     goal.objective = objective == 0 ? PlanGoal::Max : objective == 1 ? PlanGoal::Min : PlanGoal::MinLevel;
     target_->setEnabled(goal.objective != PlanGoal::MinLevel);
     if (goal.objective != PlanGoal::MinLevel)
-        goal.target = parseGoal("max " + toLatin1(target_->currentText())).target;
+        goal.target = terms_.at(size_t(target_->currentIndex()));
     writeGoal(goal);
 }
 
-void PlannerPage::writeGoal(const PlanGoal& goal) { goal_->setText(text(vsc::goalText(goal))); }
+// The goal is the pickers' now: its text is written out once, the pickers set from it.
+void PlannerPage::writeGoal(const PlanGoal& goal) {
+    goal_ = goal;
+    const QString written = text(vsc::goalText(goal));
+    if (goalField_->text() == written)
+        return;
+    writingText_ = true;
+    goalField_->setText(written);
+    writingText_ = false;
+    showGoal();
+}
 
-void PlannerPage::addFigureConstraint() {
-    const QString added = boundTerm_->currentText() + boundKind_->currentText() + bound_->text().trimmed();
-    const QString goal = goal_->text().trimmed() + QStringLiteral(", ") + added;
+// A constraint from the pickers, read as the goal's next term. A goal text that does not read
+// gets nothing added: what is wrong with it is said instead.
+bool PlannerPage::addConstraint(const QString& added) {
+    if (!goal_) {
+        setStatus(goalError_, true);
+        return false;
+    }
     try {
-        writeGoal(parseGoal(toLatin1(goal)));
+        writeGoal(parseGoal(vsc::goalText(*goal_) + ", " + toLatin1(added)));
     } catch (const GoalError& e) {
         setStatus(text(e.what()), true);
-        return;
+        return false;
     }
-    bound_->clear();
+    return true;
+}
+
+void PlannerPage::addFigureConstraint() {
+    if (addConstraint(boundTerm_->currentText() + boundKind_->currentText() + bound_->text().trimmed()))
+        bound_->clear();
 }
 
 void PlannerPage::addKillConstraint() {
-    const QString goal = goal_->text().trimmed() + QStringLiteral(", kill ") + monster_->currentText() +
-                         QStringLiteral(" with ") + killSkill_->currentText();
-    try {
-        writeGoal(parseGoal(toLatin1(goal)));
-    } catch (const GoalError& e) {
-        setStatus(text(e.what()), true);
-    }
+    addConstraint(QStringLiteral("kill ") + monster_->currentText() + QStringLiteral(" with ") +
+                  killSkill_->currentText());
 }
 
 void PlannerPage::removeConstraint() {
-    const int row = constraints_->currentRow();
-    try {
-        PlanGoal goal = parseGoal(toLatin1(goal_->text()));
-        if (row < 0 || row >= int(goal.constraints.size()))
-            return;
-        goal.constraints.erase(goal.constraints.begin() + row);
-        writeGoal(goal);
-    } catch (const GoalError& e) {
-        setStatus(text(e.what()), true);
+    if (!goal_) {
+        setStatus(goalError_, true);
+        return;
     }
+    const int row = constraints_->currentRow();
+    if (row < 0 || row >= int(goal_->constraints.size()))
+        return;
+    PlanGoal goal = *goal_;
+    goal.constraints.erase(goal.constraints.begin() + row);
+    writeGoal(goal);
 }
 
 void PlannerPage::find() {
-    PlanGoal goal;
-    try {
-        goal = parseGoal(toLatin1(goal_->text()));
-    } catch (const GoalError& e) {
+    if (!goal_) {
         cancel();
         shown_.reset();
         showAnswer();
-        setStatus(text(e.what()), true);
+        setStatus(goalError_, true);
         emit outcomeShown();
         return;
     }
-    const uint64_t job = ++requested_;
-    worker_.clear(); // a search still waiting to start is not wanted any more
     setStatus(QStringLiteral("Searching..."), false);
     slow_->start();
-    worker_.start([this, job, goal, sheet = calc_.snapshot(), version = sheetVersion_] {
-        Outcome outcome{job, sheet, goal, {}, {}, {}, version};
-        try {
-            outcome.answer = planFor(sheet, goal);
-            // With no answer: how far each constraint alone gets, so the player sees which one is out of
-            // reach. (For the lowest level, that would be a search of every level again.)
-            if (outcome.answer.status == PlanAnswer::NoneMeets && goal.objective != PlanGoal::MinLevel)
-                for (const PlanConstraint& c : goal.constraints) {
-                    if (requested_.load() != job)
-                        return;
-                    PlanGoal alone;
-                    alone.objective = c.kind == PlanConstraint::AtMost ? PlanGoal::Min : PlanGoal::Max;
-                    alone.target = c.term;
-                    const PlanAnswer best = planFor(sheet, alone);
-                    if (best.status != PlanAnswer::Found)
-                        continue;
-                    outcome.reach << QStringLiteral("%1: %2 %3 at best.")
-                                         .arg(constraintLine(c), text(termText(c.term)))
-                                         .arg(best.objective);
-                }
-        } catch (const std::exception& e) {
-            outcome.error = QString::fromLatin1(e.what());
-        }
-        if (requested_.load() != job)
-            return; // a newer search, or Cancel
-        QMetaObject::invokeMethod(
-            this, [this, outcome = std::move(outcome)]() mutable { showOutcome(std::move(outcome)); },
-            Qt::QueuedConnection);
-    });
+    search_.start(
+        [goal = *goal_, sheet = calc_.snapshot(), version = sheetVersion_](const NewestJob::Wanted& wanted) {
+            Outcome outcome{{}, {}, version};
+            try {
+                outcome.report = planReport(sheet, goal, planFor(sheet, goal), wanted);
+            } catch (const std::exception& e) {
+                outcome.error = QString::fromLatin1(e.what());
+            }
+            return std::optional<Outcome>(std::move(outcome));
+        },
+        [this](Outcome outcome) { showOutcome(std::move(outcome)); });
 }
 
 void PlannerPage::cancel() {
     if (busy())
         setStatus(QStringLiteral("Cancelled."), false);
-    finished_ = ++requested_;
+    search_.forget();
     slow_->stop();
     progress_->hide();
     cancel_->hide();
 }
 
-bool PlannerPage::busy() const { return requested_.load() != finished_; }
+bool PlannerPage::busy() const { return search_.busy(); }
 
 void PlannerPage::showOutcome(Outcome outcome) {
-    if (outcome.job != requested_.load())
-        return; // a newer search is under way
-    finished_ = outcome.job;
     slow_->stop();
     progress_->hide();
     cancel_->hide();
@@ -454,7 +432,8 @@ void PlannerPage::showOutcome(Outcome outcome) {
     emit outcomeShown();
 }
 
-// The outcome on show, in words and figures.
+// The outcome on show, laid out: the summary, the table of the report's rows, and beside it what
+// the report says of the kills or of each constraint alone.
 void PlannerPage::showAnswer() {
     table_->setRowCount(0);
     table_->setVisible(false);
@@ -468,110 +447,43 @@ void PlannerPage::showAnswer() {
         setStatus(o.error, true);
         return;
     }
-    if (o.answer.status == PlanAnswer::TooManyPoints) {
-        setStatus(latin1(kTooManyPoints), true);
-        return;
-    }
-    if (o.answer.status != PlanAnswer::Found) {
-        setStatus(latin1(kNoAllocation), true);
-        if (!o.reach.isEmpty()) {
-            newKills_->setText(QStringLiteral("Each constraint alone:\n") + o.reach.join(u'\n'));
-            newKills_->show();
-        }
+    const PlanReport& report = o.report;
+    const QString aside = text(planAside(report));
+    const auto showAside = [this, &aside] {
+        if (aside.isEmpty())
+            return;
+        newKills_->setText(aside);
+        newKills_->show();
+    };
+    if (report.status != PlanAnswer::Found) {
+        setStatus(text(planSummary(report)), true);
+        showAside();
         return;
     }
 
-    const PlanCandidate& c = o.answer.candidate;
-    const bool minLevel = o.goal.objective == PlanGoal::MinLevel;
-    const PlanFigures now = planFiguresOf(o.sheet);
-    const PlanFigures& planned = o.answer.figures;
-
-    QStringList summary;
-    if (minLevel)
-        summary << QStringLiteral("Level %1").arg(c.level);
-    const std::array<FieldId, 4> allocs{FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex,
-                                        FieldId::AllocPow};
-    const std::array<const char*, 4> short_{"Str", "Spr", "Dex", "Pow"};
-    for (size_t a = 0; a < allocs.size(); ++a)
-        summary << QStringLiteral("%1 %2").arg(QLatin1String(short_[a])).arg(c.alloc[a]);
-    for (size_t r = 0; r < c.rings.size(); ++r)
-        if (c.rings[r] != 0)
-            summary << QStringLiteral("Ring %1 %2")
-                           .arg(r + 1)
-                           .arg(QLatin1String(kRingChoiceNames[size_t(c.rings[r])]));
-    const int32_t left = planned[FigBonusPointsLeft];
-    QString status = QStringLiteral("Best for %1: %2; %3 bonus point%4 left.")
-                         .arg(text(vsc::goalText(o.goal)), summary.join(QStringLiteral(", ")))
-                         .arg(left)
-                         .arg(left == 1 ? QString() : QStringLiteral("s"));
+    QString status = text(planSummary(report));
     if (!answerCurrent_)
         status += QStringLiteral(" The sheet has changed since: Find again to plan for it.");
     setStatus(status, false);
 
-    const auto row = [this](const QString& what, const QString& before, const QString& after,
-                            std::optional<int64_t> change) {
+    for (const PlanReportRow& row : report.rows) {
         const int r = table_->rowCount();
         table_->insertRow(r);
-        table_->setItem(r, 0, new QTableWidgetItem(what));
+        table_->setItem(r, 0, new QTableWidgetItem(text(row.name)));
         for (int col : {1, 2}) {
-            auto* item = new QTableWidgetItem(col == 1 ? before : after);
+            auto* item = new QTableWidgetItem(text(col == 1 ? row.now : row.planned));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(r, col, item);
         }
-        auto* diff = new QTableWidgetItem(change ? signedText(*change) : QString());
+        auto* diff = new QTableWidgetItem(row.change ? signedText(*row.change) : QString());
         diff->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (change && *change != 0)
-            diff->setForeground(*change > 0 ? kGain : kLoss);
+        if (row.change && *row.change != 0)
+            diff->setForeground(*row.change > 0 ? kGain : kLoss);
         table_->setItem(r, 3, diff);
-    };
-    if (minLevel) {
-        const int32_t level = readNumber(o.sheet.fields[index(FieldId::Level)]);
-        row(QStringLiteral("Level"), QString::number(level), QString::number(c.level),
-            int64_t(c.level) - level);
-    }
-    for (size_t a = 0; a < allocs.size(); ++a) {
-        const std::string& was = o.sheet.fields[index(allocs[a])];
-        row(latin1(fieldInfo(allocs[a]).name), text(was), QString::number(c.alloc[a]),
-            int64_t(c.alloc[a]) - readNumber(was));
-    }
-    for (size_t r = 0; r < c.rings.size(); ++r)
-        if (c.rings[r] != 0)
-            row(QStringLiteral("Ring %1").arg(r + 1),
-                QLatin1String(kRingChoiceNames[size_t(std::clamp(o.sheet.ringStats[r], 0, 4))]),
-                QLatin1String(kRingChoiceNames[size_t(c.rings[r])]), std::nullopt);
-    for (size_t i = 0; i < kComparedFields.size(); ++i)
-        row(latin1(fieldInfo(kComparedFields[i]).name), QString::number(now[i]), QString::number(planned[i]),
-            int64_t(planned[i]) - now[i]);
-
-    // Kills: of the skills the goal names, or else of the one the chart has checked.
-    std::vector<int> skills = skillsNamed(o.goal);
-    if (skills.empty()) {
-        const size_t checked = size_t(std::clamp(o.sheet.chart.checked - 13, 0, 3));
-        if (const int s = planSkillIndex(o.sheet.chart.captions[checked]); s >= 0)
-            skills.push_back(s);
-    }
-    QStringList newly;
-    for (int s : skills) {
-        const PlanTerm kills{PlanTerm::Kills, FieldId::BonusPointsLeft, s};
-        const PlanTerm damage{PlanTerm::Damage, FieldId::BonusPointsLeft, s};
-        const int64_t before = termValue(kills, now), after = termValue(kills, planned);
-        const QString name = latin1(kPlanSkills[size_t(s)].name);
-        row(QStringLiteral("kills ") + name, QString::number(before), QString::number(after), after - before);
-        const int64_t hitBefore = termValue(damage, now), hitAfter = termValue(damage, planned);
-        QStringList monsters;
-        for (const Monster& m : kMonsters)
-            if (hitAfter >= m.hitPoints && hitBefore < m.hitPoints)
-                monsters << latin1(m.name);
-        newly << (monsters.isEmpty() ? QStringLiteral("%1 one-hits no monster it did not before.").arg(name)
-                                     : QStringLiteral("Newly one-hit with %1: %2.")
-                                           .arg(name, monsters.join(QStringLiteral(", "))));
     }
     table_->show();
     fitTable();
-    if (!newly.isEmpty()) {
-        newKills_->setText(newly.join(u'\n'));
-        newKills_->show();
-    }
+    showAside();
     applyButton_->setEnabled(answerCurrent_);
 }
 
@@ -586,10 +498,11 @@ void PlannerPage::setStatus(const QString& words, bool problem) {
 QString PlannerPage::statusText() const { return status_->text(); }
 
 void PlannerPage::applyAnswer() {
-    if (!shown_ || shown_->answer.status != PlanAnswer::Found || !answerCurrent_ || !apply_)
+    if (!shown_ || !shown_->error.isEmpty() || shown_->report.status != PlanAnswer::Found ||
+        !answerCurrent_ || !apply_)
         return;
-    const PlanCandidate candidate = shown_->answer.candidate;
-    const bool minLevel = shown_->goal.objective == PlanGoal::MinLevel;
+    const PlanCandidate candidate = shown_->report.candidate;
+    const bool minLevel = shown_->report.minLevel;
     applying_ = true;
     apply_(candidate, minLevel);
     applying_ = false;
@@ -642,62 +555,4 @@ void PlannerPage::fitTable() {
     table_->updateGeometry();
 }
 
-} // namespace ui
-
-// The page is built the first time it is entered; until then TabSheet4 stands empty.
-void TForm1::wirePlannerPage() {
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-        if (PageControl1->widget(page) != TabSheet4 || plannerPage_)
-            return;
-        ui::guarded([this] { plannerPage(); });
-    });
-}
-
-ui::PlannerPage* TForm1::plannerPage() {
-    if (plannerPage_)
-        return plannerPage_;
-    plannerPage_ = new ui::PlannerPage(
-        *calc_,
-        [this](const PlanCandidate& candidate, bool typeLevel) {
-            ++changesSent_;
-            userStep([this, &candidate, typeLevel] { applyCandidate(*calc_, candidate, typeLevel); });
-        },
-        TabSheet4);
-    auto* layout = new QVBoxLayout(TabSheet4);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(plannerPage_);
-    plannerPage_->show();
-    applyZoom();
-    return plannerPage_;
-}
-
-void TForm1::offerPlansOnChart() {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopupPlan"));
-    QAction* plan = menu->addAction(QString());
-    plan->setObjectName(QStringLiteral("PlanOneHit1"));
-    const ui::ChartPage::Bars& bars = chartPage_->bars();
-    for (size_t i = 0; i < bars.size(); ++i) {
-        QProgressBar* bar = bars[i];
-        bar->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(bar, &QWidget::customContextMenuRequested, this, [menu, plan, bar, i](const QPoint& at) {
-            plan->setText(QStringLiteral("Plan to one-hit %1").arg(ui::latin1(kMonsters[i].name)));
-            plan->setData(int(i));
-            menu->popup(bar->mapToGlobal(at));
-        });
-    }
-    connect(plan, &QAction::triggered, this,
-            [this, plan] { ui::guarded([this, plan] { planOneHit(size_t(plan->data().toInt())); }); });
-}
-
-void TForm1::planOneHit(size_t monster) {
-    const HitChartState& chart = calc_->chart();
-    const std::string& skill = chart.captions[size_t(std::clamp(chart.checked - kFirstSkillButton, 0, 3))];
-    PageControl1->setCurrentWidget(TabSheet4);
-    ui::PlannerPage* page = plannerPage();
-    page->setGoalText(QStringLiteral("max BonusPointsLeft, kill %1 with %2")
-                          .arg(ui::latin1(kMonsters[monster].name), ui::latin1(skill)));
-    page->find();
-}
-
-} // namespace vsc
+} // namespace vsc::ui

@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The "Planner" page: where the bonus points should go for a goal. The goal is a line of text (the
-// same text `vanthir-sheet --optimize` takes) that the pickers beside it write for the player:
-// the objective, and constraints added one by one and listed. "Find" runs the planner on a worker
-// thread, on a copy of the sheet, so the window never waits for it; a newer Find replaces an older
-// one, and a search that takes a while shows that it is working and can be cancelled. The answer
-// shows the allocations, ring choices and level, every figure now and planned, and the monsters
-// it newly one-hits; "Apply" types it into the sheet as one step. The window builds the page the
-// first time it is entered.
-#include <QStringList>
-#include <QThreadPool>
+// The "Planner" page: where the bonus points should go for a goal. The goal is a value that the
+// pickers edit (the objective, and constraints added one by one and listed) and that the text field
+// shows as `vanthir-sheet --optimize` takes it; the text the player types is read into it. "Find"
+// runs the planner on a worker thread, on a copy of the sheet, so the window never waits for it; a
+// newer Find replaces an older one, and a search that takes a while shows that it is working and
+// can be cancelled. The answer is the planner's report laid out: the allocations, ring choices and
+// level, every figure now and planned, and the monsters it newly one-hits; "Apply" types it into
+// the sheet as one step.
+#include <QString>
 #include <QWidget>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "engine/planner.h"
-#include "engine/sheet_state.h"
+#include "engine/plan_report.h"
+#include "ui/newest_job.h"
 
 class QComboBox;
 class QLabel;
@@ -43,10 +41,10 @@ public:
     PlannerPage(const StatCalc& calc, Apply apply, QWidget* parent = nullptr);
     ~PlannerPage() override;
 
-    // The goal in the text field (the pickers follow it).
+    // The goal in the text field; a text set here is read as the player's (the pickers follow it).
     QString goalText() const;
     void setGoalText(const QString& text);
-    // "Find": the goal is read now; a goal that cannot be read is reported on the page.
+    // "Find": a goal that cannot be read is reported on the page.
     void find();
     // "Cancel": the search under way is forgotten.
     void cancel();
@@ -70,18 +68,16 @@ protected:
 
 private:
     struct Outcome {
-        uint64_t job = 0;
-        SheetState sheet;
-        PlanGoal goal;
-        PlanAnswer answer;
-        QStringList reach; // with no answer: the best each constraint alone reaches
-        QString error;
+        PlanReport report;
+        QString error; // the search failed: why
         uint64_t sheetVersion = 0;
     };
     void buildPickers();
     void fillTargetLists();
-    void goalEdited();
+    void goalTyped();
+    void showGoal();
     void pickersChanged();
+    bool addConstraint(const QString& added);
     void addFigureConstraint();
     void addKillConstraint();
     void removeConstraint();
@@ -94,7 +90,7 @@ private:
     const StatCalc& calc_;
     Apply apply_;
 
-    QLineEdit* goal_ = nullptr;
+    QLineEdit* goalField_ = nullptr;
     QComboBox* objective_ = nullptr;
     QComboBox* target_ = nullptr;
     QListWidget* constraints_ = nullptr;
@@ -115,14 +111,18 @@ private:
     QLabel* newKills_ = nullptr;
     QPushButton* applyButton_ = nullptr;
 
+    // The goal as last read or picked; none while the text does not read as one, and why not.
+    std::optional<PlanGoal> goal_;
+    QString goalError_;
+    std::vector<PlanTerm> terms_; // the terms the target lists offer, in their order
+
     std::optional<Outcome> shown_; // the outcome on show
     bool answerCurrent_ = false;   // the answer on show was found for the sheet as it stands
-    bool writing_ = false;         // the pickers are being set from the text
+    bool writing_ = false;         // the pickers are being set from the goal
+    bool writingText_ = false;     // the goal's text is being written out
     bool applying_ = false;        // the answer on show is going into the sheet
     uint64_t sheetVersion_ = 0;    // how many times the sheet has changed since the page was built
-    std::atomic<uint64_t> requested_{0};
-    uint64_t finished_ = 0;
-    QThreadPool worker_; // one thread: a newer search waits for the older to end
+    NewestJob search_;             // last: the search under way stops before the page goes
 };
 
 } // namespace ui

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progression_page.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -9,7 +8,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -18,12 +16,9 @@
 #include "ui/error_display.h"
 #include "ui/gear_timeline.h"
 #include "ui/latin1.h"
-#include "ui/main_window.h"
 #include "ui/plot_interface.h"
 
-namespace vsc {
-
-namespace ui {
+namespace vsc::ui {
 
 namespace {
 
@@ -42,9 +37,8 @@ QIcon swatch(const QColor& colour) {
 } // namespace
 
 ProgressionPage::ProgressionPage(const StatCalc& calc, FileChooser chooser, QWidget* parent)
-    : QWidget(parent), calc_(calc), chooser_(std::move(chooser)) {
+    : QWidget(parent), calc_(calc), chooser_(std::move(chooser)), job_(this) {
     setObjectName(QStringLiteral("ProgressionPage"));
-    worker_.setMaxThreadCount(1);
 
     auto* controls = new QHBoxLayout;
     controls->setSpacing(8);
@@ -103,11 +97,7 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, FileChooser chooser, QWid
     plot_->plotSpanChanged = [this] { lineUpTimeline(); };
 }
 
-ProgressionPage::~ProgressionPage() {
-    ++requested_; // a job under way stops at its next level
-    worker_.clear();
-    worker_.waitForDone();
-}
+ProgressionPage::~ProgressionPage() = default;
 
 QCheckBox* ProgressionPage::seriesBox(FieldId field) const {
     for (size_t i = 0; i < kPlottedFields.size(); ++i)
@@ -121,7 +111,7 @@ void ProgressionPage::sheetChanged() {
         pending_->start();
 }
 
-bool ProgressionPage::busy() const { return pending_->isActive() || requested_.load() != shown_; }
+bool ProgressionPage::busy() const { return pending_->isActive() || job_.busy(); }
 
 void ProgressionPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -139,30 +129,26 @@ void ProgressionPage::recompute() {
         return;
     }
     stale_ = false;
-    const uint64_t job = ++requested_;
-    worker_.start([this, job, sheet = calc_.snapshot()] {
-        Result result{job, sheet, {}, {}};
-        try {
-            result.levels.reserve(kLastLevel - kFirstLevel + 1);
-            for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-                if (requested_.load() != job)
-                    return; // the sheet has changed again: a newer job follows
-                result.levels.push_back(levelOf(sheet, level));
+    job_.start(
+        [sheet = calc_.snapshot()](const NewestJob::Wanted& wanted) -> std::optional<Result> {
+            Result result{sheet, {}, {}};
+            try {
+                result.levels.reserve(kLastLevel - kFirstLevel + 1);
+                for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+                    if (!wanted())
+                        return std::nullopt; // the sheet has changed again: a newer job follows
+                    result.levels.push_back(levelOf(sheet, level));
+                }
+            } catch (const std::exception& e) {
+                result.levels.clear();
+                result.error = QString::fromLatin1(e.what());
             }
-        } catch (const std::exception& e) {
-            result.levels.clear();
-            result.error = QString::fromLatin1(e.what());
-        }
-        QMetaObject::invokeMethod(
-            this, [this, result = std::move(result)]() mutable { showResult(std::move(result)); },
-            Qt::QueuedConnection);
-    });
+            return result;
+        },
+        [this](Result result) { showResult(std::move(result)); });
 }
 
 void ProgressionPage::showResult(Result result) {
-    if (result.job != requested_.load())
-        return; // a newer job is under way
-    shown_ = result.job;
     levels_ = std::move(result.levels);
     error_ = std::move(result.error);
     plot_->setLevels(levels_);
@@ -226,37 +212,4 @@ void ProgressionPage::exportCsv() {
         showFileError(latin1(kFileErrorCaption), latin1(kWriteError));
 }
 
-} // namespace ui
-
-// The page is built the first time it is entered; until then TabSheet3 stands empty.
-void TForm1::wireProgressionPage() {
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-        if (PageControl1->widget(page) != TabSheet3 || progressionPage_)
-            return;
-        ui::guarded([this] {
-            progressionPage_ = new ui::ProgressionPage(
-                *calc_, [this](QFileDialog& dialog) { return chooseFile(dialog); }, TabSheet3);
-            auto* layout = new QVBoxLayout(TabSheet3);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(progressionPage_);
-            connect(progressionPage_, &ui::ProgressionPage::levelChosen, this, [this](int level) {
-                ++changesSent_;
-                userStep([this, level] { calc_->typeText(FieldId::Level, std::to_string(level)); });
-            });
-            progressionPage_->show();
-            applyZoom();
-            // The focus was on the page left and went with it: the keyboard goes on in this page.
-            if (isActiveWindow() &&
-                (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible()))
-                for (QWidget* w = progressionPage_->nextInFocusChain(); w != progressionPage_;
-                     w = w->nextInFocusChain())
-                    if (progressionPage_->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
-                        w->isVisibleTo(this) && w->isEnabled()) {
-                        w->setFocus(Qt::TabFocusReason);
-                        break;
-                    }
-        });
-    });
-}
-
-} // namespace vsc
+} // namespace vsc::ui

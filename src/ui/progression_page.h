@@ -10,15 +10,14 @@
 // worker thread, on a copy of the sheet, level by level; a newer change makes an older one stop
 // and only the newest result is shown, so typing never waits for it.
 #include <QFileDialog>
-#include <QThreadPool>
 #include <QWidget>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/progression.h"
+#include "ui/newest_job.h"
 
 class QCheckBox;
 class QLabel;
@@ -47,7 +46,7 @@ public:
     // A recomputation is waiting or under way.
     bool busy() const;
     // How many recomputations have been started since the page was built.
-    uint64_t recomputationsStarted() const { return requested_.load(); }
+    uint64_t recomputationsStarted() const { return job_.started(); }
     // The levels on show and the sheet they were computed from.
     const std::vector<LevelFigures>& levels() const { return levels_; }
 
@@ -74,7 +73,6 @@ protected:
 
 private:
     struct Result {
-        uint64_t job = 0;
         SheetState sheet;
         std::vector<LevelFigures> levels;
         QString error;
@@ -98,9 +96,7 @@ private:
     int hoverLevel_ = 0; // the level under the pointer on the plot, 0 for none
     std::vector<LevelFigures> levels_;
     QString error_;
-    std::atomic<uint64_t> requested_{0}; // the newest job started
-    uint64_t shown_ = 0;                 // the job whose result is on show
-    QThreadPool worker_;                 // one thread: a newer job waits for the older to stop
+    NewestJob job_; // last: the job under way stops before the page goes
 };
 
 } // namespace vsc::ui

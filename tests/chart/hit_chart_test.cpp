@@ -266,5 +266,18 @@ TEST_F(Chart, HoveringABarShowsItsHintInTheStatusBar) {
     EXPECT_EQ(calc->chart().status, "0/818000");
 }
 
+// The checked button's caption names the skill the planner counts; a check outside the four buttons
+// reads as the nearest of them.
+TEST(Bars, TheCheckedCaption) {
+    HitChartState chart;
+    chart.captions = {"GW", "MV", "Puri", "GoD"};
+    const std::pair<int, const char*> cases[] = {
+        {13, "GW"}, {15, "Puri"}, {16, "GoD"}, {12, "GW"}, {17, "GoD"}};
+    for (const auto& [checked, caption] : cases) {
+        chart.checked = checked;
+        EXPECT_EQ(checkedCaption(chart), caption) << checked;
+    }
+}
+
 } // namespace
 } // namespace vsc::test

@@ -276,6 +276,33 @@ private slots:
         QCOMPARE(list->count(), 0);
     }
 
+    // While the text does not read as a goal, the pickers add nothing and say what is wrong with
+    // it; choosing an objective then starts a goal afresh, and Find says what is wrong again.
+    void anUnreadableGoalIsToldAndTheObjectiveStartsAfresh() {
+        ui::PlannerPage* page = enterPlanner(*window);
+        auto* goal = control<QLineEdit>(*page, "PlannerGoal");
+        auto* list = control<QListWidget>(*page, "PlannerConstraints");
+        retype(goal, QStringLiteral("max MP, HP>=5"));
+        QCOMPARE(list->count(), 1);
+        retype(goal, QStringLiteral("max Mana, HP>=5"));
+        click(*page, "PlannerAddKill");
+        QVERIFY2(page->statusText().contains(QStringLiteral("'Mana'")), qPrintable(page->statusText()));
+        QCOMPARE(goal->text(), QStringLiteral("max Mana, HP>=5"));
+        list->setCurrentRow(0);
+        click(*page, "PlannerRemove");
+        QCOMPARE(goal->text(), QStringLiteral("max Mana, HP>=5"));
+        QCOMPARE(list->count(), 1); // the pickers stay as the last goal that read
+
+        auto* objective = control<QComboBox>(*page, "PlannerObjective");
+        objective->setCurrentIndex(objective->findText(QStringLiteral("min")));
+        QCOMPARE(goal->text(), QStringLiteral("min MP"));
+        QCOMPARE(list->count(), 0);
+
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP, HP>=lots")));
+        QVERIFY2(page->statusText().contains(QStringLiteral("'lots'")), qPrintable(page->statusText()));
+        QVERIFY(!control<QTableWidget>(*page, "PlannerFigures")->isVisible());
+    }
+
     // The character's own skills come first in the lists: Kitara's are GW, MV, Puri and GoD.
     void theCharactersOwnSkillsComeFirst() {
         auto* character = control<QComboBox>(*window, "ComboBox1");

@@ -43,25 +43,15 @@
       setStatus(answer.goalError, true);
       return;
     }
+    // The sentences are the core's, worded as the window words them.
+    kills.textContent = answer.aside;
+    kills.hidden = !answer.aside;
     if (answer.status !== 'found') {
       setStatus(answer.message, true);
-      if (answer.reach.length) {
-        kills.textContent = 'Each constraint alone:\n' + answer.reach.join('\n');
-        kills.hidden = false;
-      }
       return;
     }
 
-    const summary = [];
-    if (answer.minLevel)
-      summary.push(`Level ${answer.level}`);
-    ['Str', 'Spr', 'Dex', 'Pow'].forEach((name, a) => summary.push(`${name} ${answer.allocations[a]}`));
-    answer.rings.forEach((choice, r) => {
-      if (choice)
-        summary.push(`Ring ${r + 1} ${choice}`);
-    });
-    const left = answer.pointsLeft;
-    let status = `Best for ${answer.goal}: ${summary.join(', ')}; ${left} bonus point${left === 1 ? '' : 's'} left.`;
+    let status = answer.summary;
     if (!current)
       status += ' The sheet has changed since: Find again to plan for it.';
     setStatus(status, false);
@@ -79,14 +69,6 @@
       body.append(tr);
     }
     table.hidden = false;
-    const newly = answer.kills.map((k) =>
-      k.newlyOneHit.length
-        ? `Newly one-hit with ${k.skill}: ${k.newlyOneHit.join(', ')}.`
-        : `${k.skill} one-hits no monster it did not before.`);
-    if (newly.length) {
-      kills.textContent = newly.join('\n');
-      kills.hidden = false;
-    }
     $('PlannerApply').disabled = !current;
   }
 
