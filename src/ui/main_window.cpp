@@ -13,7 +13,6 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QWindow>
 #include <algorithm>
 
 #include "qtbridge/qt_pictures.h"
@@ -25,6 +24,9 @@
 #include "ui/planner_page.h"
 #include "ui/progression_page.h"
 #include "ui/reference_panel.h"
+#include "ui/reset_picture.h"
+#include "ui/zoom/window_place.h"
+#include "ui/zoom/window_zoom.h"
 
 namespace vsc {
 
@@ -86,10 +88,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     wireProgressionPage();
     wirePlannerPage();
 
-    // The outer 744 x 528 of the classic desktop, less its frame.
-    resize(736, 494);
-    move(205, 120);
-    fitWindow(false);
+    place_ = std::make_unique<ui::WindowPlace>(*this, *PageControl1);
     setAcceptDrops(true);
 
     calc_->setObserver(this);
@@ -101,10 +100,8 @@ TForm1::~TForm1() {
     // Past this point Qt deletes the widgets, and the field with the focus tells the application
     // that it lost it: that must not reach this window, half gone by then.
     disconnect(qApp, nullptr, this, nullptr);
-    if (followedHandle_) // the window's handle goes with the widgets, leaving its screen
-        disconnect(followedHandle_, nullptr, this, nullptr);
     calc_->setObserver(nullptr);
-    ui::guarded([this] { saveWindowPlace(); });
+    ui::guarded([this] { place_->save(); });
 }
 
 void TForm1::buildMainMenu() {
@@ -141,6 +138,33 @@ void TForm1::buildMainMenu() {
     connect(about, &QAction::triggered, this, [this] { About1Click(); });
 }
 
+// The View menu's zoom scales the pages as they stand, and the window fits their new size.
+void TForm1::buildViewMenu() {
+    ui::WindowZoom::Hooks hooks;
+    hooks.prepare = [this](double factor) {
+        // The chart page and the reference panel, if not built yet, are built at the design's size
+        // and zoomed with the rest: the window leaves 100% with the design's font still set.
+        if (factor != 1) {
+            ensureChartPage();
+            referencePanel();
+        }
+        for (QWidget* page : {TabSheet1, TabSheet2})
+            ui::WindowZoom::markPlacedByHand(page);
+        for (QWidget* panel : ringPanels_)
+            ui::WindowZoom::markPlacedByHand(panel);
+        if (QWidget* skills = TabSheet2->findChild<QWidget*>(QStringLiteral("Panel4")))
+            ui::WindowZoom::markPlacedByHand(skills);
+    };
+    hooks.scalePictures = [this](double factor) {
+        Image1->setScale(factor);
+        Image2->setScale(factor);
+    };
+    hooks.fit = [this](double factor, bool resize) { place_->fitAt(factor, resize); };
+    zoom_ = std::make_unique<ui::WindowZoom>(*this, std::move(hooks));
+}
+
+void TForm1::applyZoom() { zoom_->apply(); }
+
 void TForm1::Exit1Click() { close(); }
 
 TForm3* TForm1::aboutWindow() {
@@ -163,20 +187,9 @@ void TForm1::showEvent(QShowEvent* event) {
     // A place that does not fit the screen (the usual place on a small screen) comes within it,
     // again once the window is up and its frame known.
     if (!event->spontaneous()) {
-        fitWindow(false);
-        QMetaObject::invokeMethod(
-            this, [this] { fitWindow(false); }, Qt::QueuedConnection);
-        // Moved to another screen, the window keeps within that one.
-        if (QWindow* handle = windowHandle(); handle && handle != followedHandle_) {
-            followedHandle_ = handle;
-            connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
-                if (screen)
-                    fitWindow(false);
-            });
-        }
-    }
-    if (!event->spontaneous())
+        place_->shown();
         ui::guarded([this] { calc_->FormShow(); });
+    }
 }
 
 // --- Repainting what the calculator holds ---

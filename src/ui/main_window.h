@@ -31,7 +31,6 @@ class QRadioButton;
 class QSettings;
 class QTabWidget;
 class QTimer;
-class QWindow;
 
 namespace vsc {
 
@@ -39,7 +38,8 @@ class TForm3;
 namespace ui {
 class PaperDollView;
 class ReferencePanel;
-class ZoomStyle;
+class WindowPlace;
+class WindowZoom;
 class PlannerPage;
 class ProgressionPage;
 class ResetPicture;
@@ -97,10 +97,7 @@ public:
     const QString& documentPath() const { return documentPath_; }
     bool isModified() const;
     // View > Zoom In, Zoom Out and Actual Size: the whole window at 100% to 300%.
-    int zoom() const { return zoom_; }
-    void setZoom(int percent);
-    void zoomIn();
-    void zoomOut();
+    ui::WindowZoom& zoom() { return *zoom_; }
     // File > Open Recent: the last files opened or saved, newest first.
     const QStringList& recentFiles() const { return recentFiles_; }
 
@@ -140,12 +137,8 @@ private:
     void forgetFile(const QString& path);
     void showRecentFiles();
     void buildViewMenu();
+    // A page built late takes the zoom on show.
     void applyZoom();
-    void fitWindow(bool toDesign);
-    QRect screenRoom() const;
-    void keepOnScreen();
-    void restoreWindowPlace();
-    void saveWindowPlace();
     void buildEditMenu();
     void buildCharacterPage(QWidget* page);
     void buildChartPage(QWidget* page);
@@ -247,13 +240,10 @@ private:
     QFileDialog* SaveDialog1 = nullptr;
     QAction* clearReferenceAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
-    QAction* zoomInAction_ = nullptr;
-    QAction* zoomOutAction_ = nullptr;
-    int zoom_ = 100;
-    ui::ZoomStyle* zoomStyle_ = nullptr;
-    QPointer<QWindow> followedHandle_; // whose screen changes the window follows
     QStringList recentFiles_;
     std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<ui::WindowZoom> zoom_;
+    std::unique_ptr<ui::WindowPlace> place_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     UndoHistory history_;

@@ -13,6 +13,8 @@
 
 #include "ui/error_display.h"
 #include "ui/main_window.h"
+#include "ui/zoom/window_place.h"
+#include "ui/zoom/window_zoom.h"
 
 namespace vsc {
 
@@ -35,7 +37,8 @@ void TForm1::useSettings(std::unique_ptr<QSettings> settings) {
     settings_ = std::move(settings);
     recentFiles_ = settings_->value(kRecentKey).toStringList().mid(0, kRecentFiles);
     showRecentFiles();
-    restoreWindowPlace();
+    zoom_->useSettings(*settings_);
+    place_->restore(*settings_);
 }
 
 void TForm1::rememberFile(const QString& path) {

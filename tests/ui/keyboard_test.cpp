@@ -21,6 +21,7 @@
 #include "ui/planner_page.h"
 #include "ui/plot_interface.h"
 #include "ui/progression_page.h"
+#include "ui/zoom/window_zoom.h"
 #include "window_fixture.h"
 
 using namespace vsc;
@@ -263,9 +264,9 @@ private slots:
 
         // Zoom in and back.
         key(Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(window->zoom(), 125);
+        QCOMPARE(window->zoom().percent(), 125);
         key(Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(window->zoom(), 100);
+        QCOMPARE(window->zoom().percent(), 100);
 
         // The chart page: the skills by the arrows, each bar read as the keyboard reaches it.
         auto* pages = control<QTabWidget>(*window, "PageControl1");
