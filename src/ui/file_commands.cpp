@@ -11,6 +11,7 @@
 
 #include "storage/character_file.h"
 #include "storage/messages.h"
+#include "ui/document/recent_files.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
@@ -130,10 +131,10 @@ void TForm1::openFile(const QString& path) {
     FileRead why = FileRead::Read;
     userStep([&] { status = openCharacterFile(*calc_, filePath(path), &why); });
     if (status == FileStatus::Done) {
-        rememberFile(path);
+        recentFiles_->remember(path);
         becomeDocument(path);
     } else if (!QFileInfo::exists(path)) {
-        forgetFile(path); // a recent file that is gone leaves the list
+        recentFiles_->forget(path); // a recent file that is gone leaves the list
     }
     report(status, path, why);
 }
@@ -145,10 +146,10 @@ void TForm1::openFileFromOutside(const QString& path) {
     ui::guarded([&] { status = openCharacterFile(*calc_, filePath(path), &why); });
     history_.clear();
     if (status == FileStatus::Done) {
-        rememberFile(path);
+        recentFiles_->remember(path);
         becomeDocument(path);
     } else if (!QFileInfo::exists(path)) {
-        forgetFile(path);
+        recentFiles_->forget(path);
     }
     showUndoState();
     report(status, path, why);
@@ -180,7 +181,7 @@ bool TForm1::saveSheet() {
         return false;
     const FileStatus status = saveCharacterFile(*calc_, filePath(path));
     if (status == FileStatus::Done) {
-        rememberFile(path);
+        recentFiles_->remember(path);
         becomeDocument(path);
     }
     report(status, path);

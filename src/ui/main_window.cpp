@@ -5,19 +5,25 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QUrl>
 #include <algorithm>
 
 #include "qtbridge/qt_pictures.h"
 #include "rules/characters.h"
 #include "ui/about_window.h"
+#include "ui/document/recent_files.h"
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
@@ -36,6 +42,14 @@ namespace {
 std::shared_ptr<const PictureSource> filesOnDisk() {
     const std::string programDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     return std::make_shared<DiskPictures>(DiskPictures::defaultFolders(programDir), qtPictureDecoder);
+}
+
+// The one local file a drop brings, if it brings exactly one.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 } // namespace
 
@@ -104,6 +118,14 @@ TForm1::~TForm1() {
     ui::guarded([this] { place_->save(); });
 }
 
+// Where the window keeps what it remembers between sessions.
+void TForm1::useSettings(std::unique_ptr<QSettings> settings) {
+    settings_ = std::move(settings);
+    recentFiles_->useSettings(*settings_);
+    zoom_->useSettings(*settings_);
+    place_->restore(*settings_);
+}
+
 void TForm1::buildMainMenu() {
     // Every menu and item has its mnemonic (the caption shown is the same, the letter underlined),
     // and the platform's standard keys where it has them.
@@ -112,9 +134,8 @@ void TForm1::buildMainMenu() {
     QAction* open = file->addAction(QStringLiteral("&Open"));
     open->setObjectName(QStringLiteral("Open1"));
     open->setShortcut(QKeySequence::Open);
-    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
-    recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
-    showRecentFiles();
+    recentFiles_ = std::make_unique<ui::RecentFiles>(
+        *file, [this](const QString& path) { ui::guarded([this, &path] { openFile(path); }); });
     QAction* save = file->addAction(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("Save1"));
     save->setShortcut(QKeySequence::Save);
@@ -190,6 +211,20 @@ void TForm1::showEvent(QShowEvent* event) {
         place_->shown();
         ui::guarded([this] { calc_->FormShow(); });
     }
+}
+
+// A file dropped on the window opens as File > Open opens it.
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    ui::guarded([this, &path] { openFile(path); });
 }
 
 // --- Repainting what the calculator holds ---

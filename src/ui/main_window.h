@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -37,6 +36,7 @@ namespace vsc {
 class TForm3;
 namespace ui {
 class PaperDollView;
+class RecentFiles;
 class ReferencePanel;
 class WindowPlace;
 class WindowZoom;
@@ -99,7 +99,7 @@ public:
     // View > Zoom In, Zoom Out and Actual Size: the whole window at 100% to 300%.
     ui::WindowZoom& zoom() { return *zoom_; }
     // File > Open Recent: the last files opened or saved, newest first.
-    const QStringList& recentFiles() const { return recentFiles_; }
+    const ui::RecentFiles& recentFiles() const { return *recentFiles_; }
 
     // The handlers of the main menu.
     void Open1Click();
@@ -133,9 +133,6 @@ protected:
 
 private:
     void buildMainMenu();
-    void rememberFile(const QString& path);
-    void forgetFile(const QString& path);
-    void showRecentFiles();
     void buildViewMenu();
     // A page built late takes the zoom on show.
     void applyZoom();
@@ -239,9 +236,8 @@ private:
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
     QAction* clearReferenceAction_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
-    QStringList recentFiles_;
     std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<ui::RecentFiles> recentFiles_;
     std::unique_ptr<ui::WindowZoom> zoom_;
     std::unique_ptr<ui::WindowPlace> place_;
     QAction* undoAction_ = nullptr;
