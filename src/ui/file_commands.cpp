@@ -12,6 +12,7 @@
 #include "storage/character_file.h"
 #include "storage/messages.h"
 #include "ui/document/recent_files.h"
+#include "ui/document/sheet_document.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/main_window.h"
@@ -132,7 +133,7 @@ void TForm1::openFile(const QString& path) {
     userStep([&] { status = openCharacterFile(*calc_, filePath(path), &why); });
     if (status == FileStatus::Done) {
         recentFiles_->remember(path);
-        becomeDocument(path);
+        document_->become(path);
     } else if (!QFileInfo::exists(path)) {
         recentFiles_->forget(path); // a recent file that is gone leaves the list
     }
@@ -147,7 +148,7 @@ void TForm1::openFileFromOutside(const QString& path) {
     history_.clear();
     if (status == FileStatus::Done) {
         recentFiles_->remember(path);
-        becomeDocument(path);
+        document_->become(path);
     } else if (!QFileInfo::exists(path)) {
         recentFiles_->forget(path);
     }
@@ -182,7 +183,7 @@ bool TForm1::saveSheet() {
     const FileStatus status = saveCharacterFile(*calc_, filePath(path));
     if (status == FileStatus::Done) {
         recentFiles_->remember(path);
-        becomeDocument(path);
+        document_->become(path);
     }
     report(status, path);
     return status == FileStatus::Done;

@@ -24,6 +24,7 @@
 #include "rules/characters.h"
 #include "ui/about_window.h"
 #include "ui/document/recent_files.h"
+#include "ui/document/sheet_document.h"
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
@@ -107,7 +108,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
 
     calc_->setObserver(this);
     showAll();
-    becomeDocument(QString());
+    document_ = std::make_unique<ui::SheetDocument>(*this, *calc_, [this] { return saveSheet(); });
 }
 
 TForm1::~TForm1() {
@@ -211,6 +212,21 @@ void TForm1::showEvent(QShowEvent* event) {
         place_->shown();
         ui::guarded([this] { calc_->FormShow(); });
     }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    ui::guarded([&] {
+        endTyping();
+        close = document_->mayClose();
+    });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    if (Form3)
+        Form3->hide();
+    QMainWindow::closeEvent(event);
 }
 
 // A file dropped on the window opens as File > Open opens it.

@@ -38,6 +38,7 @@ namespace ui {
 class PaperDollView;
 class RecentFiles;
 class ReferencePanel;
+class SheetDocument;
 class WindowPlace;
 class WindowZoom;
 class PlannerPage;
@@ -92,10 +93,6 @@ public:
     // A file given from outside the window (the command line, the file manager): opened the same
     // way, but as the start of the history, with nothing to undo before it.
     void openFileFromOutside(const QString& path);
-    // The file the sheet came from or was last saved to (empty before the first open or save),
-    // and whether the sheet now differs from what that file holds. The title shows both.
-    const QString& documentPath() const { return documentPath_; }
-    bool isModified() const;
     // View > Zoom In, Zoom Out and Actual Size: the whole window at 100% to 300%.
     ui::WindowZoom& zoom() { return *zoom_; }
     // File > Open Recent: the last files opened or saved, newest first.
@@ -172,11 +169,6 @@ private:
     QString chooseFile(QFileDialog& dialog);
     // File > Save: true when the sheet was written.
     bool saveSheet();
-    // The sheet now stands for the file at path, as opened or saved.
-    void becomeDocument(const QString& path);
-    void showDocumentState();
-    // Closing with unsaved changes asks first: true when the window may close.
-    bool mayClose();
     // What a click of "+" or "-" or a menu's items would change, on a copy of the sheet.
     // pointButtonEvent answers whether the object is one of Button1..8; the event goes on to the
     // button either way.
@@ -240,16 +232,13 @@ private:
     std::unique_ptr<ui::RecentFiles> recentFiles_;
     std::unique_ptr<ui::WindowZoom> zoom_;
     std::unique_ptr<ui::WindowPlace> place_;
+    std::unique_ptr<ui::SheetDocument> document_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     UndoHistory history_;
     // The field being typed into and the sheet before its first keystroke.
     std::optional<FieldId> typingField_;
     SheetState typingBefore_;
-    // What the document's file holds: the inputs as last opened or saved (at start, the start-up
-    // sheet's).
-    QString documentPath_;
-    std::optional<SheetInputs> savedInputs_;
 };
 
 } // namespace vsc
