@@ -23,6 +23,8 @@
 #include "qtbridge/qt_pictures.h"
 #include "rules/characters.h"
 #include "ui/about_window.h"
+#include "ui/document/build_code_clipboard.h"
+#include "ui/document/file_commands.h"
 #include "ui/document/recent_files.h"
 #include "ui/document/sheet_document.h"
 #include "ui/error_display.h"
@@ -108,7 +110,8 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
 
     calc_->setObserver(this);
     showAll();
-    document_ = std::make_unique<ui::SheetDocument>(*this, *calc_, [this] { return saveSheet(); });
+    document_ = std::make_unique<ui::SheetDocument>(*this, *calc_, [this] { return files_->save(); });
+    files_ = std::make_unique<ui::FileCommands>(*this, *calc_, *recentFiles_, *document_);
 }
 
 TForm1::~TForm1() {
@@ -187,7 +190,99 @@ void TForm1::buildViewMenu() {
 
 void TForm1::applyZoom() { zoom_->apply(); }
 
+void TForm1::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // "Edit1" and the next numbers name the sheet's fields.
+    edit->setObjectName(QStringLiteral("EditMenu1"));
+    buildUndoItems(edit);
+    const auto item = [this, edit](const char* name, const char* text, void (TForm1::*handler)()) {
+        QAction* action = edit->addAction(QString::fromLatin1(text));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this,
+                [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    // The field's own Ctrl+C and Ctrl+V stay the field's: the codes take Shift as well.
+    item("CopyCode1", "&Copy Build Code", &TForm1::copyBuildCode)
+        ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    item("PasteCode1", "&Paste Build Code", &TForm1::pasteBuildCode)
+        ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    edit->addSeparator()->setObjectName(QStringLiteral("N2"));
+    item("Pin1", "P&in as Reference", &TForm1::pinReference);
+    item("CompareFile1", "Compare with &File...", &TForm1::compareWithFile);
+    item("CompareCode1", "Compare with &Build Code", &TForm1::compareWithBuildCode);
+    clearReferenceAction_ = item("ClearReference1", "C&lear Reference", &TForm1::clearReference);
+    clearReferenceAction_->setEnabled(false); // the window opens without a reference
+}
+
+// --- The File and Edit menus' commands ---
+
+void TForm1::Open1Click() {
+    const QString path = files_->chooseFile(files_->openDialog());
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void TForm1::openFile(const QString& path) {
+    files_->open(path, [this](const std::function<void()>& read) { userStep(read); });
+}
+
+void TForm1::openFileFromOutside(const QString& path) {
+    endTyping();
+    files_->open(
+        path, [](const std::function<void()>& read) { ui::guarded(read); },
+        [this] {
+            history_.clear(); // the file starts the history: nothing to undo before it
+            showUndoState();
+        });
+}
+
+void TForm1::Save1Click() { files_->save(); }
+
+// The progression page's export runs its dialog as the file commands run theirs.
+QString TForm1::chooseFile(QFileDialog& dialog) { return files_->chooseFile(dialog); }
+
 void TForm1::Exit1Click() { close(); }
+
+void TForm1::copyBuildCode() { ui::copyBuildCode(calc_->build()); }
+
+// All or nothing: a text that is not a code changes nothing; a code goes in as one event.
+void TForm1::pasteBuildCode() {
+    if (const std::optional<SheetBuild> build = ui::pastedBuild())
+        userStep([this, &build] { calc_->applyBuild(*build); });
+}
+
+void TForm1::pinReference() {
+    comparison_.pin(*calc_);
+    showReference();
+}
+
+// A file that cannot be read leaves the reference as it was.
+void TForm1::compareWithFile() {
+    if (const std::optional<SheetInputs> inputs = files_->chooseSheetToCompare()) {
+        comparison_.pinOpened(*inputs);
+        showReference();
+    }
+}
+
+void TForm1::compareWithBuildCode() {
+    if (const std::optional<SheetBuild> build = ui::pastedBuild()) {
+        comparison_.pinPasted(*build);
+        showReference();
+    }
+}
+
+void TForm1::clearReference() {
+    comparison_.clear();
+    showReference();
+}
+
+void TForm1::showReference() {
+    clearReferenceAction_->setEnabled(comparison_.reference().has_value());
+    referencePanel().showComparison(comparison_, *calc_);
+    showDollTip();
+    previewAgainSoon();
+}
 
 TForm3* TForm1::aboutWindow() {
     if (!Form3)

@@ -36,6 +36,7 @@ namespace vsc {
 class TForm3;
 namespace ui {
 class PaperDollView;
+class FileCommands;
 class RecentFiles;
 class ReferencePanel;
 class SheetDocument;
@@ -69,14 +70,8 @@ public:
     // preview the first status panel shows, or nullptr.
     QWidget* hoveredPointButton() const { return hoveredButton_; }
 
-    // How a file dialog is run: the default shows it modally and returns the chosen file, or an
-    // empty string when cancelled. Tests put their own chooser here.
-    using FileChooser = std::function<QString(QFileDialog& dialog)>;
-    void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
-    // The two file dialogs, built the first time they are wanted: they cost start-up time and
-    // memory that most sessions never use.
-    QFileDialog& openDialog();
-    QFileDialog& saveDialog();
+    // File > Open and Save: the file dialogs and the character files.
+    ui::FileCommands& files() { return *files_; }
 
     // The "Planner" page, built now if it was not yet.
     ui::PlannerPage* plannerPage();
@@ -137,7 +132,6 @@ private:
     void buildCharacterPage(QWidget* page);
     void buildChartPage(QWidget* page);
     void buildPopupMenus();
-    QFileDialog* buildFileDialog(const char* name, int acceptMode);
     void nameControls();
     void orderTabs();
     // The "1 Hit Chart" page is built the first time it is entered: its fifty bars cost start-up
@@ -167,8 +161,6 @@ private:
     bool undoKeyInField(QObject* watched, QEvent* event);
     void leaveBaseField(QObject* edit);
     QString chooseFile(QFileDialog& dialog);
-    // File > Save: true when the sheet was written.
-    bool saveSheet();
     // What a click of "+" or "-" or a menu's items would change, on a copy of the sheet.
     // pointButtonEvent answers whether the object is one of Button1..8; the event goes on to the
     // button either way.
@@ -200,7 +192,6 @@ private:
     Comparison comparison_;
     std::unique_ptr<TForm3> Form3;
     int changesSent_ = 0;
-    FileChooser fileChooser_;
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
@@ -225,14 +216,13 @@ private:
     std::array<QProgressBar*, 50> bars_{};
     ui::StatusPanels* StatusBar2 = nullptr;
     std::array<QMenu*, 12> popups_{}; // in the order of the option menus, PopupWeapon last
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
     QAction* clearReferenceAction_ = nullptr;
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<ui::RecentFiles> recentFiles_;
     std::unique_ptr<ui::WindowZoom> zoom_;
     std::unique_ptr<ui::WindowPlace> place_;
     std::unique_ptr<ui::SheetDocument> document_;
+    std::unique_ptr<ui::FileCommands> files_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     UndoHistory history_;

@@ -17,6 +17,7 @@
 
 #include "engine/doll_clicks.h"
 #include "ui/about_window.h"
+#include "ui/document/file_commands.h"
 #include "ui/gear_timeline.h"
 #include "ui/planner_page.h"
 #include "ui/plot_interface.h"
@@ -79,7 +80,7 @@ private slots:
     void init() {
         window = activeWindow();
         folder = std::make_unique<QTemporaryDir>();
-        window->setFileChooser([this](QFileDialog& d) {
+        window->files().setFileChooser([this](QFileDialog& d) {
             dialogs << d.objectName();
             return folder->filePath("walk.vth");
         });

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ui/application.h"
+#include "ui/document/file_commands.h"
 #include "ui/document/recent_files.h"
 #include "window_fixture.h"
 
@@ -201,7 +202,7 @@ private slots:
 
     void aSavedFileIsRecentToo() {
         QTemporaryDir dir;
-        window->setFileChooser([&](QFileDialog&) { return dir.filePath("saved.vth"); });
+        window->files().setFileChooser([&](QFileDialog&) { return dir.filePath("saved.vth"); });
         control<QAction>(*window, "Save1")->trigger();
         QCOMPARE(window->recentFiles().files(), QStringList{dir.filePath("saved.vth")});
     }
