@@ -4,13 +4,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QSettings>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QWindow>
+#include <QUrl>
 #include <algorithm>
 
 #include "engine/wiring.h"
@@ -18,6 +22,10 @@
 #include "ui/about_window.h"
 #include "ui/character_page.h"
 #include "ui/chart_page.h"
+#include "ui/document/build_code_clipboard.h"
+#include "ui/document/file_commands.h"
+#include "ui/document/recent_files.h"
+#include "ui/document/sheet_document.h"
 #include "ui/error_display.h"
 #include "ui/form_font.h"
 #include "ui/paper_doll_view.h"
@@ -26,6 +34,9 @@
 #include "ui/previews.h"
 #include "ui/progression_tab.h"
 #include "ui/reference_panel.h"
+#include "ui/reset_picture.h"
+#include "ui/zoom/window_place.h"
+#include "ui/zoom/window_zoom.h"
 
 namespace vsc {
 
@@ -35,6 +46,14 @@ namespace {
 std::shared_ptr<const PictureSource> filesOnDisk() {
     const std::string programDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     return std::make_shared<DiskPictures>(DiskPictures::defaultFolders(programDir), qtPictureDecoder);
+}
+
+// The one local file a drop brings, if it brings exactly one.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 } // namespace
 
@@ -80,25 +99,29 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     buildPages();
     wireWorkerTabs();
 
-    // The outer 744 x 528 of the classic desktop, less its frame.
-    resize(736, 494);
-    move(205, 120);
-    fitWindow(false);
+    place_ = std::make_unique<ui::WindowPlace>(*this, *PageControl1);
     setAcceptDrops(true);
 
     calc_->setObserver(this);
     showAll();
-    becomeDocument(QString());
+    document_ = std::make_unique<ui::SheetDocument>(*this, *calc_, [this] { return files_->save(); });
+    files_ = std::make_unique<ui::FileCommands>(*this, *calc_, *recentFiles_, *document_);
 }
 
 TForm1::~TForm1() {
     // Past this point Qt deletes the widgets, and the field with the focus tells the application
     // that it lost it: that must not reach this window, half gone by then.
     disconnect(qApp, nullptr, this, nullptr);
-    if (followedHandle_) // the window's handle goes with the widgets, leaving its screen
-        disconnect(followedHandle_, nullptr, this, nullptr);
     calc_->setObserver(nullptr);
-    ui::guarded([this] { saveWindowPlace(); });
+    ui::guarded([this] { place_->save(); });
+}
+
+// Where the window keeps what it remembers between sessions.
+void TForm1::useSettings(std::unique_ptr<QSettings> settings) {
+    settings_ = std::move(settings);
+    recentFiles_->useSettings(*settings_);
+    zoom_->useSettings(*settings_);
+    place_->restore(*settings_);
 }
 
 void TForm1::buildPages() {
@@ -175,9 +198,8 @@ void TForm1::buildMainMenu() {
     QAction* open = file->addAction(QStringLiteral("&Open"));
     open->setObjectName(QStringLiteral("Open1"));
     open->setShortcut(QKeySequence::Open);
-    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
-    recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
-    showRecentFiles();
+    recentFiles_ = std::make_unique<ui::RecentFiles>(
+        *file, [this](const QString& path) { ui::guarded([this, &path] { openFile(path); }); });
     QAction* save = file->addAction(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("Save1"));
     save->setShortcut(QKeySequence::Save);
@@ -201,7 +223,126 @@ void TForm1::buildMainMenu() {
     connect(about, &QAction::triggered, this, [this] { About1Click(); });
 }
 
+// The View menu's zoom scales the pages as they stand, and the window fits their new size.
+void TForm1::buildViewMenu() {
+    ui::WindowZoom::Hooks hooks;
+    hooks.prepare = [this](double factor) {
+        // The chart page and the reference panel, if not built yet, are built at the design's size
+        // and zoomed with the rest: the window leaves 100% with the design's font still set.
+        if (factor != 1) {
+            chartPage_->ensureBuilt();
+            characterPage_->referencePanel();
+        }
+        for (QWidget* page : {TabSheet1, TabSheet2})
+            ui::WindowZoom::markPlacedByHand(page);
+        for (QWidget* panel : characterPage_->ringPanels())
+            ui::WindowZoom::markPlacedByHand(panel);
+        if (QWidget* skills = TabSheet2->findChild<QWidget*>(QStringLiteral("Panel4")))
+            ui::WindowZoom::markPlacedByHand(skills);
+    };
+    hooks.scalePictures = [this](double factor) {
+        characterPage_->paperDoll()->setScale(factor);
+        characterPage_->resetPicture()->setScale(factor);
+    };
+    hooks.fit = [this](double factor, bool resize) { place_->fitAt(factor, resize); };
+    zoom_ = std::make_unique<ui::WindowZoom>(*this, std::move(hooks));
+}
+
+void TForm1::applyZoom() { zoom_->apply(); }
+
+void TForm1::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // "Edit1" and the next numbers name the sheet's fields.
+    edit->setObjectName(QStringLiteral("EditMenu1"));
+    buildUndoItems(edit);
+    const auto item = [this, edit](const char* name, const char* text, void (TForm1::*handler)()) {
+        QAction* action = edit->addAction(QString::fromLatin1(text));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this,
+                [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    // The field's own Ctrl+C and Ctrl+V stay the field's: the codes take Shift as well.
+    item("CopyCode1", "&Copy Build Code", &TForm1::copyBuildCode)
+        ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    item("PasteCode1", "&Paste Build Code", &TForm1::pasteBuildCode)
+        ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    edit->addSeparator()->setObjectName(QStringLiteral("N2"));
+    item("Pin1", "P&in as Reference", &TForm1::pinReference);
+    item("CompareFile1", "Compare with &File...", &TForm1::compareWithFile);
+    item("CompareCode1", "Compare with &Build Code", &TForm1::compareWithBuildCode);
+    clearReferenceAction_ = item("ClearReference1", "C&lear Reference", &TForm1::clearReference);
+    clearReferenceAction_->setEnabled(false); // the window opens without a reference
+}
+
+// --- The File and Edit menus' commands ---
+
+void TForm1::Open1Click() {
+    const QString path = files_->chooseFile(files_->openDialog());
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void TForm1::openFile(const QString& path) {
+    files_->open(path, [this](const std::function<void()>& read) { userStep(read); });
+}
+
+void TForm1::openFileFromOutside(const QString& path) {
+    endTyping();
+    files_->open(
+        path, [](const std::function<void()>& read) { ui::guarded(read); },
+        [this] {
+            history_.clear(); // the file starts the history: nothing to undo before it
+            showUndoState();
+        });
+}
+
+void TForm1::Save1Click() { files_->save(); }
+
+// The progression page's export runs its dialog as the file commands run theirs.
+QString TForm1::chooseFile(QFileDialog& dialog) { return files_->chooseFile(dialog); }
+
 void TForm1::Exit1Click() { close(); }
+
+void TForm1::copyBuildCode() { ui::copyBuildCode(calc_->build()); }
+
+// All or nothing: a text that is not a code changes nothing; a code goes in as one event.
+void TForm1::pasteBuildCode() {
+    if (const std::optional<SheetBuild> build = ui::pastedBuild())
+        userStep([this, &build] { calc_->applyBuild(*build); });
+}
+
+void TForm1::pinReference() {
+    comparison_.pin(*calc_);
+    showReference();
+}
+
+// A file that cannot be read leaves the reference as it was.
+void TForm1::compareWithFile() {
+    if (const std::optional<SheetInputs> inputs = files_->chooseSheetToCompare()) {
+        comparison_.pinOpened(*inputs);
+        showReference();
+    }
+}
+
+void TForm1::compareWithBuildCode() {
+    if (const std::optional<SheetBuild> build = ui::pastedBuild()) {
+        comparison_.pinPasted(*build);
+        showReference();
+    }
+}
+
+void TForm1::clearReference() {
+    comparison_.clear();
+    showReference();
+}
+
+void TForm1::showReference() {
+    clearReferenceAction_->setEnabled(comparison_.reference().has_value());
+    characterPage_->referencePanel().showComparison(comparison_, *calc_);
+    characterPage_->showDollTip();
+    previews_->againSoon();
+}
 
 TForm3* TForm1::aboutWindow() {
     if (!Form3)
@@ -223,20 +364,38 @@ void TForm1::showEvent(QShowEvent* event) {
     // A place that does not fit the screen (the usual place on a small screen) comes within it,
     // again once the window is up and its frame known.
     if (!event->spontaneous()) {
-        fitWindow(false);
-        QMetaObject::invokeMethod(
-            this, [this] { fitWindow(false); }, Qt::QueuedConnection);
-        // Moved to another screen, the window keeps within that one.
-        if (QWindow* handle = windowHandle(); handle && handle != followedHandle_) {
-            followedHandle_ = handle;
-            connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
-                if (screen)
-                    fitWindow(false);
-            });
-        }
-    }
-    if (!event->spontaneous())
+        place_->shown();
         ui::guarded([this] { calc_->FormShow(); });
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    ui::guarded([&] {
+        endTyping();
+        close = document_->mayClose();
+    });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    if (Form3)
+        Form3->hide();
+    QMainWindow::closeEvent(event);
+}
+
+// A file dropped on the window opens as File > Open opens it.
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    ui::guarded([this, &path] { openFile(path); });
 }
 
 // --- Repainting what the calculator holds ---

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +23,6 @@ class QFileDialog;
 class QMenu;
 class QSettings;
 class QTabWidget;
-class QWindow;
 
 namespace vsc {
 
@@ -33,7 +31,11 @@ struct FieldExit;
 namespace ui {
 class CharacterPage;
 class ChartPage;
-class ZoomStyle;
+class FileCommands;
+class RecentFiles;
+class SheetDocument;
+class WindowPlace;
+class WindowZoom;
 class PlannerTab;
 class PopupMenus;
 class Previews;
@@ -62,14 +64,8 @@ public:
     // preview the first status panel shows, or nullptr.
     QWidget* hoveredPointButton() const;
 
-    // How a file dialog is run: the default shows it modally and returns the chosen file, or an
-    // empty string when cancelled. Tests put their own chooser here.
-    using FileChooser = std::function<QString(QFileDialog& dialog)>;
-    void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
-    // The two file dialogs, built the first time they are wanted: they cost start-up time and
-    // memory that most sessions never use.
-    QFileDialog& openDialog();
-    QFileDialog& saveDialog();
+    // File > Open and Save: the file dialogs and the character files.
+    ui::FileCommands& files() { return *files_; }
 
     // Where the window keeps what it remembers between sessions (recent files, zoom, where it
     // stood): read at once, written as it changes. Without settings it remembers nothing.
@@ -80,17 +76,10 @@ public:
     // A file given from outside the window (the command line, the file manager): opened the same
     // way, but as the start of the history, with nothing to undo before it.
     void openFileFromOutside(const QString& path);
-    // The file the sheet came from or was last saved to (empty before the first open or save),
-    // and whether the sheet now differs from what that file holds. The title shows both.
-    const QString& documentPath() const { return documentPath_; }
-    bool isModified() const;
     // View > Zoom In, Zoom Out and Actual Size: the whole window at 100% to 300%.
-    int zoom() const { return zoom_; }
-    void setZoom(int percent);
-    void zoomIn();
-    void zoomOut();
+    ui::WindowZoom& zoom() { return *zoom_; }
     // File > Open Recent: the last files opened or saved, newest first.
-    const QStringList& recentFiles() const { return recentFiles_; }
+    const ui::RecentFiles& recentFiles() const { return *recentFiles_; }
 
     // The handlers of the main menu.
     void Open1Click();
@@ -124,20 +113,12 @@ protected:
 
 private:
     void buildMainMenu();
-    void rememberFile(const QString& path);
-    void forgetFile(const QString& path);
-    void showRecentFiles();
     void buildViewMenu();
+    // A page built late takes the zoom on show.
     void applyZoom();
-    void fitWindow(bool toDesign);
-    QRect screenRoom() const;
-    void keepOnScreen();
-    void restoreWindowPlace();
-    void saveWindowPlace();
     void buildEditMenu();
     // The pages' objects, each wired to the calculator through the undo steps.
     void buildPages();
-    QFileDialog* buildFileDialog(const char* name, int acceptMode);
     // The Progression and Planner tabs, each building its page when first entered.
     void wireWorkerTabs();
 
@@ -154,13 +135,6 @@ private:
     // Leaving a base field ends its typing step; what leaving does belongs to the same step.
     void leaveBaseField(const FieldExit& exit);
     QString chooseFile(QFileDialog& dialog);
-    // File > Save: true when the sheet was written.
-    bool saveSheet();
-    // The sheet now stands for the file at path, as opened or saved.
-    void becomeDocument(const QString& path);
-    void showDocumentState();
-    // Closing with unsaved changes asks first: true when the window may close.
-    bool mayClose();
     // Repainting what the calculator holds.
     void showAll();
     // The Clear Reference item, and what shows the reference, follow the comparison.
@@ -170,7 +144,6 @@ private:
     Comparison comparison_;
     std::unique_ptr<TForm3> Form3;
     int changesSent_ = 0;
-    FileChooser fileChooser_;
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
@@ -183,27 +156,19 @@ private:
     std::unique_ptr<ui::PopupMenus> popupMenus_;
     std::unique_ptr<ui::ChartPage> chartPage_; // on TabSheet2, built when it is first entered
     std::unique_ptr<ui::Previews> previews_;
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
     QAction* clearReferenceAction_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
-    QAction* zoomInAction_ = nullptr;
-    QAction* zoomOutAction_ = nullptr;
-    int zoom_ = 100;
-    ui::ZoomStyle* zoomStyle_ = nullptr;
-    QPointer<QWindow> followedHandle_; // whose screen changes the window follows
-    QStringList recentFiles_;
     std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<ui::RecentFiles> recentFiles_;
+    std::unique_ptr<ui::WindowZoom> zoom_;
+    std::unique_ptr<ui::WindowPlace> place_;
+    std::unique_ptr<ui::SheetDocument> document_;
+    std::unique_ptr<ui::FileCommands> files_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     UndoHistory history_;
     // The field being typed into and the sheet before its first keystroke.
     std::optional<FieldId> typingField_;
     SheetState typingBefore_;
-    // What the document's file holds: the inputs as last opened or saved (at start, the start-up
-    // sheet's).
-    QString documentPath_;
-    std::optional<SheetInputs> savedInputs_;
 };
 
 } // namespace vsc

@@ -13,6 +13,7 @@
 #include <QMenu>
 
 #include "ui/character_page.h"
+#include "ui/document/sheet_document.h"
 #include "ui/error_display.h"
 #include "ui/main_window.h"
 
@@ -96,8 +97,8 @@ void TForm1::redo() {
 }
 
 void TForm1::showUndoState() {
-    if (savedInputs_)
-        showDocumentState();
+    if (document_)
+        document_->showState();
     if (!undoAction_)
         return;
     undoAction_->setEnabled(canUndo());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ui/about_window.h"
+#include "ui/document/file_commands.h"
 #include "window_fixture.h"
 
 using namespace vsc;
@@ -66,7 +67,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("philar.vth");
         QStringList asked;
-        window->setFileChooser([&](QFileDialog& d) {
+        window->files().setFileChooser([&](QFileDialog& d) {
             asked << d.objectName();
             return path;
         });
@@ -86,7 +87,7 @@ private slots:
 
     void cancellingADialogChangesNothing() {
         MessageRecorder messages;
-        window->setFileChooser([](QFileDialog&) { return QString(); });
+        window->files().setFileChooser([](QFileDialog&) { return QString(); });
         retype(control<QLineEdit>(*window, "Edit30"), "50");
         menuItem(*window, "Open1")->trigger();
         menuItem(*window, "Save1")->trigger();
@@ -97,7 +98,7 @@ private slots:
     void fileErrorsAreShown() {
         MessageRecorder messages;
         QTemporaryDir dir;
-        window->setFileChooser([&](QFileDialog& d) {
+        window->files().setFileChooser([&](QFileDialog& d) {
             return d.acceptMode() == QFileDialog::AcceptOpen ? dir.filePath("missing.vth")
                                                              : dir.filePath("no/such/folder/x.vth");
         });
@@ -130,7 +131,7 @@ private slots:
                 static_cast<QDialog*>(dialog)->accept();
             });
         };
-        window->saveDialog().setOption(QFileDialog::DontUseNativeDialog);
+        window->files().saveDialog().setOption(QFileDialog::DontUseNativeDialog);
         answer(false);
         menuItem(*window, "Save1")->trigger();
         QVERIFY(QFile::exists(typed + ".vth"));

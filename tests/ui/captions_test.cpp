@@ -7,6 +7,7 @@
 
 #include "ui/about_window.h"
 #include "ui/application.h"
+#include "ui/document/file_commands.h"
 #include "window_fixture.h"
 
 using namespace vsc;
@@ -61,8 +62,8 @@ private slots:
         QCOMPARE(captionShown(window->windowTitle()), QStringLiteral("Ferro Vanthir 3.8e Calc"));
         QCOMPARE(captionShown(window->aboutWindow()->windowTitle()), QStringLiteral("About Quilpen"));
         // Every other window with a frame, the file dialogs among them, shows its title as it is.
-        window->openDialog();
-        window->saveDialog();
+        window->files().openDialog();
+        window->files().saveDialog();
         int framed = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)
@@ -76,7 +77,7 @@ private slots:
 
     void messageBoxesShowTheirOwnCaptions() {
         QTemporaryDir dir;
-        window->setFileChooser([&](QFileDialog&) { return dir.filePath("missing.vth"); });
+        window->files().setFileChooser([&](QFileDialog&) { return dir.filePath("missing.vth"); });
         QCOMPARE(captionOfTheBoxOpenedBy([this] { window->Open1Click(); }), QStringLiteral("File Error"));
         QCOMPARE(captionOfTheBoxOpenedBy([] { ui::showError(QStringLiteral("Cannot open file x.bmp")); }),
                  QStringLiteral("Ferro Vanthir 3.8e Calc"));

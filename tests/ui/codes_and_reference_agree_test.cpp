@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProcess>
 
+#include "ui/document/file_commands.h"
 #include "ui/paper_doll_view.h"
 #include "window_fixture.h"
 
@@ -52,7 +53,7 @@ private slots:
         }
         MessageRecorder messages;
         auto window = shownWindow();
-        window->setFileChooser([&](QFileDialog&) { return file; });
+        window->files().setFileChooser([&](QFileDialog&) { return file; });
         auto* doll = control<ui::PaperDollView>(*window, "Image1");
 
         typeInto(control<QLineEdit>(*window, "Edit30"), "620");

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "ui/document/file_commands.h"
 #include "window_fixture.h"
 
 using namespace vsc;
@@ -60,7 +61,7 @@ private slots:
         window = activeWindow();
         folder = std::make_unique<QTemporaryDir>();
         savePath = folder->filePath("k400.vth");
-        window->setFileChooser([this](QFileDialog&) { return chosen; });
+        window->files().setFileChooser([this](QFileDialog&) { return chosen; });
         chosen = savePath;
     }
     void cleanup() {
@@ -166,7 +167,7 @@ private slots:
         for (const Case& c : cases) {
             QFile::remove(path);
             window = activeWindow();
-            window->setFileChooser([this](QFileDialog&) { return chosen; });
+            window->files().setFileChooser([this](QFileDialog&) { return chosen; });
             chosen = c.chosenFile;
             click(*window, "Button1");
             const Asked asked = answeringTheBox(c.answer, [&] {

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "ui/document/file_commands.h"
 #include "ui/paper_doll_view.h"
 #include "window_fixture.h"
 
@@ -277,7 +278,7 @@ private slots:
         const QString path = dir.filePath("kitara.vth");
         QVERIFY(writeFile(path, kKitaraFile));
         QStringList asked;
-        window->setFileChooser([&](QFileDialog& d) {
+        window->files().setFileChooser([&](QFileDialog& d) {
             asked << d.objectName();
             return path;
         });
@@ -295,7 +296,7 @@ private slots:
         QCOMPARE(reference[index(FieldId::AllocSpr)], std::string("4"));
 
         auto opened = shownWindow();
-        opened->setFileChooser([&](QFileDialog&) { return path; });
+        opened->files().setFileChooser([&](QFileDialog&) { return path; });
         trigger(*opened, "Open1");
         QCOMPARE(reference, opened->calc().state().fields);
     }
@@ -313,7 +314,7 @@ private slots:
         const QString path = dir.filePath("sheet.vth");
         if (!bytes.isNull())
             QVERIFY(writeFile(path, bytes));
-        window->setFileChooser([&](QFileDialog&) { return path; });
+        window->files().setFileChooser([&](QFileDialog&) { return path; });
         trigger(*window, "Pin1");
         const Fields pinned = window->comparison().reference()->fields;
         retype(control<QLineEdit>(*window, "Edit30"), "500");
@@ -328,7 +329,7 @@ private slots:
 
     void cancellingTheFileDialogChangesNothing() {
         MessageRecorder messages;
-        window->setFileChooser([](QFileDialog&) { return QString(); });
+        window->files().setFileChooser([](QFileDialog&) { return QString(); });
         trigger(*window, "CompareFile1");
         QVERIFY(messages.messages.empty());
         QVERIFY(!window->comparison().reference());

@@ -17,10 +17,12 @@
 
 #include "engine/doll_clicks.h"
 #include "ui/about_window.h"
+#include "ui/document/file_commands.h"
 #include "ui/gear_timeline.h"
 #include "ui/planner_page.h"
 #include "ui/plot_interface.h"
 #include "ui/progression_page.h"
+#include "ui/zoom/window_zoom.h"
 #include "window_fixture.h"
 
 using namespace vsc;
@@ -78,7 +80,7 @@ private slots:
     void init() {
         window = activeWindow();
         folder = std::make_unique<QTemporaryDir>();
-        window->setFileChooser([this](QFileDialog& d) {
+        window->files().setFileChooser([this](QFileDialog& d) {
             dialogs << d.objectName();
             return folder->filePath("walk.vth");
         });
@@ -263,9 +265,9 @@ private slots:
 
         // Zoom in and back.
         key(Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(window->zoom(), 125);
+        QCOMPARE(window->zoom().percent(), 125);
         key(Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(window->zoom(), 100);
+        QCOMPARE(window->zoom().percent(), 100);
 
         // The chart page: the skills by the arrows, each bar read as the keyboard reaches it.
         auto* pages = control<QTabWidget>(*window, "PageControl1");

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
+#include "ui/document/file_commands.h"
 #include "ui/readable_tip.h"
 #include "window_fixture.h"
 
@@ -65,7 +66,7 @@ private slots:
 
     void aFileThatCannotBeWrittenSaysWhichAndWhy() {
         QTemporaryDir dir;
-        window->setFileChooser([&](QFileDialog&) { return dir.filePath("no/such/folder/k.vth"); });
+        window->files().setFileChooser([&](QFileDialog&) { return dir.filePath("no/such/folder/k.vth"); });
         MessageRecorder messages;
         control<QAction>(*window, "Save1")->trigger();
         QCOMPARE(messages.messages.size(), size_t{1});

@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "ui/application.h"
+#include "ui/document/file_commands.h"
+#include "ui/document/recent_files.h"
 #include "window_fixture.h"
 
 using namespace vsc;
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(window->calc().text(FieldId::Character), std::string("Kitara"));
         QCOMPARE(shown(*window, "Edit30"), QStringLiteral("300"));
         QVERIFY(widgetsShowCore(*window));
-        QCOMPARE(window->recentFiles(), QStringList{path});
+        QCOMPARE(window->recentFiles().files(), QStringList{path});
         QVERIFY(!control<QAction>(*window, "Undo1")->isEnabled());
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -158,7 +160,7 @@ private slots:
         window->openFile(paths[4]); // again: to the top, not twice
         const QStringList expected{paths[4], paths[8], paths[7], paths[6],
                                    paths[5], paths[3], paths[2], paths[1]};
-        QCOMPARE(window->recentFiles(), expected);
+        QCOMPARE(window->recentFiles().files(), expected);
         QStringList items = recentItems(*window);
         QCOMPARE(items.size(), 10); // eight files, a line, Clear List
         QCOMPARE(items[0], QStringLiteral("&1 ") + QDir::toNativeSeparators(paths[4]));
@@ -168,12 +170,12 @@ private slots:
         window = shownWindow();
         QVERIFY(!control<QMenu>(*window, "OpenRecent1")->isEnabled());
         window->useSettings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
-        QCOMPARE(window->recentFiles(), expected);
+        QCOMPARE(window->recentFiles().files(), expected);
         QVERIFY(control<QMenu>(*window, "OpenRecent1")->isEnabled());
 
         // Choosing an item opens its file.
         control<QMenu>(*window, "OpenRecent1")->actions()[2]->trigger();
-        QCOMPARE(window->recentFiles().constFirst(), paths[7]);
+        QCOMPARE(window->recentFiles().files().constFirst(), paths[7]);
         QCOMPARE(window->calc().text(FieldId::Character), std::string("Kitara"));
     }
 
@@ -195,14 +197,14 @@ private slots:
         // The item's own key is still its number.
         QCOMPARE(menu->child(1)->text(QAccessible::Accelerator), QStringLiteral("Alt+2"));
         recent->actions()[1]->trigger();
-        QCOMPARE(window->recentFiles().constFirst(), tom);
+        QCOMPARE(window->recentFiles().files().constFirst(), tom);
     }
 
     void aSavedFileIsRecentToo() {
         QTemporaryDir dir;
-        window->setFileChooser([&](QFileDialog&) { return dir.filePath("saved.vth"); });
+        window->files().setFileChooser([&](QFileDialog&) { return dir.filePath("saved.vth"); });
         control<QAction>(*window, "Save1")->trigger();
-        QCOMPARE(window->recentFiles(), QStringList{dir.filePath("saved.vth")});
+        QCOMPARE(window->recentFiles().files(), QStringList{dir.filePath("saved.vth")});
     }
 
     void aFileThatHasGoneLeavesTheList() {
@@ -217,17 +219,17 @@ private slots:
         QCOMPARE(messages.messages.size(), size_t{1});
         QCOMPARE(messages.messages[0].caption, QStringLiteral("File Error"));
         QCOMPARE(messages.messages[0].text, QStringLiteral("Error reading from file"));
-        QCOMPARE(window->recentFiles(), QStringList{kept});
+        QCOMPARE(window->recentFiles().files(), QStringList{kept});
         QCOMPARE(QSettings(settingsFile, QSettings::IniFormat).value("recentFiles").toStringList(),
                  QStringList{kept});
 
         // A file that is there but cannot be read stays: it may be readable tomorrow.
         writeSheet(dir, "kept.vth", "not a sheet");
         control<QMenu>(*window, "OpenRecent1")->actions()[0]->trigger();
-        QCOMPARE(window->recentFiles(), QStringList{kept});
+        QCOMPARE(window->recentFiles().files(), QStringList{kept});
 
         control<QMenu>(*window, "OpenRecent1")->actions().constLast()->trigger(); // Clear List
-        QVERIFY(window->recentFiles().isEmpty());
+        QVERIFY(window->recentFiles().files().isEmpty());
         QVERIFY(!control<QMenu>(*window, "OpenRecent1")->isEnabled());
     }
 

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 #include "ui/planner_page.h"
+#include "ui/zoom/window_zoom.h"
 #include "window_fixture.h"
 
 using namespace vsc;
@@ -386,7 +387,7 @@ private slots:
         const QString folder = qEnvironmentVariable("VSC_SCREENSHOTS");
         if (!folder.isEmpty())
             page->grab().save(folder + QStringLiteral("/planner-100.png"));
-        window->setZoom(200);
+        window->zoom().set(200);
         QCOMPARE(QFontInfo(goal->font()).pixelSize(), font * 2);
         QVERIFY2(table->rowHeight(0) >= rowHeight * 3 / 2, qPrintable(QString::number(table->rowHeight(0))));
         QVERIFY(table->columnWidth(0) >=
@@ -394,7 +395,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return wholeTableShown(table); }));
         if (!folder.isEmpty())
             page->grab().save(folder + QStringLiteral("/planner-200.png"));
-        window->setZoom(100);
+        window->zoom().set(100);
         QCOMPARE(QFontInfo(goal->font()).pixelSize(), font);
     }
 

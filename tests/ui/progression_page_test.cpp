@@ -16,6 +16,7 @@
 
 #include "engine/progression.h"
 #include "storage/progression_csv.h"
+#include "ui/document/file_commands.h"
 #include "ui/gear_timeline.h"
 #include "ui/paper_doll_view.h"
 #include "ui/progression_page.h"
@@ -408,7 +409,7 @@ private slots:
         const QString path = dir.filePath("levels.csv");
         QString dialogName;
         QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-        window->setFileChooser([&](QFileDialog& d) {
+        window->files().setFileChooser([&](QFileDialog& d) {
             dialogName = d.objectName();
             mode = d.acceptMode();
             return path;
@@ -439,7 +440,7 @@ private slots:
 
         // A cancelled dialog writes nothing.
         QFile::remove(path);
-        window->setFileChooser([](QFileDialog&) { return QString(); });
+        window->files().setFileChooser([](QFileDialog&) { return QString(); });
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!QFile::exists(path));
         QVERIFY(messages.messages.empty());
@@ -448,7 +449,7 @@ private slots:
     void theExportIsOfTheSheetAsItStands() {
         QTemporaryDir dir;
         const QString path = dir.filePath("levels.csv");
-        window->setFileChooser([&](QFileDialog&) { return path; });
+        window->files().setFileChooser([&](QFileDialog&) { return path; });
         ui::ProgressionPage* page = enterProgression(*window);
         QVERIFY(settled(page));
         // Changed but not yet recomputed: the export still follows the sheet.
@@ -464,7 +465,7 @@ private slots:
         MessageRecorder messages;
         QTemporaryDir dir;
         const QString path = dir.filePath("no/such/folder/levels.csv");
-        window->setFileChooser([&](QFileDialog&) { return path; });
+        window->files().setFileChooser([&](QFileDialog&) { return path; });
         enterProgression(*window);
         QTest::mouseClick(control<QPushButton>(*window, "ExportCsv"), Qt::LeftButton);
         QCOMPARE(messages.messages.size(), size_t(1));

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QToolTip>
 
+#include "ui/document/file_commands.h"
 #include "ui/paper_doll_view.h"
 #include "ui/status_panels.h"
 #include "window_fixture.h"
@@ -182,7 +183,7 @@ private slots:
         f.write(QByteArray("Kitara\n300\n0\n0\n0\n0\n0\n") + QByteArray("\x01\x04\x04\x01", 4) +
                 QByteArray(11, '\0'));
         f.close();
-        window->setFileChooser([&](QFileDialog&) { return path; });
+        window->files().setFileChooser([&](QFileDialog&) { return path; });
         trigger(*window, "CompareFile1");
         QVERIFY(panel()->isVisible());
         QCOMPARE(control<QLabel>(*window, "ReferenceCharacter")->text(), QStringLiteral("Kitara, level 300"));
@@ -282,7 +283,7 @@ private slots:
             f.write(name.toLatin1() + QByteArray("\n1\n0\n0\n0\n0\n0\n") + QByteArray("\x01\x04\x04", 3) +
                     QByteArray(12, '\0'));
             f.close();
-            window->setFileChooser([&](QFileDialog&) { return path; });
+            window->files().setFileChooser([&](QFileDialog&) { return path; });
             trigger(*window, "CompareFile1");
         }
         QVERIFY(panel()->isVisible());

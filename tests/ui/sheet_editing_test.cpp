@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include "ui/document/file_commands.h"
 #include "window_fixture.h"
 
 using namespace vsc;
@@ -286,7 +287,7 @@ private slots:
             file.write(name.toLatin1() + QByteArray("\n1\n0\n0\n0\n0\n0\n\x01\x04\x04", 16) +
                        QByteArray(12, '\0'));
             file.close();
-            window->setFileChooser([&](QFileDialog&) { return path; });
+            window->files().setFileChooser([&](QFileDialog&) { return path; });
             window->Open1Click();
             break;
         }

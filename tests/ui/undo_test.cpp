@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+#include "ui/document/file_commands.h"
 #include "ui/paper_doll_view.h"
 #include "window_fixture.h"
 
@@ -137,7 +138,7 @@ private slots:
         hover(doll, 120, 280);
         QVERIFY(!enabled(*window, "Undo1"));
         QTemporaryDir dir;
-        window->setFileChooser([&](QFileDialog&) { return dir.filePath("saved.vth"); });
+        window->files().setFileChooser([&](QFileDialog&) { return dir.filePath("saved.vth"); });
         item(*window, "Save1")->trigger();
         QVERIFY(QFile::exists(dir.filePath("saved.vth")));
         QVERIFY(!enabled(*window, "Undo1"));
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(kKitaraFile);
         file.close();
-        window->setFileChooser([&](QFileDialog&) { return path; });
+        window->files().setFileChooser([&](QFileDialog&) { return path; });
         item(*window, "Open1")->trigger();
         QCOMPARE(window->calc().text(FieldId::Character), std::string("Kitara"));
         const SheetState opened = window->calc().snapshot();
@@ -168,7 +169,7 @@ private slots:
         // A file that cannot be read changes nothing and makes no step: Redo stays greyed.
         item(*window, "Undo1")->trigger();
         MessageRecorder messages;
-        window->setFileChooser([&](QFileDialog&) { return dir.filePath("missing.vth"); });
+        window->files().setFileChooser([&](QFileDialog&) { return dir.filePath("missing.vth"); });
         item(*window, "Open1")->trigger();
         QCOMPARE(messages.messages.size(), size_t{1});
         QVERIFY(enabled(*window, "Redo1"));

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "ui/document/file_commands.h"
 #include "ui/paper_doll_view.h"
 #include "ui/status_panels.h"
 #include "window_fixture.h"
@@ -254,8 +255,8 @@ private slots:
 
     void fileDialogsOfferCharacterFiles() {
         QVERIFY(!window->findChild<QFileDialog*>()); // built when first wanted
-        window->openDialog();
-        window->saveDialog();
+        window->files().openDialog();
+        window->files().saveDialog();
         for (const char* name : {"OpenDialog1", "SaveDialog1"}) {
             auto* dialog = control<QFileDialog>(*window, name);
             QCOMPARE(dialog->nameFilters(), (QStringList{"Vanthir Stat Calc (*.vth)", "All Files (*)"}));

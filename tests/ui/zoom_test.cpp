@@ -21,6 +21,7 @@
 #include "ui/plot_interface.h"
 #include "ui/progression_page.h"
 #include "ui/progression_plot.h"
+#include "ui/zoom/window_zoom.h"
 #include "window_fixture.h"
 
 using namespace vsc;
@@ -195,21 +196,21 @@ private slots:
     void theKeysStepThroughOneHundredToThreeHundredPercent() {
         QWidget* field = control<QLineEdit>(*window, "Edit30");
         field->setFocus();
-        QCOMPARE(window->zoom(), 100);
+        QCOMPARE(window->zoom().percent(), 100);
         QVERIFY(!control<QAction>(*window, "ZoomOut1")->isEnabled());
         QTest::keyClick(field, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(window->zoom(), 100);
+        QCOMPARE(window->zoom().percent(), 100);
         const QList<int> expected{125, 150, 175, 200, 250, 300, 300};
         for (int percent : expected) {
             QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
-            QCOMPARE(window->zoom(), percent);
+            QCOMPARE(window->zoom().percent(), percent);
         }
         QVERIFY(!control<QAction>(*window, "ZoomIn1")->isEnabled());
         QCOMPARE(window->size(), QSize(2208, 1482)); // 736 x 494, three times
         QTest::keyClick(field, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(window->zoom(), 250);
+        QCOMPARE(window->zoom().percent(), 250);
         QTest::keyClick(field, Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(window->zoom(), 100);
+        QCOMPARE(window->zoom().percent(), 100);
         QCOMPARE(window->size(), QSize(736, 494));
         QCOMPARE(shown(*window, "Edit30"), QStringLiteral("1")); // the keys typed nothing
     }
@@ -236,8 +237,8 @@ private slots:
         lookAt(page, 100);
 
         for (int percent : {125, 150, 175, 200, 250, 300}) {
-            window->zoomIn();
-            QCOMPARE(window->zoom(), percent);
+            window->zoom().zoomIn();
+            QCOMPARE(window->zoom().percent(), percent);
             settle();
             const QString at = QStringLiteral("at %1%").arg(percent);
             QCOMPARE(window->size(), QSize(qRound(736 * percent / 100.0), qRound(494 * percent / 100.0)));
@@ -250,7 +251,7 @@ private slots:
                      qPrintable(at + QLatin1String(": ") + timelineOffThePlot(sheet)));
             lookAt(page, percent);
         }
-        window->setZoom(100);
+        window->zoom().set(100);
         settle();
         QCOMPARE(window->size(), actual);
         QVERIFY2(overlaps(sheet) == designed, qPrintable(joined(overlaps(sheet) - designed)));
@@ -272,7 +273,7 @@ private slots:
             int swatch;
         };
         for (const Step& s : {Step{100, 10, 10}, Step{150, 15, 15}, Step{200, 20, 20}, Step{300, 30, 30}}) {
-            window->setZoom(s.percent);
+            window->zoom().set(s.percent);
             settle();
             QCOMPARE(plot->valueAxis()->labelsFont().pixelSize(), s.axisPixels);
             QCOMPARE(static_cast<QValueAxis*>(plot->chart()->axes(Qt::Horizontal).front())
@@ -294,7 +295,7 @@ private slots:
         const HintState atDesign = window->calc().hint();
         QVERIFY(!(atDesign == away));
         hover(doll, 5, 5);
-        window->setZoom(200);
+        window->zoom().set(200);
         hover(doll, 121, 341);
         QVERIFY(window->calc().hint() == atDesign);
         release(doll, 241, 561, Qt::LeftButton); // the boots at (120, 280)
@@ -305,12 +306,12 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("settings.ini");
         window->useSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
-        window->setZoom(175);
+        window->zoom().set(175);
         window.reset();
         window = shownWindow();
-        QCOMPARE(window->zoom(), 100);
+        QCOMPARE(window->zoom().percent(), 100);
         window->useSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
-        QCOMPARE(window->zoom(), 175);
+        QCOMPARE(window->zoom().percent(), 175);
         QCOMPARE(window->size(), QSize(1288, 865));
     }
 
@@ -322,15 +323,15 @@ private slots:
         window->useSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
         pages->setCurrentWidget(control<QWidget>(*window, "TabSheet3"));
         settle();
-        window->setZoom(300);
+        window->zoom().set(300);
         settle();
-        window->setZoom(100);
+        window->zoom().set(100);
         settle();
         QCOMPARE(window->size(), QSize(736, 494));
         window.reset();
         window = shownWindow();
         window->useSettings(std::make_unique<QSettings>(file, QSettings::IniFormat));
-        QCOMPARE(window->zoom(), 100);
+        QCOMPARE(window->zoom().percent(), 100);
         QCOMPARE(window->size(), QSize(736, 494));
     }
 
@@ -338,7 +339,7 @@ private slots:
     // the totals.
     void theWindowIsNoSmallerThanItsPages() {
         for (int percent : {100, 200}) {
-            window->setZoom(percent);
+            window->zoom().set(percent);
             const QSize full = window->size();
             QHash<QString, QSet<QString>> designed;
             for (const char* name : {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"}) {
@@ -372,7 +373,7 @@ private slots:
         auto* page = control<QWidget>(*window, "TabSheet1");
         const QSet<QString> designed = overlaps(page);
         for (int percent : {125, 150, 175, 200, 250, 300}) {
-            window->setZoom(percent);
+            window->zoom().set(percent);
             settle();
             const QString at = QStringLiteral("at %1%").arg(percent);
             QVERIFY2(small->availableGeometry().contains(window->frameGeometry()), qPrintable(at));
@@ -413,7 +414,7 @@ private slots:
                                     .arg(view.height())));
         }
         QVERIFY(reached.contains(QStringLiteral("Image1"))); // far right and low at 300%
-        window->setZoom(100);
+        window->zoom().set(100);
         settle();
         QCOMPARE(window->size(), QSize(736, 494));
         QVERIFY(small->availableGeometry().contains(window->frameGeometry()));

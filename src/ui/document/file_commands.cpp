@@ -1,25 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// File > Open, File > Save and Edit > Compare with File...: the two file dialogs and the
-// character file.
+#include "ui/document/file_commands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
-#include <optional>
 #include <string>
 
 #include "storage/character_file.h"
 #include "storage/messages.h"
+#include "ui/document/recent_files.h"
+#include "ui/document/sheet_document.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
-#include "ui/main_window.h"
 
-namespace vsc {
+namespace vsc::ui {
 
 namespace {
-
-using ui::latin1;
 
 // What the open and save dialogs offer.
 constexpr std::string_view kFileFilter = "Vanthir Stat Calc (*.vth)|*.vth|All Files (*.*)|*.*";
@@ -80,15 +78,18 @@ void report(FileStatus status, const QString& path, FileRead why = FileRead::Rea
     const QString detail =
         QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(QFileInfo(path).fileName()),
                                      reading ? readProblem(why, path) : writeProblem(path));
-    ui::showFileError(latin1(kFileErrorCaption), latin1(reading ? kReadError : kWriteError), detail);
+    showFileError(latin1(kFileErrorCaption), latin1(reading ? kReadError : kWriteError), detail);
 }
 
 std::string filePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 } // namespace
 
-QFileDialog* TForm1::buildFileDialog(const char* name, int acceptMode) {
-    auto* dialog = new QFileDialog(this);
+FileCommands::FileCommands(QWidget& window, StatCalc& calc, RecentFiles& recent, SheetDocument& document)
+    : window_(window), calc_(calc), recent_(recent), document_(document) {}
+
+QFileDialog* FileCommands::buildFileDialog(const char* name, int acceptMode) {
+    auto* dialog = new QFileDialog(&window_);
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
     // Neither dialog insists that the typed name exists; reading reports a missing file.
@@ -99,92 +100,66 @@ QFileDialog* TForm1::buildFileDialog(const char* name, int acceptMode) {
     return dialog;
 }
 
-QFileDialog& TForm1::openDialog() {
-    if (!OpenDialog1)
-        OpenDialog1 = buildFileDialog("OpenDialog1", QFileDialog::AcceptOpen);
-    return *OpenDialog1;
+QFileDialog& FileCommands::openDialog() {
+    if (!openDialog_)
+        openDialog_ = buildFileDialog("OpenDialog1", QFileDialog::AcceptOpen);
+    return *openDialog_;
 }
 
-QFileDialog& TForm1::saveDialog() {
-    if (!SaveDialog1) // the save dialog asks before replacing a file
-        SaveDialog1 = buildFileDialog("SaveDialog1", QFileDialog::AcceptSave);
-    return *SaveDialog1;
+QFileDialog& FileCommands::saveDialog() {
+    if (!saveDialog_) // the save dialog asks before replacing a file
+        saveDialog_ = buildFileDialog("SaveDialog1", QFileDialog::AcceptSave);
+    return *saveDialog_;
 }
 
-QString TForm1::chooseFile(QFileDialog& dialog) {
-    if (fileChooser_)
-        return fileChooser_(dialog);
+QString FileCommands::chooseFile(QFileDialog& dialog) {
+    if (chooser_)
+        return chooser_(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
-void TForm1::Open1Click() {
-    const QString path = chooseFile(openDialog());
-    if (!path.isEmpty())
-        openFile(path);
-}
-
-void TForm1::openFile(const QString& path) {
+void FileCommands::open(const QString& path, const Step& step, const std::function<void()>& settled) {
     FileStatus status = FileStatus::Done;
     FileRead why = FileRead::Read;
-    userStep([&] { status = openCharacterFile(*calc_, filePath(path), &why); });
+    step([&] { status = openCharacterFile(calc_, filePath(path), &why); });
     if (status == FileStatus::Done) {
-        rememberFile(path);
-        becomeDocument(path);
+        recent_.remember(path);
+        document_.become(path);
     } else if (!QFileInfo::exists(path)) {
-        forgetFile(path); // a recent file that is gone leaves the list
+        recent_.forget(path); // a recent file that is gone leaves the list
     }
-    report(status, path, why);
-}
-
-void TForm1::openFileFromOutside(const QString& path) {
-    endTyping();
-    FileStatus status = FileStatus::Done;
-    FileRead why = FileRead::Read;
-    ui::guarded([&] { status = openCharacterFile(*calc_, filePath(path), &why); });
-    history_.clear();
-    if (status == FileStatus::Done) {
-        rememberFile(path);
-        becomeDocument(path);
-    } else if (!QFileInfo::exists(path)) {
-        forgetFile(path);
-    }
-    showUndoState();
+    if (settled)
+        settled();
     report(status, path, why);
 }
 
 // The file becomes the reference as opening it would make it from the start-up sheet; the sheet
-// itself is left alone. A file that cannot be read leaves the reference as it was.
-void TForm1::compareWithFile() {
+// itself is left alone.
+std::optional<SheetInputs> FileCommands::chooseSheetToCompare() {
     const QString path = chooseFile(openDialog());
     if (path.isEmpty())
-        return;
+        return std::nullopt;
     std::string bytes;
     const FileRead why = readCharacterFileBytes(filePath(path), bytes);
-    const std::optional<SheetInputs> inputs =
-        why == FileRead::Read ? decodeCharacterFile(bytes) : std::nullopt;
-    if (!inputs) {
+    std::optional<SheetInputs> inputs = why == FileRead::Read ? decodeCharacterFile(bytes) : std::nullopt;
+    if (!inputs)
         report(FileStatus::ReadFailed, path, why);
-        return;
-    }
-    comparison_.pinOpened(*inputs);
-    showReference();
+    return inputs;
 }
 
-void TForm1::Save1Click() { saveSheet(); }
-
-bool TForm1::saveSheet() {
+bool FileCommands::save() {
     const QString path = chooseFile(saveDialog());
     if (path.isEmpty())
         return false;
-    const FileStatus status = saveCharacterFile(*calc_, filePath(path));
+    const FileStatus status = saveCharacterFile(calc_, filePath(path));
     if (status == FileStatus::Done) {
-        rememberFile(path);
-        becomeDocument(path);
+        recent_.remember(path);
+        document_.become(path);
     }
     report(status, path);
     return status == FileStatus::Done;
 }
 
-} // namespace vsc
+} // namespace vsc::ui
