@@ -13,6 +13,7 @@
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
+#include "pictures/palette_bitmap.h"
 #include "pictures/png_file.h"
 #include "storage/build_code.h"
 #include "storage/messages.h"
@@ -54,6 +55,11 @@ private:
     std::vector<std::string> shown_;
 };
 
+// What a player's own picture set may hold besides the plain bitmaps the core reads itself.
+bool readOtherKinds(const unsigned char* data, size_t size, Image& into) {
+    return decodePaletteBitmap(data, size, into) || decodePng(data, size, into);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +79,7 @@ int main(int argc, char** argv) {
         invocation.pictures
             ? std::vector<std::string>{*invocation.pictures}
             : DiskPictures::defaultFolders(programFolder()); // the pictures beside an installed program
-    StatCalc calc(std::make_shared<DiskPictures>(folders, decodePng));
+    StatCalc calc(std::make_shared<DiskPictures>(folders, readOtherKinds));
     Comparison comparison;
     Messages messages;
     const ShowMessage show = [&](const std::string& message) { messages.show(message); };
