@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every folder under src/ includes only from itself and the layers below it, that no
-# layer below the views includes a Qt header, and that the page in the browser (web), a view built
-# without Qt, includes neither a Qt header nor the Qt views. Prints each offending include and exits 1.
+# layer below the views includes a Qt header, and that the views built without Qt (vanthir-sheet
+# in headless, the page in the browser in web) include neither a Qt header nor the Qt views. Prints
+# each offending include and exits 1.
 #   scripts/check-layers.sh [ROOT]   (ROOT: a checkout, by default this one)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -20,7 +21,7 @@ declare -A rank=(
 )
 lowest_view=5 # from here up a folder may use Qt
 # Views that are built without Qt, and the folders whose code brings Qt with it.
-declare -A no_qt=([web]=1)
+declare -A no_qt=([web]=1 [headless]=1)
 declare -A qt_folders=([qtbridge]=1 [ui]=1 [app]=1)
 
 # #include "folder/file.h" or #include <Header>

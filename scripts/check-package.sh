@@ -4,7 +4,8 @@
 # into a temporary folder, its vanthir-sheet is run on a sheet from another working folder and
 # must find its pictures where the package put them, drawing the very paper doll and figures that
 # the build tree's pictures give; the manual page must name every option of --help; the file type
-# must register; lintian must find no error.
+# must register; lintian must find no error. vanthir-sheet links no Qt library, and the package
+# depends on the libpng it does link.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh lintian shared-mime-info
@@ -20,6 +21,9 @@ fail() {
 }
 
 dpkg-deb -x "$deb" "$work/root"
+# vanthir-sheet writes and reads PNG files through libpng, and needs nothing of Qt's.
+dpkg-deb -f "$deb" Depends | grep -q 'libpng16-16' || fail "the package does not depend on libpng"
+if ldd "$work/root/usr/bin/vanthir-sheet" | grep -i 'libqt'; then fail "the packaged vanthir-sheet links Qt"; fi
 sheet="$work/root/usr/bin/vanthir-sheet"
 for file in usr/bin/vanthir-calc usr/share/applications/vanthir-calc.desktop \
   usr/share/icons/hicolor/128x128/apps/vanthir-calc.png usr/share/mime/packages/vanthir-stat-calc.xml \

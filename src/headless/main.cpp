@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vanthir-sheet: the calculator without a window. It runs the window's handlers in the window's
 // order, one per command-line action, and prints the sheet as text or JSON.
-#include <QCoreApplication>
-#include <QFile>
-#include <QImage>
+#include <climits>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "headless/command_line.h"
@@ -14,9 +13,11 @@
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
-#include "qtbridge/qt_pictures.h"
+#include "pictures/palette_bitmap.h"
+#include "pictures/png_file.h"
 #include "storage/build_code.h"
 #include "storage/messages.h"
+#include "storage/picture_file.h"
 #include "storage/progression_csv.h"
 
 namespace {
@@ -24,9 +25,19 @@ namespace {
 using namespace vsc;
 using namespace vsc::sheet;
 
-// Latin-1 text from the core, in the terminal's encoding.
-std::string forTerminal(const std::string& latin1) {
-    return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())).toLocal8Bit().toStdString();
+// Latin-1 text from the core, in the terminal's encoding: UTF-8, as everywhere on Linux.
+std::string forTerminal(const std::string& latin1) { return latin1ToUtf8(latin1); }
+
+// The folder this program was started from, links resolved (the system keeps the program's own
+// path ready); empty when the system does not say.
+std::string programFolder() {
+    std::string path(PATH_MAX, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || static_cast<size_t>(n) >= path.size())
+        return {};
+    path.resize(static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
 }
 
 // What the window shows in a message box goes to standard error and into the report; the run
@@ -44,11 +55,14 @@ private:
     std::vector<std::string> shown_;
 };
 
+// What a player's own picture set may hold besides the plain bitmaps the core reads itself.
+bool readOtherKinds(const unsigned char* data, size_t size, Image& into) {
+    return decodePaletteBitmap(data, size, into) || decodePng(data, size, into);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv); // the pictures beside an installed program need its path
-
     Invocation invocation;
     try {
         invocation = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -64,18 +78,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> folders =
         invocation.pictures
             ? std::vector<std::string>{*invocation.pictures}
-            : DiskPictures::defaultFolders(QFile::encodeName(app.applicationDirPath()).toStdString());
-    StatCalc calc(std::make_shared<DiskPictures>(folders, qtPictureDecoder));
+            : DiskPictures::defaultFolders(programFolder()); // the pictures beside an installed program
+    StatCalc calc(std::make_shared<DiskPictures>(folders, readOtherKinds));
     Comparison comparison;
     Messages messages;
     const ShowMessage show = [&](const std::string& message) { messages.show(message); };
     runEvent(show, [&] { calc.FormShow(); });
     runActions(invocation, calc, comparison, show);
 
-    if (invocation.paperDoll &&
-        !dollImage(calc.paperDoll()).save(QFile::decodeName(invocation.paperDoll->c_str()), "PNG"))
-        messages.show("Cannot write picture " +
-                      QFile::decodeName(invocation.paperDoll->c_str()).toLatin1().toStdString());
+    // The path is named in the message as a text typed on the command line reads.
+    if (invocation.paperDoll && !writePngFile(*invocation.paperDoll, calc.paperDoll().image()))
+        messages.show(std::string(kCannotWritePicture) + ' ' + fieldTextFromArgument(*invocation.paperDoll));
 
     std::string report;
     if (invocation.progression) {

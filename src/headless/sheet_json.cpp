@@ -7,8 +7,6 @@
 
 namespace vsc::sheet {
 
-namespace {
-
 // The core holds its texts as 8-bit characters read as Latin-1: each one is the code point of
 // the same number, one byte of UTF-8 below 0x80 and two from there on.
 std::string latin1ToUtf8(std::string_view latin1) {
@@ -25,6 +23,8 @@ std::string latin1ToUtf8(std::string_view latin1) {
     }
     return utf8;
 }
+
+namespace {
 
 // Every text of the core goes through here: the JSON library takes a std::string as UTF-8
 // already and refuses to write one that is not.

@@ -14,6 +14,8 @@ namespace vsc::sheet {
 // Objects keep their keys in the order they were added; strings are UTF-8.
 using Json = nlohmann::ordered_json;
 
+// A text the core holds (Latin-1) in UTF-8.
+std::string latin1ToUtf8(std::string_view latin1);
 // A text the core holds (Latin-1) as a JSON string (UTF-8).
 Json latin1Text(std::string_view latin1);
 

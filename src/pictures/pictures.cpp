@@ -50,9 +50,10 @@ std::string DiskPictures::resolve(std::string_view tablePath) const {
 }
 
 // Our own pictures are at most a few hundred kilobytes (the paper doll's background, 231 x 315 in
-// 24 bits, is the largest). A player's own set may come in any kind Qt reads, uncompressed and
-// larger; 64 MiB holds a picture of four thousand pixels square at 32 bits, far beyond what the
-// paper doll can show, and keeps a runaway file from taking the memory on every pass.
+// 24 bits, is the largest). A player's own set may come in another kind (the window reads any that
+// Qt reads, vanthir-sheet palette bitmaps and PNG files), uncompressed and larger; 64 MiB holds a
+// picture of four thousand pixels square at 32 bits, far beyond what the paper doll can show, and
+// keeps a runaway file from taking the memory on every pass.
 constexpr size_t kMostPictureBytes = size_t(64) << 20;
 
 // Every pass reads a dozen pictures: opening is the lookup, and the bytes land in a buffer that

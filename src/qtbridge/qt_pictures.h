@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the two Qt views share: Qt's picture reader for the kinds of picture the core does not
+// What the window takes from Qt: Qt's picture reader for the kinds of picture the core does not
 // read itself, and the paper doll as a QImage laid over the core's own pixels.
 #include <QImage>
 #include <cstddef>

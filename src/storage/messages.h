@@ -11,6 +11,8 @@ inline constexpr std::string_view kReadError = "Error reading from file";
 inline constexpr std::string_view kWriteError = "Error writing to file";
 inline constexpr std::string_view kNotABuildCode = "Not a valid build code";
 inline constexpr std::string_view kNoBuildCode = "Cannot make a build code of this sheet";
+// vanthir-sheet's --paper-doll, followed by the path it was given.
+inline constexpr std::string_view kCannotWritePicture = "Cannot write picture";
 
 // The window's captions of those boxes.
 inline constexpr std::string_view kFileErrorCaption = "File Error";

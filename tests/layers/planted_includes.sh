@@ -18,6 +18,8 @@ planted=(
   'pictures/planted.h:#include <QImage>'
   'storage/planted.cpp:#include <QtCore/QFile>'
   'headless/planted.cpp:#include "ui/main_window.h"'
+  'headless/planted.cpp:#include <QCoreApplication>'
+  'headless/planted.h:#include "qtbridge/qt_pictures.h"'
   'web/planted.cpp:#include <QString>'
   'web/planted.h:#include "qtbridge/qt_pictures.h"'
   'web/planted.cpp:#include "app/planted.h"'
