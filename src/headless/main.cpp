@@ -65,12 +65,13 @@ int main(int argc, char** argv) {
         invocation.pictures
             ? std::vector<std::string>{*invocation.pictures}
             : DiskPictures::defaultFolders(QFile::encodeName(app.applicationDirPath()).toStdString());
-    StatCalc calc(std::make_shared<DiskPictures>(folders, qtPictureDecoder));
-    Comparison comparison;
     Messages messages;
-    const ShowMessage show = [&](const std::string& message) { messages.show(message); };
-    runEvent(show, [&] { calc.FormShow(); });
-    runActions(invocation, calc, comparison, show);
+    Session session(std::make_shared<DiskPictures>(folders, qtPictureDecoder),
+                    showingMessages([&](const std::string& message) { messages.show(message); }));
+    StatCalc& calc = session.calc();
+    const Comparison& comparison = session.comparison();
+    session.run([&] { calc.FormShow(); });
+    runActions(invocation, session);
 
     if (invocation.paperDoll &&
         !dollImage(calc.paperDoll()).save(QFile::decodeName(invocation.paperDoll->c_str()), "PNG"))
