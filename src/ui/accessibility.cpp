@@ -118,7 +118,7 @@ void TForm1::nameChartControls() {
     // A monster's bar is read out by the monster's name; the skill buttons by their own texts.
     for (QProgressBar* bar : bars_) {
         const std::string_view monster =
-            calc_->chart().bars[static_cast<size_t>(bar->property("barNumber").toInt() - 1)].monster;
+            calc().chart().bars[static_cast<size_t>(bar->property("barNumber").toInt() - 1)].monster;
         bar->setAccessibleName(ui::latin1(monster));
     }
 }

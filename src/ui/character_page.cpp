@@ -29,6 +29,7 @@
 #include "ui/reference_panel.h"
 #include "ui/reset_picture.h"
 #include "ui/status_panels.h"
+#include "ui/undo_actions.h"
 
 namespace vsc {
 
@@ -138,7 +139,7 @@ void TForm1::buildCharacterPage(QWidget* page) {
         button->setObjectName(latin1(c.name));
         button->setGeometry(QRect(kButtonPlaces[c.number - 1], QSize(25, 25)));
         connect(button, &QPushButton::clicked, this,
-                [this, &c] { userStep([this, &c] { click(*calc_, c); }); });
+                [this, &c] { session_.step([this, &c] { click(calc(), c); }); });
     }
 
     for (int p = 0; p < 3; ++p) {
@@ -162,7 +163,7 @@ void TForm1::buildCharacterPage(QWidget* page) {
         boosters_[static_cast<size_t>(b)] = box;
     }
 
-    Image1 = new ui::PaperDollView(&calc_->paperDoll(), page);
+    Image1 = new ui::PaperDollView(&calc().paperDoll(), page);
     Image1->setObjectName(latin1(kPaperDollName));
     Image1->move(320, 8);
 
@@ -186,12 +187,18 @@ ui::ReferencePanel& TForm1::referencePanel() {
 }
 
 void TForm1::wireCharacterPage() {
+    // The user changed a field's text: one change into the calculator, part of the field's typing
+    // step.
+    const auto typed = [this](FieldId id, const QString& text) {
+        ++changesSent_;
+        session_.type(id, text.toLatin1().toStdString());
+    };
     connect(ComboBox1, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { sendText(FieldId::Character, text); });
+            [typed](const QString& text) { typed(FieldId::Character, text); });
     for (const EditAt& e : kEdits) {
         QLineEdit* edit = edits_[index(e.field)];
         connect(edit, &QLineEdit::textChanged, this,
-                [this, id = e.field](const QString& text) { sendText(id, text); });
+                [typed, id = e.field](const QString& text) { typed(id, text); });
         edit->installEventFilter(this);
     }
     ComboBox1->installEventFilter(this);
@@ -200,24 +207,25 @@ void TForm1::wireCharacterPage() {
         QLineEdit* edit = edits_[index(b.field)];
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBaseField(edit); });
     }
-    connect(Image2, &QAbstractButton::clicked, this, [this] { userStep([this] { calc_->Image2Click(); }); });
+    connect(Image2, &QAbstractButton::clicked, this,
+            [this] { session_.step([this] { calc().Image2Click(); }); });
     for (int n = 1; n <= 12; ++n)
         connect(ringButtons_[static_cast<size_t>(n - 1)], &QRadioButton::clicked, this, [this, n] {
-            userStep([this, n] { calc_->clickRingButton(n); });
+            session_.step([this, n] { calc().clickRingButton(n); });
             showRingChoices(); // the calculator's choice stands, whatever the widget did
         });
     for (int n = 1; n <= 4; ++n)
         connect(boosters_[static_cast<size_t>(n - 1)], &QCheckBox::clicked, this, [this, n] {
-            userStep([this, n] { calc_->clickBooster(n); });
+            session_.step([this, n] { calc().clickBooster(n); });
             showBoosters();
         });
     connect(Image1, &ui::PaperDollView::mouseMoved, this, [this](int x, int y) {
         dollPosition_ = positionAt(x, y);
-        ui::guarded([this, x, y] { calc_->Image1MouseMove(x, y); });
+        ui::guarded([this, x, y] { calc().Image1MouseMove(x, y); });
         showDollTip(); // the hint may stand while the position under it changes
     });
     connect(Image1, &ui::PaperDollView::mouseReleased, this, [this](Qt::MouseButton b, int x, int y) {
-        userStep([this, b, x, y] { calc_->Image1MouseUp(coreButton(b), x, y); });
+        session_.step([this, b, x, y] { calc().Image1MouseUp(coreButton(b), x, y); });
     });
 }
 
@@ -226,17 +234,12 @@ void TForm1::leaveBaseField(QObject* edit) {
     for (const FieldExit& b : kFieldExits) {
         if (edits_[index(b.field)] != edit)
             continue;
-        if (typingField_ == b.field) {
-            ui::guarded([this, h = b.handler] { ((*calc_).*h)(); });
-            endTyping();
-        } else {
-            userStep([this, h = b.handler] { ((*calc_).*h)(); });
-        }
+        session_.leave(b.field, [this, h = b.handler] { (calc().*h)(); });
     }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (undoKeyInField(watched, event))
+    if (ui::undoKeyInField(watched, event))
         return true;
     if (pointButtonEvent(watched, event))
         return ui::showReadableTip(watched, event) || QMainWindow::eventFilter(watched, event);
@@ -250,7 +253,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseMove) {
         const QVariant bar = watched->property("barNumber");
         if (bar.isValid())
-            ui::guarded([this, n = bar.toInt()] { calc_->ProgressBar1MouseMove(n); });
+            ui::guarded([this, n = bar.toInt()] { calc().ProgressBar1MouseMove(n); });
     }
     if (chartBarKey(watched, event))
         return true;
@@ -260,20 +263,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::showBonusPointsColour() {
     QLineEdit* edit = edits_[index(FieldId::BonusPointsLeft)];
     QPalette palette = QApplication::palette(edit);
-    if (calc_->bonusPointsRed())
+    if (calc().bonusPointsRed())
         palette.setColor(QPalette::Base, QColor(255, 0, 0));
     edit->setPalette(palette);
 }
 
 void TForm1::showRingPanels() {
     for (int p = 1; p <= 3; ++p)
-        ringPanels_[static_cast<size_t>(p - 1)]->setEnabled(calc_->ringPanelEnabled(p));
+        ringPanels_[static_cast<size_t>(p - 1)]->setEnabled(calc().ringPanelEnabled(p));
 }
 
 void TForm1::showRingChoices() {
     for (int n = 1; n <= 12; ++n) {
         const int ring = (n - 1) / 4 + 1;
-        const bool checked = calc_->ringStat(ring) == (n - 1) % 4 + 1;
+        const bool checked = calc().ringStat(ring) == (n - 1) % 4 + 1;
         QRadioButton* radio = ringButtons_[static_cast<size_t>(n - 1)];
         if (checked)
             radio->setChecked(true);
@@ -284,12 +287,12 @@ void TForm1::showBoosters() {
     for (int n = 1; n <= 4; ++n) {
         QCheckBox* box = boosters_[static_cast<size_t>(n - 1)];
         const QSignalBlocker block(box);
-        box->setChecked(calc_->booster(n));
+        box->setChecked(calc().booster(n));
     }
 }
 
 void TForm1::showHint() {
-    const HintState& hint = calc_->hint();
+    const HintState& hint = calc().hint();
     for (int i = 0; i < 7; ++i)
         StatusBar1->setPanelText(i, latin1(hint.panels[static_cast<size_t>(i)]));
     // The first panel is the preview's while a "+" or "-" is under the pointer or the keyboard.
@@ -304,12 +307,12 @@ void TForm1::showHint() {
 }
 
 void TForm1::showDollTip() {
-    const HintState& hint = calc_->hint();
+    const HintState& hint = calc().hint();
     QString tip = hint.showHint ? latin1(hint.text) : QString();
-    const auto& reference = comparison_.reference();
+    const auto& reference = comparison().reference();
     if (hint.showHint && reference && dollPosition_) {
         const std::string& theirs = reference->worn[index(*dollPosition_)].Name;
-        if (theirs != itemAt(*calc_, *dollPosition_).Name) {
+        if (theirs != itemAt(calc(), *dollPosition_).Name) {
             if (!tip.isEmpty())
                 tip += QLatin1Char('\n');
             tip += QStringLiteral("Reference: ") +

@@ -55,7 +55,7 @@ void TForm1::buildChartPage(QWidget* page) {
         skillButtons_[static_cast<size_t>(i)] = radio;
     }
 
-    const auto& bars = calc_->chart().bars;
+    const auto& bars = calc().chart().bars;
     for (size_t i = 0; i < kMonsterCount; ++i) {
         const BarPlace at = barPlace(i);
         const std::string_view monster = bars[i].monster;
@@ -101,7 +101,7 @@ void TForm1::wireChartPage() {
         if (PageControl1->widget(page) != TabSheet2)
             return;
         ensureChartPage();
-        ui::guarded([this] { calc_->TabSheet2Enter(); });
+        ui::guarded([this] { calc().TabSheet2Enter(); });
     });
 }
 
@@ -111,7 +111,7 @@ void TForm1::ensureChartPage() {
     buildChartPage(TabSheet2);
     for (int i = 0; i < kSkillButtonCount; ++i)
         connect(skillButtons_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
-            userStep([this, i] { calc_->clickSkillButton(kFirstSkillButton + i); });
+            session_.step([this, i] { calc().clickSkillButton(kFirstSkillButton + i); });
             showChart();
         });
     for (QProgressBar* bar : bars_)
@@ -129,7 +129,7 @@ void TForm1::ensureChartPage() {
 void TForm1::showChart() {
     if (!StatusBar2)
         return; // shown as the page is built
-    const HitChartState& chart = calc_->chart();
+    const HitChartState& chart = calc().chart();
     for (size_t i = 0; i < skillButtons_.size(); ++i) {
         QRadioButton* radio = skillButtons_[i];
         radio->setText(QString::fromLatin1(chart.captions[i]));
@@ -161,7 +161,7 @@ bool TForm1::chartBarKey(QObject* watched, QEvent* event) {
     const int n = number.toInt();
     auto* bar = static_cast<QProgressBar*>(watched);
     if (type == QEvent::FocusIn) {
-        ui::guarded([this, n] { calc_->ProgressBar1MouseMove(n); });
+        ui::guarded([this, n] { calc().ProgressBar1MouseMove(n); });
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && !bar->toolTip().isEmpty())
             QToolTip::showText(bar->mapToGlobal(QPoint(0, bar->height())), bar->toolTip(), bar);
         return false;

@@ -19,11 +19,11 @@ QString documentName(const QString& path) {
 }
 } // namespace
 
-bool TForm1::isModified() const { return !savedInputs_ || calc_->inputs() != *savedInputs_; }
+bool TForm1::isModified() const { return !savedInputs_ || calc().inputs() != *savedInputs_; }
 
 void TForm1::becomeDocument(const QString& path) {
     documentPath_ = path;
-    savedInputs_ = calc_->inputs();
+    savedInputs_ = calc().inputs();
     showDocumentState();
 }
 
@@ -41,7 +41,7 @@ void TForm1::showDocumentState() {
 }
 
 bool TForm1::mayClose() {
-    endTyping();
+    session_.endTyping();
     if (!isModified())
         return true;
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ui::kProgramTitle),

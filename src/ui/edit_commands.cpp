@@ -3,7 +3,9 @@
 // compared with (pinned from the sheet itself, from a character file or from a build code).
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -17,6 +19,7 @@
 #include "ui/latin1.h"
 #include "ui/main_window.h"
 #include "ui/reference_panel.h"
+#include "ui/undo_actions.h"
 
 namespace vsc {
 
@@ -62,7 +65,9 @@ void TForm1::buildEditMenu() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     // "Edit1" and the next numbers name the sheet's fields.
     edit->setObjectName(QStringLiteral("EditMenu1"));
-    buildUndoItems(edit);
+    undoActions_ = std::make_unique<ui::UndoActions>(session_, edit, this, [this](FieldId id) -> QWidget* {
+        return id == FieldId::Character ? static_cast<QWidget*>(ComboBox1) : edits_[index(id)];
+    });
     const auto item = [this, edit](const char* name, const char* text, void (TForm1::*handler)()) {
         QAction* action = edit->addAction(QString::fromLatin1(text));
         action->setObjectName(QString::fromLatin1(name));
@@ -84,7 +89,7 @@ void TForm1::buildEditMenu() {
 }
 
 void TForm1::copyBuildCode() {
-    const std::optional<std::string> code = encodeBuildCode(calc_->build());
+    const std::optional<std::string> code = encodeBuildCode(calc().build());
     if (!code) {
         reportBuildCodeError(kNoBuildCode, QStringLiteral("A text of the sheet holds a line break."));
         return;
@@ -99,11 +104,11 @@ void TForm1::pasteBuildCode() {
         reportBuildCodeError(kNotABuildCode, whyNoBuildCode());
         return;
     }
-    userStep([this, &build] { calc_->applyBuild(*build); });
+    session_.step([this, &build] { calc().applyBuild(*build); });
 }
 
 void TForm1::pinReference() {
-    comparison_.pin(*calc_);
+    session_.pin();
     showReference();
 }
 
@@ -113,18 +118,18 @@ void TForm1::compareWithBuildCode() {
         reportBuildCodeError(kNotABuildCode, whyNoBuildCode());
         return;
     }
-    comparison_.pinPasted(*build);
+    session_.pinPasted(*build);
     showReference();
 }
 
 void TForm1::clearReference() {
-    comparison_.clear();
+    session_.clearReference();
     showReference();
 }
 
 void TForm1::showReference() {
-    clearReferenceAction_->setEnabled(comparison_.reference().has_value());
-    referencePanel().showComparison(comparison_, *calc_);
+    clearReferenceAction_->setEnabled(comparison().reference().has_value());
+    referencePanel().showComparison(comparison(), calc());
     showDollTip();
     previewAgainSoon();
 }

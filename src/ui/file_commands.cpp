@@ -128,7 +128,7 @@ void TForm1::Open1Click() {
 void TForm1::openFile(const QString& path) {
     FileStatus status = FileStatus::Done;
     FileRead why = FileRead::Read;
-    userStep([&] { status = openCharacterFile(*calc_, filePath(path), &why); });
+    session_.step([&] { status = openCharacterFile(calc(), filePath(path), &why); });
     if (status == FileStatus::Done) {
         rememberFile(path);
         becomeDocument(path);
@@ -139,18 +139,15 @@ void TForm1::openFile(const QString& path) {
 }
 
 void TForm1::openFileFromOutside(const QString& path) {
-    endTyping();
     FileStatus status = FileStatus::Done;
     FileRead why = FileRead::Read;
-    ui::guarded([&] { status = openCharacterFile(*calc_, filePath(path), &why); });
-    history_.clear();
+    session_.startWith([&] { status = openCharacterFile(calc(), filePath(path), &why); });
     if (status == FileStatus::Done) {
         rememberFile(path);
         becomeDocument(path);
     } else if (!QFileInfo::exists(path)) {
         forgetFile(path);
     }
-    showUndoState();
     report(status, path, why);
 }
 
@@ -168,7 +165,7 @@ void TForm1::compareWithFile() {
         report(FileStatus::ReadFailed, path, why);
         return;
     }
-    comparison_.pinOpened(*inputs);
+    session_.pinOpened(*inputs);
     showReference();
 }
 
@@ -178,7 +175,7 @@ bool TForm1::saveSheet() {
     const QString path = chooseFile(saveDialog());
     if (path.isEmpty())
         return false;
-    const FileStatus status = saveCharacterFile(*calc_, filePath(path));
+    const FileStatus status = saveCharacterFile(calc(), filePath(path));
     if (status == FileStatus::Done) {
         rememberFile(path);
         becomeDocument(path);

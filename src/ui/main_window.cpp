@@ -25,6 +25,7 @@
 #include "ui/planner_page.h"
 #include "ui/progression_page.h"
 #include "ui/reference_panel.h"
+#include "ui/undo_actions.h"
 
 namespace vsc {
 
@@ -38,13 +39,21 @@ std::shared_ptr<const PictureSource> filesOnDisk() {
 } // namespace
 
 TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
-    : QMainWindow(parent), calc_(std::make_unique<StatCalc>(pictures ? std::move(pictures) : filesOnDisk())) {
-    calc_->setDrawingLog(false); // the window never lists the drawings
+    : QMainWindow(parent), session_(pictures ? std::move(pictures) : filesOnDisk(),
+                                    [](const std::function<void()>& handler) { ui::guarded(handler); }) {
+    calc().setDrawingLog(false); // the window never lists the drawings
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ui::kProgramTitle));
     setFont(ui::formFont());
 
     buildMainMenu();
+    // The title and the Edit menu's Undo and Redo follow each event of the session.
+    session_.whenChanged([this] {
+        if (savedInputs_)
+            showDocumentState();
+        if (undoActions_)
+            undoActions_->showState();
+    });
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TabSheet1 = new QWidget;
@@ -92,7 +101,7 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     fitWindow(false);
     setAcceptDrops(true);
 
-    calc_->setObserver(this);
+    calc().setObserver(this);
     showAll();
     becomeDocument(QString());
 }
@@ -103,7 +112,7 @@ TForm1::~TForm1() {
     disconnect(qApp, nullptr, this, nullptr);
     if (followedHandle_) // the window's handle goes with the widgets, leaving its screen
         disconnect(followedHandle_, nullptr, this, nullptr);
-    calc_->setObserver(nullptr);
+    calc().setObserver(nullptr);
     ui::guarded([this] { saveWindowPlace(); });
 }
 
@@ -176,16 +185,16 @@ void TForm1::showEvent(QShowEvent* event) {
         }
     }
     if (!event->spontaneous())
-        ui::guarded([this] { calc_->FormShow(); });
+        ui::guarded([this] { calc().FormShow(); });
 }
 
 // --- Repainting what the calculator holds ---
 
 void TForm1::fieldChanged(FieldId id) {
     showField(id);
-    if (comparison_.reference() &&
+    if (comparison().reference() &&
         std::find(kComparedFields.begin(), kComparedFields.end(), id) != kComparedFields.end())
-        referencePanel().showComparison(comparison_, *calc_);
+        referencePanel().showComparison(comparison(), calc());
     if (progressionPage_)
         progressionPage_->sheetChanged();
     if (plannerPage_)
@@ -227,7 +236,7 @@ void TForm1::showAll() {
 
 // The calculator's write shows in the widget without coming back as the user's change.
 void TForm1::showField(FieldId id) {
-    const std::string& held = calc_->text(id);
+    const std::string& held = calc().text(id);
     const QString text = QString::fromLatin1(held);
     if (id == FieldId::Character) {
         const QSignalBlocker block(ComboBox1);

@@ -23,7 +23,7 @@ void TForm1::buildPopupMenus() {
             QAction* item = menu->addAction(latin1(entry.items[static_cast<size_t>(tag)]));
             item->setData(tag);
             connect(item, &QAction::triggered, this,
-                    [this, h = entry.handler, tag] { userStep([this, h, tag] { ((*calc_).*h)(tag); }); });
+                    [this, h = entry.handler, tag] { session_.step([this, h, tag] { (calc().*h)(tag); }); });
         }
         menu->setDefaultAction(menu->actions().constFirst());
         popups_[m] = menu;
@@ -43,14 +43,14 @@ QMenu* TForm1::popupMenu(const std::string& name) const {
 // The weapon menu takes the calculator's current items; the old ones are discarded.
 void TForm1::rebuildWeaponMenu() {
     QMenu* menu = popups_[kWeaponMenu];
-    const std::vector<MenuItem>& items = calc_->hint().weaponMenu;
+    const std::vector<MenuItem>& items = calc().hint().weaponMenu;
     const bool designed = menu->actions().isEmpty(); // the one item the window opens with
     menu->clear();
     for (const MenuItem& i : items) {
         QAction* item = menu->addAction(QString::fromLatin1(i.caption));
         item->setData(i.tag);
         connect(item, &QAction::triggered, this,
-                [this, tag = i.tag] { userStep([this, tag] { calc_->WeaponsClick(tag); }); });
+                [this, tag = i.tag] { session_.step([this, tag] { calc().WeaponsClick(tag); }); });
     }
     if (designed && !menu->actions().isEmpty())
         menu->setDefaultAction(menu->actions().constFirst());

@@ -656,10 +656,10 @@ ui::PlannerPage* TForm1::plannerPage() {
     if (plannerPage_)
         return plannerPage_;
     plannerPage_ = new ui::PlannerPage(
-        *calc_,
+        calc(),
         [this](const PlanCandidate& candidate, bool typeLevel) {
             ++changesSent_;
-            userStep([this, &candidate, typeLevel] { applyCandidate(*calc_, candidate, typeLevel); });
+            session_.step([this, &candidate, typeLevel] { applyCandidate(calc(), candidate, typeLevel); });
         },
         TabSheet4);
     auto* layout = new QVBoxLayout(TabSheet4);
@@ -689,7 +689,7 @@ void TForm1::offerPlansOnChart() {
 }
 
 void TForm1::planOneHit(size_t monster) {
-    const HitChartState& chart = calc_->chart();
+    const HitChartState& chart = calc().chart();
     const std::string& skill = chart.captions[size_t(std::clamp(chart.checked - kFirstSkillButton, 0, 3))];
     PageControl1->setCurrentWidget(TabSheet4);
     ui::PlannerPage* page = plannerPage();

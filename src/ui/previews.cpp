@@ -100,7 +100,7 @@ bool TForm1::pointButtonEvent(QObject* watched, QEvent* event) {
         if (hoveredButton_ == button) {
             hoveredButton_ = nullptr;
             // The panel goes back to what the paper doll's hint put there.
-            StatusBar1->setPanelText(0, latin1(calc_->hint().panels[0]));
+            StatusBar1->setPanelText(0, latin1(calc().hint().panels[0]));
         }
         return true;
     default: return false;
@@ -111,7 +111,7 @@ void TForm1::showButtonPreview(QWidget* button) {
     const ClickControl& control = clickControl(ControlKind::Button, button->property(kPointButton).toInt());
     ui::guarded([&] {
         const Preview p = preview(
-            *calc_, [&control](StatCalc& copy) { click(copy, control); }, comparison_);
+            calc(), [&control](StatCalc& copy) { click(copy, control); }, comparison());
         const QString text = latin1(describePreview(p, false));
         button->setToolTip(ui::plainTip(text));
         StatusBar1->setPanelText(0, text);
@@ -138,7 +138,7 @@ void TForm1::previewMenu(size_t m) {
     for (QAction* item : popups_[m]->actions()) {
         const int32_t tag = item->data().toInt();
         const Preview p = preview(
-            *calc_, [h = entry.handler, tag](StatCalc& copy) { (copy.*h)(tag); }, comparison_,
+            calc(), [h = entry.handler, tag](StatCalc& copy) { (copy.*h)(tag); }, comparison(),
             entry.position);
         const QString text = latin1(describePreview(p, true));
         item->setToolTip(ui::plainTip(text));

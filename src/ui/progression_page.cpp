@@ -235,13 +235,13 @@ void TForm1::wireProgressionPage() {
             return;
         ui::guarded([this] {
             progressionPage_ = new ui::ProgressionPage(
-                *calc_, [this](QFileDialog& dialog) { return chooseFile(dialog); }, TabSheet3);
+                calc(), [this](QFileDialog& dialog) { return chooseFile(dialog); }, TabSheet3);
             auto* layout = new QVBoxLayout(TabSheet3);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->addWidget(progressionPage_);
             connect(progressionPage_, &ui::ProgressionPage::levelChosen, this, [this](int level) {
                 ++changesSent_;
-                userStep([this, level] { calc_->typeText(FieldId::Level, std::to_string(level)); });
+                session_.step([this, level] { calc().typeText(FieldId::Level, std::to_string(level)); });
             });
             progressionPage_->show();
             applyZoom();
