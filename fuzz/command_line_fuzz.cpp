@@ -156,11 +156,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
-    static fuzz::StartUpSheets sheets;
+    static std::vector<std::string> shown;
+    static fuzz::StartUpSheets sheets(
+        sheet::showingMessages([](const std::string& m) { shown.push_back(m); }));
     StatCalc& calc = sheets.next();
-    Comparison comparison;
-    std::vector<std::string> shown;
-    sheet::runActions(invocation, calc, comparison, [&](const std::string& m) { shown.push_back(m); });
+    shown.clear();
+    const Comparison& comparison = sheets.session().comparison();
+    sheet::runActions(invocation, sheets.session());
 
     // The report, as vanthir-sheet makes it for these options.
     if (invocation.progression) {

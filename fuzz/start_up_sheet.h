@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The shown start-up sheet for every input, on one calculator kept from input to input, with the
-// pictures held in memory.
+// The shown start-up sheet for every input, on one session's calculator kept from input to input,
+// with the pictures held in memory; the session's history and reference start afresh each time.
 //
 // Putting a kept sheet back shares its paper doll's picture, so the first pass after it would
 // copy the 231 x 315 picture into a new one. Under AddressSanitizer a picture that size is a
@@ -12,40 +12,49 @@
 // (nothing at level 1 follows the totals of the pass before), which the first input checks.
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
-#include "engine/stat_calc.h"
+#include "engine/session.h"
 #include "support/picture_copy.h"
 
 namespace vsc::fuzz {
 
 class StartUpSheets {
 public:
-    StartUpSheets() : calc_(test::picturesInMemory()) {
-        calc_.FormShow();
-        shown_ = calc_.snapshot();
+    // `run`: how the session runs its handlers (by default what they throw goes on to the caller).
+    explicit StartUpSheets(Session::Runner run = {}) : session_(test::picturesInMemory(), std::move(run)) {
+        StatCalc& calc = session_.calc();
+        calc.FormShow();
+        shown_ = calc.snapshot();
     }
 
     // The calculator, holding the sheet as the window shows it at start-up.
     StatCalc& next() {
-        SheetState start = shown_;
-        start.doll = calc_.snapshot().doll;
-        calc_.restore(start);
-        start = {};
-        calc_.Recalculate();
+        StatCalc& calc = session_.calc();
+        session_.startWith([&] {
+            SheetState start = shown_;
+            start.doll = calc.snapshot().doll;
+            calc.restore(start);
+            start = {};
+            calc.Recalculate();
+        });
+        session_.clearReference();
         if (!checked_) {
             checked_ = true;
-            if (!(calc_.state() == shown_)) {
+            if (!(calc.state() == shown_)) {
                 std::fputs("the start-up sheet drawn again is not the start-up sheet\n", stderr);
                 std::abort();
             }
         }
-        return calc_;
+        return calc;
     }
 
+    // The session that holds the calculator, as next() left it.
+    Session& session() { return session_; }
     const SheetState& shown() const { return shown_; }
 
 private:
-    StatCalc calc_;
+    Session session_;
     SheetState shown_;
     bool checked_ = false;
 };

@@ -79,12 +79,13 @@ int main(int argc, char** argv) {
         invocation.pictures
             ? std::vector<std::string>{*invocation.pictures}
             : DiskPictures::defaultFolders(programFolder()); // the pictures beside an installed program
-    StatCalc calc(std::make_shared<DiskPictures>(folders, readOtherKinds));
-    Comparison comparison;
     Messages messages;
-    const ShowMessage show = [&](const std::string& message) { messages.show(message); };
-    runEvent(show, [&] { calc.FormShow(); });
-    runActions(invocation, calc, comparison, show);
+    Session session(std::make_shared<DiskPictures>(folders, readOtherKinds),
+                    showingMessages([&](const std::string& message) { messages.show(message); }));
+    StatCalc& calc = session.calc();
+    const Comparison& comparison = session.comparison();
+    session.run([&] { calc.FormShow(); });
+    runActions(invocation, session);
 
     // The path is named in the message as a text typed on the command line reads.
     if (invocation.paperDoll && !writePngFile(*invocation.paperDoll, calc.paperDoll().image()))

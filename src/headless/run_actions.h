@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Running a command line's events on the calculator: the file first, then each action in order,
-// with the undo history, as the window runs its events.
+// Running a command line's events on a session: the file first, then each action in order, as the
+// window runs its events.
 #include <exception>
 #include <functional>
 #include <string>
 
-#include "engine/comparison.h"
-#include "engine/stat_calc.h"
-#include "engine/undo_history.h"
+#include "engine/session.h"
 #include "headless/command_line.h"
 
 namespace vsc::sheet {
@@ -27,12 +25,13 @@ template <typename Event> void runEvent(const ShowMessage& show, Event&& event) 
     }
 }
 
-// Opens the invocation's file and runs its actions on a shown sheet. Writes only what an action
-// itself writes (--save).
-void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison,
-                const ShowMessage& show);
-// The same on a sheet that lives on from one run to the next (the page's), with its undo history.
-void runActions(const Invocation& invocation, StatCalc& calc, Comparison& comparison, UndoHistory& history,
-                const ShowMessage& show);
+// A session's way of running its handlers: each as runEvent runs it.
+inline Session::Runner showingMessages(ShowMessage show) {
+    return [show = std::move(show)](const std::function<void()>& handler) { runEvent(show, handler); };
+}
+
+// Opens the invocation's file, as the start of the history, and runs its actions on the session's
+// shown sheet. Writes only what an action itself writes (--save).
+void runActions(const Invocation& invocation, Session& session);
 
 } // namespace vsc::sheet

@@ -35,6 +35,7 @@
 #include "ui/progression_tab.h"
 #include "ui/reference_panel.h"
 #include "ui/reset_picture.h"
+#include "ui/undo_actions.h"
 #include "ui/zoom/window_place.h"
 #include "ui/zoom/window_zoom.h"
 
@@ -58,8 +59,16 @@ QString droppedFile(const QMimeData* data) {
 } // namespace
 
 TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
-    : QMainWindow(parent), calc_(std::make_unique<StatCalc>(pictures ? std::move(pictures) : filesOnDisk())) {
-    calc_->setDrawingLog(false); // the window never lists the drawings
+    : QMainWindow(parent), session_(pictures ? std::move(pictures) : filesOnDisk(),
+                                    [](const std::function<void()>& handler) { ui::guarded(handler); }) {
+    calc().setDrawingLog(false); // the window never lists the drawings
+    // The title and the Edit menu's Undo and Redo follow each event of the session.
+    session_.whenChanged([this] {
+        if (document_)
+            document_->showState();
+        if (undoActions_)
+            undoActions_->showState();
+    });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ui::kProgramTitle));
     setFont(ui::formFont());
@@ -102,17 +111,17 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     place_ = std::make_unique<ui::WindowPlace>(*this, *PageControl1);
     setAcceptDrops(true);
 
-    calc_->setObserver(this);
+    calc().setObserver(this);
     showAll();
-    document_ = std::make_unique<ui::SheetDocument>(*this, *calc_, [this] { return files_->save(); });
-    files_ = std::make_unique<ui::FileCommands>(*this, *calc_, *recentFiles_, *document_);
+    document_ = std::make_unique<ui::SheetDocument>(*this, calc(), [this] { return files_->save(); });
+    files_ = std::make_unique<ui::FileCommands>(*this, calc(), *recentFiles_, *document_);
 }
 
 TForm1::~TForm1() {
     // Past this point Qt deletes the widgets, and the field with the focus tells the application
     // that it lost it: that must not reach this window, half gone by then.
     disconnect(qApp, nullptr, this, nullptr);
-    calc_->setObserver(nullptr);
+    calc().setObserver(nullptr);
     ui::guarded([this] { place_->save(); });
 }
 
@@ -125,12 +134,16 @@ void TForm1::useSettings(std::unique_ptr<QSettings> settings) {
 }
 
 void TForm1::buildPages() {
-    const ui::UserStep step = [this](const std::function<void()>& handler) { userStep(handler); };
+    const ui::UserStep step = [this](const std::function<void()>& handler) { session_.step(handler); };
     characterPage_ = std::make_unique<ui::CharacterPage>(
         *TabSheet1, calc(), comparison(),
         ui::CharacterPage::Hooks{
             .step = step,
-            .type = [this](FieldId id, const QString& text) { sendText(id, text); },
+            .type =
+                [this](FieldId id, const QString& text) {
+                    ++changesSent_;
+                    session_.type(id, text.toLatin1().toStdString());
+                },
             .leave = [this](const FieldExit& exit) { leaveBaseField(exit); },
             .menu =
                 [this](std::string_view name) { return popupMenus_ ? popupMenus_->named(name) : nullptr; },
@@ -159,33 +172,28 @@ QMenu* TForm1::popupMenu(const std::string& name) const { return popupMenus_->na
 QWidget* TForm1::hoveredPointButton() const { return previews_->hovered(); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (undoKeyInField(watched, event))
+    if (ui::undoKeyInField(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::leaveBaseField(const FieldExit& exit) {
-    if (typingField_ == exit.field) {
-        ui::guarded([this, h = exit.handler] { (calc().*h)(); });
-        endTyping();
-    } else {
-        userStep([this, h = exit.handler] { (calc().*h)(); });
-    }
+    session_.leave(exit.field, [this, h = exit.handler] { (calc().*h)(); });
 }
 
 void TForm1::wireWorkerTabs() {
     progressionTab_ = new ui::ProgressionTab(
-        PageControl1, TabSheet3, *calc_, [this](QFileDialog& dialog) { return chooseFile(dialog); },
+        PageControl1, TabSheet3, calc(), [this](QFileDialog& dialog) { return chooseFile(dialog); },
         [this](int level) {
             ++changesSent_;
-            userStep([this, level] { calc_->typeText(FieldId::Level, std::to_string(level)); });
+            session_.step([this, level] { calc().typeText(FieldId::Level, std::to_string(level)); });
         },
         [this] { applyZoom(); }, this);
     plannerTab_ = new ui::PlannerTab(
-        PageControl1, TabSheet4, *calc_,
+        PageControl1, TabSheet4, calc(),
         [this](const PlanCandidate& candidate, bool typeLevel) {
             ++changesSent_;
-            userStep([this, &candidate, typeLevel] { applyCandidate(*calc_, candidate, typeLevel); });
+            session_.step([this, &candidate, typeLevel] { applyCandidate(calc(), candidate, typeLevel); });
         },
         [this] { applyZoom(); }, this);
 }
@@ -254,7 +262,8 @@ void TForm1::buildEditMenu() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     // "Edit1" and the next numbers name the sheet's fields.
     edit->setObjectName(QStringLiteral("EditMenu1"));
-    buildUndoItems(edit);
+    undoActions_ = std::make_unique<ui::UndoActions>(
+        session_, edit, this, [this](FieldId id) { return characterPage_->fieldControl(id); });
     const auto item = [this, edit](const char* name, const char* text, void (TForm1::*handler)()) {
         QAction* action = edit->addAction(QString::fromLatin1(text));
         action->setObjectName(QString::fromLatin1(name));
@@ -284,17 +293,12 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::openFile(const QString& path) {
-    files_->open(path, [this](const std::function<void()>& read) { userStep(read); });
+    files_->open(path, [this](const std::function<void()>& read) { session_.step(read); });
 }
 
 void TForm1::openFileFromOutside(const QString& path) {
-    endTyping();
-    files_->open(
-        path, [](const std::function<void()>& read) { ui::guarded(read); },
-        [this] {
-            history_.clear(); // the file starts the history: nothing to undo before it
-            showUndoState();
-        });
+    // The file starts the history: nothing to undo before it.
+    files_->open(path, [this](const std::function<void()>& read) { session_.startWith(read); });
 }
 
 void TForm1::Save1Click() { files_->save(); }
@@ -304,42 +308,42 @@ QString TForm1::chooseFile(QFileDialog& dialog) { return files_->chooseFile(dial
 
 void TForm1::Exit1Click() { close(); }
 
-void TForm1::copyBuildCode() { ui::copyBuildCode(calc_->build()); }
+void TForm1::copyBuildCode() { ui::copyBuildCode(calc().build()); }
 
 // All or nothing: a text that is not a code changes nothing; a code goes in as one event.
 void TForm1::pasteBuildCode() {
     if (const std::optional<SheetBuild> build = ui::pastedBuild())
-        userStep([this, &build] { calc_->applyBuild(*build); });
+        session_.step([this, &build] { calc().applyBuild(*build); });
 }
 
 void TForm1::pinReference() {
-    comparison_.pin(*calc_);
+    session_.pin();
     showReference();
 }
 
 // A file that cannot be read leaves the reference as it was.
 void TForm1::compareWithFile() {
     if (const std::optional<SheetInputs> inputs = files_->chooseSheetToCompare()) {
-        comparison_.pinOpened(*inputs);
+        session_.pinOpened(*inputs);
         showReference();
     }
 }
 
 void TForm1::compareWithBuildCode() {
     if (const std::optional<SheetBuild> build = ui::pastedBuild()) {
-        comparison_.pinPasted(*build);
+        session_.pinPasted(*build);
         showReference();
     }
 }
 
 void TForm1::clearReference() {
-    comparison_.clear();
+    session_.clearReference();
     showReference();
 }
 
 void TForm1::showReference() {
-    clearReferenceAction_->setEnabled(comparison_.reference().has_value());
-    characterPage_->referencePanel().showComparison(comparison_, *calc_);
+    clearReferenceAction_->setEnabled(comparison().reference().has_value());
+    characterPage_->referencePanel().showComparison(comparison(), calc());
     characterPage_->showDollTip();
     previews_->againSoon();
 }
@@ -365,14 +369,14 @@ void TForm1::showEvent(QShowEvent* event) {
     // again once the window is up and its frame known.
     if (!event->spontaneous()) {
         place_->shown();
-        ui::guarded([this] { calc_->FormShow(); });
+        ui::guarded([this] { calc().FormShow(); });
     }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     bool close = true;
     ui::guarded([&] {
-        endTyping();
+        session_.endTyping();
         close = document_->mayClose();
     });
     if (!close) {

@@ -3,8 +3,9 @@
 // TForm1, the main window: the "Character Stats", "1 Hit Chart", "Progression" and "Planner" pages,
 // the main menu, the twelve pop-up menus and the file dialogs. It is a thin view of the calculator:
 // every user event becomes one handler call on StatCalc, and the window repaints what the
-// calculator reports through CoreObserver. It never computes a figure. Beside the sheet it keeps one
-// comparison: the reference the Edit menu pins, which the sheet is measured against.
+// calculator reports through CoreObserver. It never computes a figure. The sheet, the reference the
+// Edit menu pins and the undo history are the window's session, which every user event goes
+// through.
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -12,9 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/comparison.h"
-#include "engine/stat_calc.h"
-#include "engine/undo_history.h"
+#include "engine/session.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -40,6 +39,7 @@ class PlannerTab;
 class PopupMenus;
 class Previews;
 class ProgressionTab;
+class UndoActions;
 } // namespace ui
 
 class TForm1 : public QMainWindow, public CoreObserver {
@@ -49,9 +49,13 @@ public:
     explicit TForm1(std::shared_ptr<const PictureSource> pictures = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    StatCalc& calc() { return *calc_; }
-    const StatCalc& calc() const { return *calc_; }
-    const Comparison& comparison() const { return comparison_; }
+    StatCalc& calc() { return session_.calc(); }
+    const StatCalc& calc() const { return session_.calc(); }
+    const Comparison& comparison() const { return session_.comparison(); }
+    // The sheet, the reference and the undo history (Edit > Undo and Edit > Redo: whole steps of
+    // the sheet, typing in one field one step, which ends when the focus leaves the field or
+    // another control is used).
+    const Session& session() const { return session_; }
     // The About window, built the first time it is wanted.
     TForm3* aboutWindow();
     // One of the twelve pop-up menus by name ("PopupHelm"), or nullptr.
@@ -93,12 +97,6 @@ public:
     void compareWithFile();
     void compareWithBuildCode();
     void clearReference();
-    // Edit > Undo and Edit > Redo: whole steps of the sheet. Typing in one field is one step,
-    // which ends when the focus leaves the field or another control is used.
-    void undo();
-    void redo();
-    bool canUndo() const { return typingField_.has_value() || history_.canUndo(); }
-    bool canRedo() const { return !typingField_ && history_.canRedo(); }
 
     // CoreObserver: what the calculator changed.
     void fieldChanged(FieldId id) override;
@@ -122,16 +120,6 @@ private:
     // The Progression and Planner tabs, each building its page when first entered.
     void wireWorkerTabs();
 
-    // The user changed a field's text: one change into the calculator, part of the field's
-    // typing step.
-    void sendText(FieldId id, const QString& text);
-    // One user event into the calculator: the sheet before and after it make one undo step.
-    void userStep(const std::function<void()>& handler);
-    // The typing step, if one is open, is recorded.
-    void endTyping();
-    void buildUndoItems(QMenu* edit);
-    void showUndoState();
-    bool undoKeyInField(QObject* watched, QEvent* event);
     // Leaving a base field ends its typing step; what leaving does belongs to the same step.
     void leaveBaseField(const FieldExit& exit);
     QString chooseFile(QFileDialog& dialog);
@@ -140,8 +128,8 @@ private:
     // The Clear Reference item, and what shows the reference, follow the comparison.
     void showReference();
 
-    std::unique_ptr<StatCalc> calc_;
-    Comparison comparison_;
+    Session session_;
+    std::unique_ptr<ui::UndoActions> undoActions_; // destroyed before the session it works on
     std::unique_ptr<TForm3> Form3;
     int changesSent_ = 0;
 
@@ -163,12 +151,6 @@ private:
     std::unique_ptr<ui::WindowPlace> place_;
     std::unique_ptr<ui::SheetDocument> document_;
     std::unique_ptr<ui::FileCommands> files_;
-    QAction* undoAction_ = nullptr;
-    QAction* redoAction_ = nullptr;
-    UndoHistory history_;
-    // The field being typed into and the sheet before its first keystroke.
-    std::optional<FieldId> typingField_;
-    SheetState typingBefore_;
 };
 
 } // namespace vsc

@@ -13,6 +13,7 @@
 #include "catalogue/tables.h"
 #include "engine/preview.h"
 #include "engine/progression.h"
+#include "engine/session.h"
 #include "engine/wiring.h"
 #include "headless/command_line.h"
 #include "headless/progression_report.h"
@@ -35,33 +36,11 @@ using namespace vsc::sheet;
 const std::shared_ptr<web::PackedPictures> pictures = std::make_shared<web::PackedPictures>();
 std::vector<uint8_t> pictureStore;
 
-// The page's sheet, as vanthir-sheet runs one: the calculator, the reference, the undo history,
-// and the messages the window would have shown in boxes since the last call.
-struct Session {
-    explicit Session(bool logged) : drawingLog(logged) { calc.setDrawingLog(logged); }
-
-    StatCalc calc{pictures};
-    Comparison comparison;
-    UndoHistory history;
-    std::vector<std::string> shown;
-    bool drawingLog; // whether the paper doll's drawings are logged, and listed in the documents
-    // The field being typed into, and the sheet before its first keystroke: its keystrokes make one
-    // step, recorded when the typing ends.
-    std::optional<std::string> typingField;
-    SheetState typingBefore;
-
-    void show(const std::string& message) { shown.push_back(message); }
-
-    void endTyping() {
-        if (!typingField)
-            return;
-        typingField.reset();
-        history.record(typingBefore, calc.state());
-        typingBefore = SheetState{};
-    }
-};
-
+// The page's sheet, as vanthir-sheet runs one, and the messages the window would have shown in
+// boxes since the last call.
 std::unique_ptr<Session> session;
+std::vector<std::string> shownMessages;
+bool drawingLog = true;   // whether the sheet's paper doll logs its drawings, listed in the documents
 bool logNextSheet = true; // whether the next sheet started logs its drawings, as vanthir-sheet's does
 bool chartShown = false;  // whether the page shows the chart page
 std::string answer;       // the last text handed out
@@ -75,9 +54,12 @@ std::vector<int32_t> dollRegions;
 // The window shown, as vanthir-sheet starts: what goes wrong is a message, and the sheet goes on.
 Session& current() {
     if (!session) {
-        session = std::make_unique<Session>(logNextSheet);
+        session = std::make_unique<Session>(
+            pictures, showingMessages([](const std::string& message) { shownMessages.push_back(message); }));
+        drawingLog = logNextSheet;
         Session& s = *session;
-        runEvent([&s](const std::string& message) { s.show(message); }, [&s] { s.calc.FormShow(); });
+        s.calc().setDrawingLog(drawingLog);
+        s.run([&s] { s.calc().FormShow(); });
     }
     return *session;
 }
@@ -93,14 +75,14 @@ const char* usageError(const std::string& message) { return give(Json::object({{
 const char* sheetDocument() {
     const Session& s = current();
     // A sheet without the log has no drawings to list; its page shows the chart on a page of its own.
-    const SheetParts parts =
-        s.drawingLog ? SheetParts{} : SheetParts{.paperDoll = false, .chart = chartShown};
-    return give(sheetJson(s.calc, s.shown, s.comparison, parts));
+    const SheetParts parts = drawingLog ? SheetParts{} : SheetParts{.paperDoll = false, .chart = chartShown};
+    return give(sheetJson(s.calc(), shownMessages, s.comparison(), parts));
 }
 
 const char* startSheet(bool logged) {
     logNextSheet = logged;
     session.reset();
+    shownMessages.clear();
     dollChanges.forget(); // the new sheet's paper doll is handed out whole
     return sheetDocument();
 }
@@ -188,14 +170,13 @@ const char* vsc_run(const char* arguments) {
     if (const std::optional<std::string> option = notForThePage(invocation))
         return usageError(*option + " is not an action: the page takes actions only");
     Session& s = current();
-    s.shown.clear();
+    shownMessages.clear();
     // Any other event than a move over the paper doll ends the typing first, as using another
     // control does.
     if (std::any_of(invocation.actions.begin(), invocation.actions.end(),
                     [](const Action& a) { return a.kind != Action::Untracked; }))
         s.endTyping();
-    runActions(invocation, s.calc, s.comparison, s.history,
-               [&s](const std::string& message) { s.show(message); });
+    runActions(invocation, s);
     return sheetDocument();
 }
 
@@ -208,16 +189,11 @@ const char* vsc_type(const char* arguments) {
     if (list.size() != 2 || list[0] != "--type" || invocation.actions.size() != 1)
         return usageError("a keystroke is one --type NAME=TEXT");
     Session& s = current();
-    s.shown.clear();
-    const std::string field = list[1].substr(0, list[1].find('='));
-    if (s.typingField != field) {
-        s.endTyping();
-        s.typingField = field;
-        s.typingBefore = s.calc.snapshot();
-    }
-    UndoHistory keystroke; // the typing's step is recorded when it ends, not each keystroke's
-    runActions(invocation, s.calc, s.comparison, keystroke,
-               [&s](const std::string& message) { s.show(message); });
+    shownMessages.clear();
+    // The command line took the name, so it is a field's.
+    const FieldId field = *findField(list[1].substr(0, list[1].find('=')));
+    const Step& keystroke = invocation.actions.front().step;
+    s.typeWith(field, [&s, &keystroke] { keystroke(s.calc(), s.comparison()); });
     return sheetDocument();
 }
 
@@ -226,15 +202,9 @@ void vsc_end_typing() {
         session->endTyping();
 }
 
-int32_t vsc_can_undo() {
-    const Session& s = current();
-    return s.typingField || s.history.canUndo();
-}
+int32_t vsc_can_undo() { return current().canUndo(); }
 
-int32_t vsc_can_redo() {
-    const Session& s = current();
-    return !s.typingField && s.history.canRedo();
-}
+int32_t vsc_can_redo() { return current().canRedo(); }
 
 void vsc_chart_shown(int32_t shown) { chartShown = shown != 0; }
 
@@ -242,13 +212,13 @@ const char* vsc_progression(int32_t first, int32_t last) {
     if (!progressionRangeFits(first, last))
         return usageError("the levels must run from a lower to a higher one, at most " +
                           std::to_string(kMostProgressionLevels) + " of them");
-    return give(progressionJson(progression(current().calc, first, last)));
+    return give(progressionJson(progression(current().calc(), first, last)));
 }
 
 const uint8_t* vsc_progression_csv(int32_t first, int32_t last) {
     bytes.clear();
     if (progressionRangeFits(first, last))
-        bytes = progressionCsv(progression(current().calc, first, last));
+        bytes = progressionCsv(progression(current().calc(), first, last));
     return reinterpret_cast<const uint8_t*>(bytes.data());
 }
 
@@ -271,12 +241,12 @@ const char* vsc_preview(const char* arguments) {
     runEvent([](const std::string&) {}, // what would go wrong shows when the event itself runs
              [&] {
                  const Preview p = preview(
-                     s.calc,
+                     s.calc(),
                      [&step](StatCalc& copy) {
                          Comparison untouched; // a click or a menu item leaves the reference alone
                          step(copy, untouched);
                      },
-                     s.comparison, position);
+                     s.comparison(), position);
                  words = describePreview(p, position.has_value());
              });
     return give(Json::object({{"preview", latin1Text(words)}}));
@@ -285,7 +255,7 @@ const char* vsc_preview(const char* arguments) {
 const char* vsc_gear_item(int32_t row, int32_t level) {
     if (row < 0 || size_t(row) >= kProgressionPositions.size())
         return give(nullptr);
-    const SettledCopy copy = settledCopyAtLevel(current().calc.state(), level);
+    const SettledCopy copy = settledCopyAtLevel(current().calc().state(), level);
     const sItem item = itemAt(*copy.calc, kProgressionPositions[size_t(row)]);
     if (item.Name.empty())
         return give(nullptr);
@@ -323,10 +293,10 @@ const uint8_t* vsc_icon_rgba(const char* item) {
 int32_t vsc_icon_width() { return icon.width; }
 int32_t vsc_icon_height() { return icon.height; }
 
-const char* vsc_plan(const char* goal) { return give(web::planJson(current().calc.state(), goal)); }
+const char* vsc_plan(const char* goal) { return give(web::planJson(current().calc().state(), goal)); }
 
 int32_t vsc_update_doll() {
-    const auto& regions = dollChanges.update(current().calc.paperDoll().image());
+    const auto& regions = dollChanges.update(current().calc().paperDoll().image());
     dollRegions.clear();
     for (const PictureChanges::Region& r : regions)
         dollRegions.insert(dollRegions.end(), {r.x, r.y, r.width, r.height});

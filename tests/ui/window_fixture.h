@@ -226,11 +226,11 @@ inline QString windowDiffersFromCore(const TForm1& window) {
     }
 
     const bool undo = control<QAction>(window, "Undo1")->isEnabled();
-    if (undo != window.canUndo())
-        return differs(QStringLiteral("Undo1 enabled"), yesNo(undo), yesNo(window.canUndo()));
+    if (undo != window.session().canUndo())
+        return differs(QStringLiteral("Undo1 enabled"), yesNo(undo), yesNo(window.session().canUndo()));
     const bool redo = control<QAction>(window, "Redo1")->isEnabled();
-    if (redo != window.canRedo())
-        return differs(QStringLiteral("Redo1 enabled"), yesNo(redo), yesNo(window.canRedo()));
+    if (redo != window.session().canRedo())
+        return differs(QStringLiteral("Redo1 enabled"), yesNo(redo), yesNo(window.session().canRedo()));
     return {};
 }
 
