@@ -6,4 +6,5 @@ cd "$(dirname "$0")"
 scripts/ensure-packages.sh
 cmake --preset test >/dev/null
 cmake --build --preset test
-ctest --preset test "$@"
+# As many tests at a time as there are cores this may use; each keeps to its own files.
+ctest --preset test --parallel "$(nproc)" "$@"

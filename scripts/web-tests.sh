@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the site and runs the browser tests (headless Chromium, driven by Selenium, against the
-# test build's vanthir-sheet), installing what is missing. CI runs it after ./test.sh.
+# test build's vanthir-sheet), installing what is missing: the tests labelled `site`, those that
+# ./test.sh skips on a machine without the site, a browser or webp. CI runs it after ./test.sh.
 #   scripts/web-tests.sh [ctest options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,4 +14,4 @@ command -v npm >/dev/null || scripts/ensure-packages.sh npm
 cmake --build --preset test --target vanthir-sheet
 # Here nothing may be missing: a test that cannot run fails instead of being skipped. Two at a time:
 # each has its own server and browser, and mostly waits on them.
-VSC_WEB_TESTS_REQUIRED=1 ctest --preset test -R '^web_' --no-tests=error --parallel 2 "$@"
+VSC_WEB_TESTS_REQUIRED=1 ctest --preset test -L '^site$' --no-tests=error --parallel 2 "$@"
