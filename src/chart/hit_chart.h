@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "chart/monsters.h"
+#include "chart/skills.h"
 
 namespace vsc {
 
@@ -25,8 +26,8 @@ struct HitChartState {
 
     std::array<std::string, 4> captions{"SS", "PP", "Wraith", "Hit"};
     std::array<bool, 4> visible{true, true, true, true};
-    int checked = 13;   // RadioButton13..16
-    int32_t damage = 0; // SkillDamage of the last computation
+    int checked = kFirstSkillButton; // RadioButton13..16
+    int32_t damage = 0;              // SkillDamage of the last computation
     std::array<ChartBar, kMonsterCount> bars{};
     std::string status;   // StatusBar2, panel 0
     bool entered = false; // the page was entered at least once

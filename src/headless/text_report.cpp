@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "chart/skills.h"
 #include "engine/wiring.h"
 #include "rules/characters.h"
 
@@ -155,7 +156,7 @@ void equipment(std::string& out, const StatCalc& calc) {
 
 // Two columns in page order; a full bar means one hit kills.
 void chart(std::string& out, const HitChartState& chart) {
-    const size_t checked = size_t(chart.checked - 13);
+    const size_t checked = size_t(chart.checked - kFirstSkillButton);
     const std::string skill = checked < chart.captions.size() ? chart.captions[checked] : "?";
     line(out,
          "One-hit chart: " + skill + ", one hit does " + std::to_string(chart.damage) + " (* one hit kills)");
