@@ -7,13 +7,16 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 #include "pictures/pictures.h"
+#include "support/fifo_hang_guard.h"
 #include "support/temporary_folder.h"
 
 namespace vsc::test {
@@ -226,6 +229,47 @@ TEST_F(PicturesAcrossPasses, APictureAddedToAnEarlierFolderIsTakenFromThere) {
     const int before = reader.decoded->load();
     EXPECT_EQ(loaded(source, "images\\cap001.bmp"), Image(1, 1, 0xFF111111u));
     EXPECT_EQ(reader.decoded->load(), before);
+}
+
+// A kept picture whose file becomes no picture is refused at the next pass, at once: grown past
+// 64 MiB (without a byte of it read), a FIFO (without waiting for a writer), the endless /dev/zero.
+TEST_F(PicturesAcrossPasses, AKeptPictureWhoseFileBecomesNoPictureIsRefused) {
+    const std::string file = later.file("images/cap001.bmp");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"grown past 64 MiB", [&] { ASSERT_EQ(::truncate(file.c_str(), (off_t(64) << 20) + 1), 0); }},
+        {"a FIFO",
+         [&] {
+             ASSERT_TRUE(std::filesystem::remove(file));
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         }},
+        {"a link to /dev/zero",
+         [&] {
+             ASSERT_TRUE(std::filesystem::remove(file));
+             std::filesystem::create_symlink("/dev/zero", file);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        ASSERT_TRUE(writeBytes(file, plainBitmap(2, 2, 0x102030)));
+        waitUntilSettled(file);
+        const DiskPictures source({first.path(), later.path()});
+        ASSERT_EQ(loaded(source, "images\\cap001.bmp"), Image(2, 2, 0xFF102030u));
+        c.change();
+        FifoHangGuard guard(file);
+        Image kept(1, 1, 0xFF0000FFu);
+        try {
+            source.load("images\\cap001.bmp", kept);
+            ADD_FAILURE() << "loaded";
+        } catch (const PictureError& e) {
+            EXPECT_STREQ(e.what(), "Cannot open file images\\cap001.bmp");
+        }
+        EXPECT_EQ(kept, Image(1, 1, 0xFF0000FFu));
+    }
 }
 
 // A file this user may no longer read is refused, though its pixels were kept.
