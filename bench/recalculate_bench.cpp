@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A full Recalculate with the pictures read from disk, set against the floor of just reading the
-// same picture files; and the arithmetic part of a pass on its own.
+// A full Recalculate with the pictures from disk, set against the floor of just reading the same
+// picture files; the look-ups a pass makes in every folder, on their own; and the arithmetic part
+// of a pass on its own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,6 +35,28 @@ size_t readFiles(const std::vector<std::string>& files, std::vector<char>& buffe
     return total;
 }
 
+// Every path one pass looks at, in order: for each picture, each folder up to the one it is in.
+std::vector<std::string> lookUpsOfOnePass(StatCalc& calc) {
+    calc.Recalculate();
+    std::vector<std::string> paths;
+    for (const DollDrawing& d : calc.paperDoll().drawings()) {
+        const std::string found = picturesOnDisk()->resolve(d.file);
+        for (const std::string& folder : picturesOnDisk()->folders()) {
+            paths.push_back(folder.empty() ? slashPath(d.file) : folder + '/' + slashPath(d.file));
+            if (paths.back() == found)
+                break;
+        }
+    }
+    return paths;
+}
+
+// What a source that looks every folder up on every pass cannot do without: a stat of each path.
+void lookUp(const std::vector<std::string>& paths) {
+    struct stat st {};
+    for (const std::string& p : paths)
+        benchmark::DoNotOptimize(::stat(p.c_str(), &st));
+}
+
 void Recalculate(benchmark::State& state, const MidGameSheet& sheet) {
     auto calc = shownSheet(sheet);
     for (auto _ : state)
@@ -52,32 +75,36 @@ void ReadPictureFiles(benchmark::State& state, const MidGameSheet& sheet) {
     state.counters["pictures"] = double(files.size());
 }
 
-// The target: a pass with its pictures at most three times the time of reading those pictures.
-// Both are timed in turns within the same loop, so that whatever else the machine does weighs on
-// both alike; the reported time is the pass's.
+// The target: a pass with its pictures at most half the time of reading those pictures. The pass,
+// the reads and the look-ups alone are timed in turns within the same loop, so that whatever else
+// the machine does weighs on all alike; the reported time is the pass's.
 void RecalculateOverFloor(benchmark::State& state, const MidGameSheet& sheet) {
     auto calc = shownSheet(sheet);
     const std::vector<std::string> files = filesOfOnePass(*calc);
+    const std::vector<std::string> lookUps = lookUpsOfOnePass(*calc);
     std::vector<char> buffer;
-    Clock::duration pass{}, floor{};
+    Clock::duration pass{}, floor{}, looking{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         calc->Recalculate();
         const auto t1 = Clock::now();
         benchmark::DoNotOptimize(readFiles(files, buffer));
         const auto t2 = Clock::now();
+        lookUp(lookUps);
+        const auto t3 = Clock::now();
         pass += t1 - t0;
         floor += t2 - t1;
+        looking += t3 - t2;
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     const double ratio = std::chrono::duration<double>(pass) / std::chrono::duration<double>(floor);
     state.counters["floor_us"] =
         std::chrono::duration<double, std::micro>(floor).count() / double(state.iterations());
     state.counters["x_floor"] = ratio;
-    // The target is 2x the reads; 1.5x would be the mark of a really fast pass.
-    state.SetLabel(ratio <= 1.5   ? "within 1.5x the picture reads"
-                   : ratio <= 2.0 ? "within 2x the picture reads"
-                                  : "OVER 2x the picture reads");
+    state.counters["look_ups"] = double(lookUps.size());
+    state.counters["look_x_floor"] =
+        std::chrono::duration<double>(looking) / std::chrono::duration<double>(floor);
+    state.SetLabel(ratio <= 0.5 ? "within 0.5x the picture reads" : "OVER 0.5x the picture reads");
 }
 
 // A whole pass that reads and draws no picture: the tables, the totals and the fields, as the

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace vsc {
@@ -31,8 +32,16 @@ FileRead openFailure(int error) {
     }
 }
 
+int64_t nanoseconds(const struct timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+FileIdentity identityOf(const struct stat& st) {
+    return {uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size), nanoseconds(st.st_mtim),
+            nanoseconds(st.st_ctim)};
+}
+
 // Reads into any buffer of bytes that can be resized: the pictures' vector and the sheets' string.
-template <typename Buffer> FileRead readInto(const char* path, Buffer& buffer, size_t& length, size_t most) {
+template <typename Buffer>
+FileRead readInto(const char* path, Buffer& buffer, size_t& length, size_t most, FileIdentity* identity) {
     length = 0;
     // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come; the check
     // below turns it away as soon as it is open. O_NOCTTY keeps a terminal from becoming ours.
@@ -44,6 +53,8 @@ template <typename Buffer> FileRead readInto(const char* path, Buffer& buffer, s
         return FileRead::IoError;
     if (!S_ISREG(st.st_mode))
         return FileRead::NotRegular;
+    if (identity)
+        *identity = identityOf(st);
     if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > most)
         return FileRead::TooLarge;
     // The size is only a first guess: a file may grow or shrink while it is read (and a file of
@@ -76,13 +87,39 @@ template <typename Buffer> FileRead readInto(const char* path, Buffer& buffer, s
 
 } // namespace
 
+FileRead lookAtFile(const char* path, FileIdentity& identity) {
+    struct stat st {};
+    if (::stat(path, &st) != 0)
+        return openFailure(errno);
+    if (!S_ISREG(st.st_mode))
+        return FileRead::NotRegular;
+    identity = identityOf(st);
+    return FileRead::Read;
+}
+
+int64_t fileClockNs() {
+    struct timespec now {};
+    // The kernel stamps files from its coarse clock; where there is none, the fine one is as good.
+#ifdef CLOCK_REALTIME_COARSE
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+#else
+    ::clock_gettime(CLOCK_REALTIME, &now);
+#endif
+    return nanoseconds(now);
+}
+
 FileRead readRegularFile(const char* path, std::vector<unsigned char>& buffer, size_t& length, size_t most) {
-    return readInto(path, buffer, length, most);
+    return readInto(path, buffer, length, most, nullptr);
+}
+
+FileRead readRegularFile(const char* path, std::vector<unsigned char>& buffer, size_t& length, size_t most,
+                         FileIdentity& identity) {
+    return readInto(path, buffer, length, most, &identity);
 }
 
 FileRead readRegularFile(const char* path, std::string& bytes, size_t most) {
     size_t length = 0;
-    const FileRead result = readInto(path, bytes, length, most);
+    const FileRead result = readInto(path, bytes, length, most, nullptr);
     bytes.resize(length);
     return result;
 }

@@ -5,6 +5,7 @@
 // FIFO, a device such as /dev/zero, a folder or a runaway file answers at once instead of hanging
 // or filling the memory.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,36 @@ enum class FileRead {
     return result == FileRead::NotFound || result == FileRead::NotRegular;
 }
 
+// What tells one state of a file from another without reading it: which file it is (device and
+// inode), its size, and when its bytes and when anything about it last changed, to the nanosecond.
+// Writing it, replacing it, touching it or changing who may read it changes at least one of them.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// Looks at what is at the path without opening it. Read means a regular file is there, and then
+// `identity` is that file's; every other answer is the one a read of the path would give (a file
+// too large is only found out by reading it).
+[[nodiscard]] FileRead lookAtFile(const char* path, FileIdentity& identity);
+
+// The system's clock for the times it stamps on files, in nanoseconds. A file whose change time is
+// earlier than a reading of this clock, taken before the file was opened, cannot change afterwards
+// without its change time moving on; one stamped at the same tick or later might.
+[[nodiscard]] int64_t fileClockNs();
+
 // Reads the file whole into the front of the buffer and sets length to the bytes read; at most
 // `most` bytes. The buffer only ever grows, so reading many files through one buffer allocates
 // (and clears) nothing once it is large enough.
 [[nodiscard]] FileRead readRegularFile(const char* path, std::vector<unsigned char>& buffer, size_t& length,
                                        size_t most);
+// The same, and the identity of the very file that was opened and read.
+[[nodiscard]] FileRead readRegularFile(const char* path, std::vector<unsigned char>& buffer, size_t& length,
+                                       size_t most, FileIdentity& identity);
 // The same into a string, which holds exactly the bytes read (empty after a failure).
 [[nodiscard]] FileRead readRegularFile(const char* path, std::string& bytes, size_t most);
 

@@ -5,6 +5,7 @@
 
 #include "pictures/bitmap_file.h"
 #include "pictures/file_bytes.h"
+#include "pictures/picture_cache.h"
 
 namespace vsc {
 
@@ -20,10 +21,13 @@ std::string slashPath(std::string_view tablePath) {
 }
 
 DiskPictures::DiskPictures(std::vector<std::string> folders, PictureDecoder otherKinds)
-    : folders_(std::move(folders)), otherKinds_(std::move(otherKinds)) {
+    : folders_(std::move(folders)), otherKinds_(std::move(otherKinds)),
+      decoded_(std::make_unique<PictureCache>()) {
     for (const std::string& folder : folders_)
         prefixes_.push_back(folder.empty() || folder.back() == '/' ? folder : folder + '/');
 }
+
+DiskPictures::~DiskPictures() = default;
 
 std::vector<std::string> DiskPictures::defaultFolders(const std::string& programDir) {
     std::vector<std::string> folders{std::string()};
@@ -56,9 +60,21 @@ std::string DiskPictures::resolve(std::string_view tablePath) const {
 // keeps a runaway file from taking the memory on every pass.
 constexpr size_t kMostPictureBytes = size_t(64) << 20;
 
-// Every pass reads a dozen pictures: opening is the lookup, and the bytes land in a buffer that
-// each thread keeps from one picture to the next. Nothing usable of that name (missing, a folder,
-// a FIFO) sends the lookup on to the next folder; a file that is there but cannot be read stops it.
+namespace {
+// A change stamped in the very tick the file was read in might be followed by another in the same
+// tick, leaving the same times: such a file is decoded but not kept.
+void keepIfSettled(PictureCache& decoded, const std::string& path, const FileIdentity& file, int64_t readFrom,
+                   const Image& picture) {
+    if (file.changedNs < readFrom)
+        decoded.keep(path, file, picture);
+}
+} // namespace
+
+// Every pass asks for a dozen pictures. Each folder is looked at in turn, every time, so that a
+// picture put into an earlier folder or taken away is found so at once; nothing usable of that name
+// (missing, a folder, a FIFO) sends the lookup on to the next folder, and a file that is there but
+// cannot be read stops it. The file found is only read (into a buffer each thread keeps from one
+// picture to the next) and decoded when it is not the one last decoded from that path.
 void DiskPictures::load(std::string_view tablePath, Image& into) const {
     thread_local std::vector<unsigned char> bytes;
     thread_local std::string path;
@@ -66,16 +82,26 @@ void DiskPictures::load(std::string_view tablePath, Image& into) const {
         path.assign(prefix);
         for (char c : tablePath)
             path.push_back(c == '\\' ? '/' : c);
+        FileIdentity file;
+        const FileRead found = lookAtFile(path.c_str(), file);
+        if (lookElsewhere(found))
+            continue;
+        if (found != FileRead::Read)
+            throw PictureError(tablePath);
+        if (decoded_->copyIfSame(path, file, into))
+            return;
+        decoded_->forget(path);
+        const int64_t readFrom = fileClockNs();
         size_t length = 0;
-        const FileRead read = readRegularFile(path.c_str(), bytes, length, kMostPictureBytes);
+        const FileRead read = readRegularFile(path.c_str(), bytes, length, kMostPictureBytes, file);
         if (lookElsewhere(read))
             continue;
         if (read != FileRead::Read)
             throw PictureError(tablePath);
         if (decodePlainBitmap(bytes.data(), length, into))
-            return;
+            return keepIfSettled(*decoded_, path, file, readFrom, into);
         if (otherKinds_ && otherKinds_(bytes.data(), length, into))
-            return;
+            return keepIfSettled(*decoded_, path, file, readFrom, into);
         throw PictureError(tablePath);
     }
     throw PictureError(tablePath);

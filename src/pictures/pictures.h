@@ -2,8 +2,9 @@
 #pragma once
 // Where the pictures come from, by the paths the tables write them ("images\cap001.bmp"). A
 // pass asks its source for every picture it draws; the source may be the disk, a set held in
-// memory, or nothing at all for copies of the sheet that only need their figures. A source is
-// only read from, so one source can serve copies of the sheet on several threads.
+// memory, or nothing at all for copies of the sheet that only need their figures. Loading changes
+// nothing that anyone sees (the disk's source keeps what it decoded behind a lock), so one source
+// can serve copies of the sheet on several threads.
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,12 +36,16 @@ public:
 // Reads bytes that are not a plain bitmap (another kind of picture); false when it cannot.
 using PictureDecoder = std::function<bool(const unsigned char* data, size_t size, Image& into)>;
 
+class PictureCache;
+
 // The files on disk, looked up folder by folder; the first folder where a regular file of that
-// name opens is the one the picture comes from.
+// name opens is the one the picture comes from. Every load looks the folders up again, but a file
+// found just as it was when last decoded (the same file, size and times) is not read again.
 class DiskPictures final : public PictureSource {
 public:
     // Folders as file-system paths; an empty one stands for the working directory.
     explicit DiskPictures(std::vector<std::string> folders, PictureDecoder otherKinds = {});
+    ~DiskPictures() override;
     void load(std::string_view tablePath, Image& into) const override;
     // The file a table path resolves to, or an empty string when there is none.
     std::string resolve(std::string_view tablePath) const;
@@ -57,6 +62,7 @@ private:
     std::vector<std::string> folders_;
     std::vector<std::string> prefixes_; // the folders ending in '/', the working directory as ""
     PictureDecoder otherKinds_;
+    std::unique_ptr<PictureCache> decoded_;
 };
 
 // Pictures held in memory under their table paths ("\" and "/" alike); for tests and fuzzing.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 
 #include "support/fifo_hang_guard.h"
@@ -64,7 +66,47 @@ TEST_F(FileBytes, EachKindOfPathGivesItsAnswerAtOnce) {
         EXPECT_EQ(readRegularFile(c.path.c_str(), buffer, length, 100), c.result);
         EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + std::ptrdiff_t(length)), c.bytes);
         EXPECT_LE(buffer.size(), 101u) << "never more room than one byte past what is allowed";
+
+        // Looking without opening answers as reading does, but for a size it does not judge.
+        FileIdentity identity;
+        EXPECT_EQ(lookAtFile(c.path.c_str(), identity),
+                  c.result == FileRead::TooLarge ? FileRead::Read : c.result);
     }
+}
+
+// The file looked at and the file read are known as the same one; written again, it is another.
+TEST_F(FileBytes, AFileLookedAtAndReadIsKnownAsTheSame) {
+    ASSERT_TRUE(writeBytes(path("a.bmp"), "twelve bytes"));
+    ASSERT_TRUE(writeBytes(path("b.bmp"), "twelve bytes"));
+    FileIdentity looked, read, other;
+    ASSERT_EQ(lookAtFile(path("a.bmp").c_str(), looked), FileRead::Read);
+    std::vector<unsigned char> buffer;
+    size_t length = 0;
+    ASSERT_EQ(readRegularFile(path("a.bmp").c_str(), buffer, length, 100, read), FileRead::Read);
+    EXPECT_EQ(looked, read);
+    EXPECT_EQ(read.size, 12);
+    ASSERT_EQ(lookAtFile(path("b.bmp").c_str(), other), FileRead::Read);
+    EXPECT_NE(other, read) << "another file of the same size and bytes";
+    EXPECT_NE(other.inode, read.inode);
+
+    // Its bytes written again, as they were, with its times set back: its change time moved on
+    // (once the system's clock for file times has moved past the first writing).
+    for (;;) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec > read.changedNs)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(path("a.bmp").c_str(), &st), 0);
+    ASSERT_TRUE(writeBytes(path("a.bmp"), "twelve bytes"));
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path("a.bmp").c_str(), times, 0), 0);
+    ASSERT_EQ(lookAtFile(path("a.bmp").c_str(), other), FileRead::Read);
+    EXPECT_EQ(other.modifiedNs, read.modifiedNs);
+    EXPECT_NE(other, read);
+    EXPECT_GT(other.changedNs, read.changedNs);
 }
 
 // A file of /proc says it holds nothing and then has bytes: the cap holds while it is read, and a
