@@ -4,65 +4,51 @@
 // the program afresh (offscreen), times it from the start of the process to its first painted
 // window, and takes the process's peak resident memory when it has ended. Both programs carry the
 // same paint probe; the calculator's is built from its own main().
+#include "started_program.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using vsc::bench::Clock;
 
 struct Run {
     double seconds = 0;    // process start to first paint
     double cpuSeconds = 0; // processor time to first paint (the process ends there)
     double peakMiB = 0;    // peak resident memory of the whole run
+    Run& operator+=(const Run& other) {
+        seconds += other.seconds;
+        cpuSeconds += other.cpuSeconds;
+        peakMiB += other.peakMiB;
+        return *this;
+    }
 };
 
 Run launch(const char* program) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(program), nullptr};
-
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (spawned != 0) {
-        ::close(fds[0]);
-        throw std::runtime_error(std::string("cannot start ") + program);
-    }
+    const vsc::bench::Started started = vsc::bench::start({program});
     std::string said;
     char buf[64];
     ssize_t n = 0;
-    while (said.find('\n') == std::string::npos && (n = ::read(fds[0], buf, sizeof buf)) > 0)
+    while (said.find('\n') == std::string::npos && (n = ::read(started.output, buf, sizeof buf)) > 0)
         said.append(buf, size_t(n));
     const auto painted = Clock::now();
-    ::close(fds[0]);
+    ::close(started.output);
 
     int status = 0;
     rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
+    ::wait4(started.pid, &status, 0, &usage);
     if (said != "painted\n")
         throw std::runtime_error(std::string(program) + " ended without painting its window");
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return {std::chrono::duration<double>(painted - start).count(),
-            seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024.0};
+    return {std::chrono::duration<double>(painted - started.at).count(), vsc::bench::cpuSeconds(usage),
+            double(usage.ru_maxrss) / 1024.0};
 }
 
 void StartUp(benchmark::State& state, const char* program) {
@@ -75,26 +61,12 @@ void StartUp(benchmark::State& state, const char* program) {
     state.counters["peak_rss_MiB"] = peak / double(state.iterations());
 }
 
-// The calculator against a floor, the two started in turns so that the machine's other work
-// weighs on both alike; the label says whether the ratios are within their targets.
+// The calculator against a floor, the two started in turns; the label says whether the ratios are within
+// their targets.
 void StartUpOverFloor(benchmark::State& state, const char* floorProgram, double timeTarget,
                       double memoryTarget) {
-    Run calc, floor;
-    bool calcFirst = true;
-    for (auto _ : state) {
-        const Run a = launch(calcFirst ? VSC_CALC_PROBE : floorProgram);
-        const Run b = launch(calcFirst ? floorProgram : VSC_CALC_PROBE);
-        const Run& c = calcFirst ? a : b;
-        const Run& f = calcFirst ? b : a;
-        calc.seconds += c.seconds;
-        calc.cpuSeconds += c.cpuSeconds;
-        calc.peakMiB += c.peakMiB;
-        floor.seconds += f.seconds;
-        floor.cpuSeconds += f.cpuSeconds;
-        floor.peakMiB += f.peakMiB;
-        state.SetIterationTime(c.seconds);
-        calcFirst = !calcFirst;
-    }
+    const auto [calc, floor] = vsc::bench::inTurns<Run>(
+        state, [] { return launch(VSC_CALC_PROBE); }, [floorProgram] { return launch(floorProgram); });
     const double time = calc.seconds / floor.seconds;
     const double memory = calc.peakMiB / floor.peakMiB;
     state.counters["x_floor_time"] = time;

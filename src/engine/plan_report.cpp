@@ -12,10 +12,9 @@ namespace vsc {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kRingChoiceNames{"", "Str", "Spr", "Dex", "Pow"};
 constexpr std::array<FieldId, 4> kAllocations{FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex,
                                               FieldId::AllocPow};
-// The allocations as the summary names them.
+// The attributes as the summary names the allocations and the ring choices (1 to 4) in turn.
 constexpr std::array<std::string_view, 4> kAttributeNames{"Str", "Spr", "Dex", "Pow"};
 
 std::string joined(const std::vector<std::string>& parts, std::string_view between) {
@@ -88,7 +87,7 @@ void addFound(PlanReport& report, const SheetState& sheet, const PlanGoal& goal,
 } // namespace
 
 std::string_view ringChoiceName(int32_t choice) {
-    return choice >= 1 && choice <= 4 ? kRingChoiceNames[size_t(choice)] : std::string_view();
+    return choice >= 1 && choice <= 4 ? kAttributeNames[size_t(choice - 1)] : std::string_view();
 }
 
 PlanReport planReport(const SheetState& sheet, const PlanGoal& goal, const PlanAnswer& answer,

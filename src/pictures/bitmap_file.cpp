@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/bitmap_file.h"
 
+#include "pictures/bitmap_header.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -11,13 +13,6 @@
 namespace vsc {
 
 namespace {
-uint32_t u16(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t u32(const unsigned char* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-constexpr size_t kFileHeader = 14;
-constexpr uint32_t kInfoHeader = 40;  // the smallest header that carries width, height and depth
 constexpr int64_t kLargest = 1 << 15; // no picture of ours comes near; larger ones go to the general reader
 
 // Four bytes as the little-endian word they are in the file.
@@ -86,26 +81,15 @@ template <size_t Step> void copyRow(const unsigned char* in, Pixel* out, size_t 
 } // namespace
 
 bool decodePlainBitmap(const unsigned char* data, size_t size, Image& into) {
-    if (size < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M')
+    const std::optional<BitmapHeader> header = readBitmapHeader(data, size, {24, 32}, kLargest);
+    if (!header || !rowsFit(*header, size))
         return false;
-    const unsigned char* info = data + kFileHeader;
-    const uint32_t pixelsAt = u32(data + 10);
-    const uint32_t headerSize = u32(info);
-    const int64_t width = int32_t(u32(info + 4));
-    const int64_t signedHeight = int32_t(u32(info + 8));
-    const uint32_t planes = u16(info + 12);
-    const uint32_t depth = u16(info + 14);
-    const uint32_t compression = u32(info + 16);
-    if (headerSize < kInfoHeader || planes != 1 || compression != 0 || (depth != 24 && depth != 32))
-        return false;
-    const bool topDown = signedHeight < 0;
-    const int64_t height = topDown ? -signedHeight : signedHeight;
-    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest)
-        return false;
-    const size_t bytesPerPixel = depth / 8;
-    const size_t stride = (size_t(width) * depth + 31) / 32 * 4;
-    if (pixelsAt > size || (size - pixelsAt) / stride < size_t(height))
-        return false;
+    const int64_t width = header->width;
+    const int64_t height = header->height;
+    const bool topDown = header->topDown;
+    const size_t stride = header->stride;
+    const uint32_t pixelsAt = header->pixelsAt;
+    const size_t bytesPerPixel = header->depth / 8;
 
     into.resize(int(width), int(height));
     for (int64_t row = 0; row < height; ++row) {

@@ -40,4 +40,9 @@ struct Image {
     bool operator==(const Image&) const = default;
 };
 
+// As large a picture as the decoders of a player's other kinds take, as large as a general reader
+// takes: 32,768 pixels a side, 256 MiB of pixels.
+inline constexpr int64_t kLongestDecodedSide = 1 << 15;
+inline constexpr uint64_t kMostDecodedPixelBytes = uint64_t(256) << 20;
+
 } // namespace vsc

@@ -95,16 +95,12 @@ struct Reading {
     ~Reading() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
-// As large a picture as a general reader takes: 32,768 pixels a side, 256 MiB of pixels.
-constexpr png_uint_32 kLongestSide = 1 << 15;
-constexpr uint64_t kMostPixelBytes = uint64_t(256) << 20;
-
 // Reads up to the first row and asks libpng for 8-bit blue, green, red and alpha (or filler).
 bool readHeader(Reading& r, Input& in, png_uint_32& width, png_uint_32& height) {
     if (setjmp(png_jmpbuf(r.png)))
         return false;
     png_set_read_fn(r.png, &in, onRead);
-    png_set_user_limits(r.png, kLongestSide, kLongestSide);
+    png_set_user_limits(r.png, png_uint_32(kLongestDecodedSide), png_uint_32(kLongestDecodedSide));
     png_read_info(r.png, r.info);
     width = png_get_image_width(r.png, r.info);
     height = png_get_image_height(r.png, r.info);
@@ -162,7 +158,8 @@ bool decodePng(const unsigned char* data, size_t size, Image& into) {
     Input in{data, size};
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    if (!readHeader(r, in, width, height) || uint64_t(width) * height * sizeof(Pixel) > kMostPixelBytes)
+    if (!readHeader(r, in, width, height) ||
+        uint64_t(width) * height * sizeof(Pixel) > kMostDecodedPixelBytes)
         return false;
 
     Image read(static_cast<int>(width), static_cast<int>(height));

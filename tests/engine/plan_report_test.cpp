@@ -11,28 +11,12 @@
 
 #include "engine/plan_report.h"
 #include "pictures/pictures.h"
+#include "support/bare_sheet.h"
 
 namespace vsc {
 namespace {
 
-SheetState bareLevel10Philar() {
-    StatCalc c(figuresOnly());
-    c.FormShow();
-    for (auto [x, y] : {std::pair{120, 20},
-                        {120, 80},
-                        {120, 130},
-                        {120, 190},
-                        {120, 270},
-                        {200, 180},
-                        {30, 180},
-                        {160, 180},
-                        {70, 50},
-                        {50, 90},
-                        {30, 130}})
-        c.Image1MouseUp(MouseButton::Left, x, y);
-    c.typeText(FieldId::Level, "10");
-    return c.snapshot();
-}
+using test::bareLevel10Philar;
 
 PlanReport reportFor(const SheetState& sheet, const char* goalText) {
     const PlanGoal goal = parseGoal(goalText);

@@ -22,6 +22,7 @@
 #include "engine/progression.h"
 #include "rules/characters.h"
 #include "rules/field_text.h"
+#include "support/bare_sheet.h"
 
 namespace vsc {
 namespace {
@@ -771,25 +772,7 @@ TEST(Planner, MostMpThroughTheWrapAround) {
 
 // --- Answers worked out by hand ---
 
-// Philar at level 10 with every position taken off: each total is its base (Str 8, Spr 20,
-// Dex 10, Pow 10 a point), Magic Attack ten times the Spirit, 20 points to spend.
-SheetState bareLevel10Philar() {
-    return made([](StatCalc& c) {
-        for (auto [x, y] : {std::pair{120, 20},
-                            {120, 80},
-                            {120, 130},
-                            {120, 190},
-                            {120, 270},
-                            {200, 180},
-                            {30, 180},
-                            {160, 180},
-                            {70, 50},
-                            {50, 90},
-                            {30, 130}})
-            c.Image1MouseUp(MouseButton::Left, x, y);
-        c.typeText(FieldId::Level, "10");
-    });
-}
+using test::bareLevel10Philar;
 
 TEST(Planner, AnswersWorkedOutByHand) {
     const SheetState bare = bareLevel10Philar();

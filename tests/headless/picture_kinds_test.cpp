@@ -13,11 +13,6 @@
 namespace vsc::test {
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray pngOf(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -31,6 +31,12 @@ inline void PrintTo(const QJsonValue& v, std::ostream* os) {
 
 namespace vsc::test {
 
+// A file's bytes, empty when it cannot be read.
+inline QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 struct SheetResult {
     int exitCode = -1;
     QByteArray out;
