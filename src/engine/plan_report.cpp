@@ -7,6 +7,7 @@
 #include "chart/monsters.h"
 #include "engine/comparison.h"
 #include "rules/field_text.h"
+#include "rules/joined.h"
 
 namespace vsc {
 
@@ -16,13 +17,6 @@ constexpr std::array<FieldId, 4> kAllocations{FieldId::AllocStr, FieldId::AllocS
                                               FieldId::AllocPow};
 // The attributes as the summary names the allocations and the ring choices (1 to 4) in turn.
 constexpr std::array<std::string_view, 4> kAttributeNames{"Str", "Spr", "Dex", "Pow"};
-
-std::string joined(const std::vector<std::string>& parts, std::string_view between) {
-    std::string all;
-    for (size_t i = 0; i < parts.size(); ++i)
-        all += (i == 0 ? "" : std::string(between)) + parts[i];
-    return all;
-}
 
 int64_t marginOf(const PlanConstraint& c, int64_t value) {
     return c.kind == PlanConstraint::AtMost ? c.bound - value : value - c.bound;
@@ -140,7 +134,7 @@ std::string planSummary(const PlanReport& report) {
     for (size_t r = 0; r < report.ringChoices.size(); ++r)
         if (!report.ringChoices[r].empty())
             parts.push_back("Ring " + std::to_string(r + 1) + " " + report.ringChoices[r]);
-    return "Best for " + report.goal + ": " + joined(parts, ", ") + "; " + std::to_string(report.pointsLeft) +
+    return "Best for " + report.goal + ": " + joined(parts) + "; " + std::to_string(report.pointsLeft) +
            " bonus point" + (report.pointsLeft == 1 ? "" : "s") + " left.";
 }
 
@@ -154,15 +148,15 @@ std::string planAside(const PlanReport& report) {
         for (const PlanSkillKills& k : report.kills)
             lines.push_back(k.newlyOneHit.empty()
                                 ? k.skill + " one-hits no monster it did not before."
-                                : "Newly one-hit with " + k.skill + ": " + joined(k.newlyOneHit, ", ") + ".");
-        return joined(lines, "\n");
+                                : "Newly one-hit with " + k.skill + ": " + joined(k.newlyOneHit) + ".");
+        return joined(lines, std::identity{}, "\n");
     }
     if (report.alone.empty())
         return {};
     lines.push_back("Each constraint alone:");
     for (const PlanConstraintAlone& a : report.alone)
         lines.push_back(aloneLine(a));
-    return joined(lines, "\n");
+    return joined(lines, std::identity{}, "\n");
 }
 
 } // namespace vsc
