@@ -2,6 +2,7 @@
 #include "engine/planner_model.h"
 
 #include "catalogue/item_choice.h"
+#include "catalogue/ring_rules.h"
 #include "catalogue/tables.h"
 #include "catalogue/weapon_formulas.h"
 #include "engine/comparison.h"
@@ -15,26 +16,6 @@ namespace {
 
 constexpr std::array<SlotId, 8> kFixedSlots{SlotId::Armor,    SlotId::Pants, SlotId::Boots,  SlotId::Helm,
                                             SlotId::Necklace, SlotId::Belt,  SlotId::Gloves, SlotId::Shield};
-
-const ItemTable* weaponTable(int32_t weaponType) {
-    switch (weaponType) {
-    case WeaponSword: return &kSwordTable;
-    case WeaponBow: return &kBowTable;
-    case WeaponGun: return &kGunTable;
-    case WeaponSpear: return &kSpearTable;
-    case WeaponWand: return &kWandTable;
-    case WeaponLauncher: return &kLauncherTable;
-    default: return nullptr;
-    }
-}
-
-// The row a table walk takes, or nullptr where it leaves the record cleared.
-const ItemRow* takenRow(const ItemTable& table, int32_t level, int32_t characterId, int32_t option) {
-    if (!reaches(table, level))
-        return nullptr;
-    const ItemRow* row = firstRow(table, level, characterId, option);
-    return row && !row->name.empty() ? row : nullptr;
-}
 
 // What each formula the catalogue holds reads: the weapons' Attack reads one total, their
 // Defence the Defence shown, their Magic Attack the Spirit; the rings' Magic Attack the Spirit.
@@ -62,15 +43,6 @@ Figures recordOf(const ItemRow& row, const FormulaInputs& in) {
     return record.figures();
 }
 
-int32_t attrOf(const Figures& f, size_t a) {
-    switch (a) {
-    case 0: return f.Str;
-    case 1: return f.Spr;
-    case 2: return f.Dex;
-    default: return f.Pow;
-    }
-}
-
 std::array<std::string, 12> itemNames(const StatCalc& calc) {
     std::array<std::string, 12> names;
     for (size_t p = 0; p < names.size(); ++p)
@@ -79,10 +51,6 @@ std::array<std::string, 12> itemNames(const StatCalc& calc) {
 }
 
 } // namespace
-
-int32_t bonusPointsAt(int32_t level, int32_t pellets) {
-    return wrapAdd(wrapAdd(wrapMul(level, 2), level / 100), wrapMul(pellets, 2));
-}
 
 PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : level_(level) {
     const std::string levelText = formatNumber(level);
@@ -103,8 +71,8 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
         baseShown_[size_t(a)] = readNumber(sheet.fields[index(baseField(a))]);
     for (SlotId s : kFixedSlots) {
         const sItem& item = copy.item(s);
-        for (size_t a = 0; a < 4; ++a)
-            itemAttr_[a] = wrapAdd(itemAttr_[a], attrOf(item, a));
+        for (Attr a : kAttrs)
+            itemAttr_[size_t(a)] = wrapAdd(itemAttr_[size_t(a)], attrOf(item, a));
         itemAttack_ = wrapAdd(itemAttack_, item.Attack);
         itemMagic_ = wrapAdd(itemMagic_, item.MagicAttack);
         itemDefence_ = wrapAdd(itemDefence_, item.Defence);
@@ -113,8 +81,8 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
 
     // Whatever a figure reads, a formula never changes the attributes or the weight.
     auto addWhole = [&](const Figures& f, bool attackAndMagic) {
-        for (size_t a = 0; a < 4; ++a)
-            itemAttr_[a] = wrapAdd(itemAttr_[a], attrOf(f, a));
+        for (Attr a : kAttrs)
+            itemAttr_[size_t(a)] = wrapAdd(itemAttr_[size_t(a)], attrOf(f, a));
         itemWeight_ = wrapAdd(itemWeight_, f.Weight);
         if (attackAndMagic) {
             itemAttack_ = wrapAdd(itemAttack_, f.Attack);
@@ -148,7 +116,7 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
         const int32_t option = sheet.options[index(ringOption(ring))];
         const ItemRow* row = takenRow(kRingTable, level, id, option);
         const Figures record = row ? recordOf(*row, {}) : Figures{};
-        if (level >= 600 && option != 0) {
+        if (ringGivenWhole(level, option)) {
             // Given whole: every figure counts; a formula ring's Magic Attack follows the Spirit.
             if (row && row->formula) {
                 wholeRings_.push_back(row);
@@ -198,7 +166,7 @@ int32_t PlanModel::extraDefence(const FormulaInputs& in) const {
 
 int32_t PlanModel::total(Attr a, int32_t v, int32_t ringPart) const {
     const size_t i = size_t(a);
-    const int32_t base = character_ ? wrapAdd(wrapMul(v, character_->growth[i]), 10) : baseShown_[i];
+    const int32_t base = character_ ? baseAttribute(v, character_->growth[i]) : baseShown_[i];
     int32_t t = wrapAdd(wrapAdd(base, itemAttr_[i]), ringPart);
     return boosters_[i] ? wrapAdd(t, v) : t;
 }
@@ -206,9 +174,8 @@ int32_t PlanModel::total(Attr a, int32_t v, int32_t ringPart) const {
 std::array<int32_t, 4> PlanModel::choicePart(const std::array<int32_t, 3>& stats) const {
     std::array<int32_t, 4> part{};
     for (const FreeRing& r : freeRings_) {
-        const int32_t stat = stats[size_t(r.number - 1)];
-        if (stat >= 1 && stat <= 4)
-            part[size_t(stat - 1)] = wrapAdd(part[size_t(stat - 1)], r.attr[size_t(stat - 1)]);
+        if (const std::optional<Attr> a = ringChoice(stats[size_t(r.number - 1)]))
+            part[size_t(*a)] = wrapAdd(part[size_t(*a)], r.attr[size_t(*a)]);
     }
     return part;
 }
@@ -231,11 +198,6 @@ int32_t PlanModel::dexPart(int32_t totalDex) const {
 
 int32_t PlanModel::magicAttack(int32_t totalSpr) const {
     return wrapAdd(wrapAdd(wrapMul(totalSpr, 10), itemMagic_), extraMagic({level_, 0, totalSpr, 0, 0}));
-}
-
-int32_t PlanModel::pool(int32_t total) {
-    const int32_t t = wrapSub(total, 10);
-    return wrapAdd(wrapAdd(wrapMul(t, t) / 150, t / 15), 50);
 }
 
 int32_t PlanModel::bonusPointsLeft(int32_t spent) const { return wrapSub(budget_, spent); }
@@ -296,8 +258,8 @@ PlanFigures PlanModel::pass(const std::array<int32_t, 4>& alloc, const std::arra
     f[FigMagicAttack] = wrapAdd(wrapAdd(wrapMul(f[FigTotalSpr], 10), itemMagic_), extraMagic(in));
     f[FigDefence] = wrapAdd(wrapAdd(wrapMul(f[FigTotalPow], 10), itemDefence_), extraDefence(in));
     f[FigWeight] = itemWeight_;
-    f[FigHP] = pool(f[FigTotalPow]);
-    f[FigMP] = pool(f[FigTotalSpr]);
+    f[FigHP] = hpMpPool(f[FigTotalPow]);
+    f[FigMP] = hpMpPool(f[FigTotalSpr]);
     return f;
 }
 

@@ -17,6 +17,7 @@
 #include "catalogue/item_table.h"
 #include "engine/sheet_state.h"
 #include "rules/characters.h"
+#include "rules/sheet_arithmetic.h"
 
 namespace vsc {
 
@@ -51,9 +52,6 @@ struct CandidateOutcome {
     bool operator==(const CandidateOutcome&) const = default;
 };
 
-// B(L): the bonus points left at level L with nothing allocated, in the sheet's arithmetic.
-int32_t bonusPointsAt(int32_t level, int32_t pellets);
-
 class PlanModel {
 public:
     // The model of `sheet` at `level` (typed into the sheet first when typeLevel). Runs one
@@ -82,7 +80,7 @@ public:
     int32_t strengthPart(int32_t totalStr) const;
     int32_t dexPart(int32_t totalDex) const;
     int32_t magicAttack(int32_t totalSpr) const;
-    static int32_t pool(int32_t total); // HP from TotalPow, MP from TotalSpr
+    static int32_t pool(int32_t total) { return hpMpPool(total); } // HP from TotalPow, MP from TotalSpr
     int32_t weight() const { return itemWeight_; }
     int32_t bonusPointsLeft(int32_t spent) const;
 

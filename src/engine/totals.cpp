@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <optional>
+
+#include "catalogue/ring_rules.h"
 #include "catalogue/tables.h"
 #include "engine/stat_calc.h"
 #include "rules/characters.h"
+#include "rules/sheet_arithmetic.h"
 #include "rules/wrap.h"
 
 namespace vsc {
@@ -9,16 +13,6 @@ namespace vsc {
 namespace {
 constexpr std::array<SlotId, 7> kBodySlots{SlotId::Armor,    SlotId::Pants, SlotId::Boots, SlotId::Helm,
                                            SlotId::Necklace, SlotId::Belt,  SlotId::Gloves};
-
-int32_t attrOf(const sItem& item, Attr a) {
-    switch (a) {
-    case Attr::Str: return item.Str;
-    case Attr::Spr: return item.Spr;
-    case Attr::Dex: return item.Dex;
-    case Attr::Pow: return item.Pow;
-    }
-    return 0;
-}
 
 // The seven ring sums of one ComputeTotals run.
 struct RingSums {
@@ -34,7 +28,7 @@ void StatCalc::ComputeBaseAttributes() {
     if (!c)
         return;
     for (Attr a : kAttrs)
-        writeNumber(baseField(a), wrapAdd(wrapMul(number(allocField(a)), c->growth[size_t(a)]), 10));
+        writeNumber(baseField(a), baseAttribute(number(allocField(a)), c->growth[size_t(a)]));
 }
 
 void StatCalc::ShowNecklaceAttributes() {
@@ -52,7 +46,7 @@ void StatCalc::ComputeTotals() {
             continue; // the panel keeps whatever state it had
         RingTable(ring);
         const sItem& r = item(SlotId::Ring);
-        if (level >= 600 && option(ringOption(ring)) != 0) {
+        if (ringGivenWhole(level, option(ringOption(ring)))) {
             setRingPanel(ring, false);
             for (Attr a : kAttrs)
                 rings.attr[size_t(a)] = wrapAdd(rings.attr[size_t(a)], attrOf(r, a));
@@ -60,11 +54,8 @@ void StatCalc::ComputeTotals() {
             rings.magicAttack = wrapAdd(rings.magicAttack, r.MagicAttack);
         } else {
             setRingPanel(ring, true);
-            const int32_t stat = ringStat(ring);
-            if (stat >= 1 && stat <= 4) {
-                const Attr a = kAttrs[size_t(stat - 1)];
-                rings.attr[size_t(a)] = wrapAdd(rings.attr[size_t(a)], attrOf(r, a));
-            }
+            if (const std::optional<Attr> a = ringChoice(ringStat(ring)))
+                rings.attr[size_t(*a)] = wrapAdd(rings.attr[size_t(*a)], attrOf(r, *a));
         }
         rings.weight = wrapAdd(rings.weight, r.Weight);
     }
