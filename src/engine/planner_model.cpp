@@ -4,7 +4,6 @@
 #include "catalogue/item_choice.h"
 #include "catalogue/ring_rules.h"
 #include "catalogue/tables.h"
-#include "catalogue/weapon_formulas.h"
 #include "engine/comparison.h"
 #include "engine/progression.h"
 #include "rules/field_text.h"
@@ -17,29 +16,11 @@ namespace {
 constexpr std::array<SlotId, 8> kFixedSlots{SlotId::Armor,    SlotId::Pants, SlotId::Boots,  SlotId::Helm,
                                             SlotId::Necklace, SlotId::Belt,  SlotId::Gloves, SlotId::Shield};
 
-// What each formula the catalogue holds reads: the weapons' Attack reads one total, their
-// Defence the Defence shown, their Magic Attack the Spirit; the rings' Magic Attack the Spirit.
-enum class AttackReads { Nothing, Str, Dex };
-std::optional<AttackReads> attackReads(Formula f) {
-    for (Formula strength : {&chrysaorFigures, &spadonaFigures, &impalerFigures, &ransieurFigures,
-                             &azothFigures, &calabolgFigures})
-        if (f == strength)
-            return AttackReads::Str;
-    if (f == &prismaticBowFigures || f == &typhinicBowFigures)
-        return AttackReads::Dex;
-    if (f == &wandOfSacrificeFigures || f == &randiourFigures)
-        return AttackReads::Nothing;
-    return std::nullopt;
-}
-bool feedsDefence(Formula f) {
-    return f == &chrysaorFigures || f == &spadonaFigures || f == &impalerFigures || f == &ransieurFigures;
-}
-
 Figures recordOf(const ItemRow& row, const FormulaInputs& in) {
     sItem record;
     record.figures() = row.figures;
     if (row.formula)
-        row.formula(in, record);
+        row.formula->figures(in, record);
     return record.figures();
 }
 
@@ -51,6 +32,15 @@ std::array<std::string, 12> itemNames(const StatCalc& calc) {
 }
 
 } // namespace
+
+bool weaponFormulaSplits(const FormulaReads& reads) {
+    return (reads.attack == ReadsNothing || reads.attack == ReadsStr || reads.attack == ReadsDex) &&
+           (reads.magicAttack & ~ReadsSpr) == 0 && (reads.defence & ~ReadsDefence) == 0;
+}
+
+bool ringFormulaSplits(const FormulaReads& reads) {
+    return reads.attack == ReadsNothing && (reads.magicAttack & ~ReadsSpr) == 0;
+}
 
 PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : level_(level) {
     const std::string levelText = formatNumber(level);
@@ -97,10 +87,10 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
     if (copy.item(SlotId::Weapon).Name != (weaponRow ? weaponRow->name : ""))
         known_ = false;
     if (weaponRow && weaponRow->formula) {
-        const std::optional<AttackReads> reads = attackReads(weaponRow->formula);
-        known_ = known_ && reads.has_value();
-        attackReadsDex_ = reads == AttackReads::Dex;
-        defenceFeedsBack_ = feedsDefence(weaponRow->formula);
+        const FormulaReads& reads = weaponRow->formula->reads;
+        known_ = known_ && weaponFormulaSplits(reads);
+        attackReadsDex_ = reads.attack == ReadsDex;
+        defenceFeedsBack_ = reads.defence == ReadsDefence;
         weapon_ = weaponRow;
         addWhole(recordOf(*weaponRow, {}), false);
     } else if (weaponRow) {
@@ -119,6 +109,7 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
         if (ringGivenWhole(level, option)) {
             // Given whole: every figure counts; a formula ring's Magic Attack follows the Spirit.
             if (row && row->formula) {
+                known_ = known_ && ringFormulaSplits(row->formula->reads);
                 wholeRings_.push_back(row);
                 addWhole(record, false);
                 itemAttack_ = wrapAdd(itemAttack_, record.Attack);

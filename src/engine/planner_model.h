@@ -52,6 +52,13 @@ struct CandidateOutcome {
     bool operator==(const CandidateOutcome&) const = default;
 };
 
+// Whether the model can take a formula item's figures apart, by what the row says they read: a
+// weapon's Attack reads at most one of Strength and Dex, its Magic Attack at most the Spirit, its
+// Defence at most the Defence; a ring given whole has an Attack that reads nothing and a Magic
+// Attack that reads at most the Spirit (a ring never adds to Defence).
+bool weaponFormulaSplits(const FormulaReads& reads);
+bool ringFormulaSplits(const FormulaReads& reads);
+
 class PlanModel {
 public:
     // The model of `sheet` at `level` (typed into the sheet first when typeLevel). Runs one
@@ -60,8 +67,8 @@ public:
 
     int32_t level() const { return level_; }
     int32_t budget() const { return budget_; }
-    // False when the level's formula items are none the model knows; the search then cannot
-    // use it.
+    // False when a formula item of the level reads what the model cannot take apart (see
+    // weaponFormulaSplits); the search then cannot use it.
     bool known() const { return known_; }
 
     // The candidate's evaluation, pass by pass, on plain numbers.
