@@ -107,18 +107,23 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
         const ItemRow* row = takenRow(kRingTable, level, id, option);
         const Figures record = row ? recordOf(*row, {}) : Figures{};
         if (ringGivenWhole(level, option)) {
-            // Given whole: every figure counts; a formula ring's Magic Attack follows the Spirit.
+            Figures counted = record;
             if (row && row->formula) {
+                // A formula ring's Magic Attack follows the Spirit: each pass adds it.
                 known_ = known_ && ringFormulaSplits(row->formula->reads);
                 wholeRings_.push_back(row);
-                addWhole(record, false);
-                itemAttack_ = wrapAdd(itemAttack_, record.Attack);
-            } else {
-                addWhole(record, true);
+                counted.MagicAttack = 0;
             }
+            RingSums given;
+            addRing(given, counted, true, 0);
+            for (Attr a : kAttrs)
+                itemAttr_[size_t(a)] = wrapAdd(itemAttr_[size_t(a)], given.attr[size_t(a)]);
+            itemAttack_ = wrapAdd(itemAttack_, given.attack);
+            itemMagic_ = wrapAdd(itemMagic_, given.magicAttack);
+            itemWeight_ = wrapAdd(itemWeight_, given.weight);
         } else {
-            itemWeight_ = wrapAdd(itemWeight_, record.Weight);
-            freeRings_.push_back({ring, {record.Str, record.Spr, record.Dex, record.Pow}});
+            itemWeight_ = wrapAdd(itemWeight_, record.Weight); // whatever the choice
+            freeRings_.push_back({ring, record});
             freeRingNumbers_.push_back(ring);
         }
     }
@@ -163,12 +168,10 @@ int32_t PlanModel::total(Attr a, int32_t v, int32_t ringPart) const {
 }
 
 std::array<int32_t, 4> PlanModel::choicePart(const std::array<int32_t, 3>& stats) const {
-    std::array<int32_t, 4> part{};
-    for (const FreeRing& r : freeRings_) {
-        if (const std::optional<Attr> a = ringChoice(stats[size_t(r.number - 1)]))
-            part[size_t(*a)] = wrapAdd(part[size_t(*a)], r.attr[size_t(*a)]);
-    }
-    return part;
+    RingSums chosen; // its weight, counted once at the start, is left out
+    for (const FreeRing& r : freeRings_)
+        addRing(chosen, r.figures, false, stats[size_t(r.number - 1)]);
+    return chosen.attr;
 }
 
 std::array<int32_t, 4> PlanModel::ringPart(const std::array<int32_t, 3>& choices) const {

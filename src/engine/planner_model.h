@@ -127,7 +127,7 @@ private:
     std::vector<const ItemRow*> wholeRings_; // rings that give everything, with a formula
     struct FreeRing {
         int32_t number;
-        std::array<int32_t, 4> attr;
+        Figures figures;
     };
     std::vector<FreeRing> freeRings_;
     std::vector<int32_t> freeRingNumbers_;

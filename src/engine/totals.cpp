@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <optional>
-
 #include "catalogue/ring_rules.h"
 #include "catalogue/tables.h"
 #include "engine/stat_calc.h"
@@ -13,14 +11,6 @@ namespace vsc {
 namespace {
 constexpr std::array<SlotId, 7> kBodySlots{SlotId::Armor,    SlotId::Pants, SlotId::Boots, SlotId::Helm,
                                            SlotId::Necklace, SlotId::Belt,  SlotId::Gloves};
-
-// The seven ring sums of one ComputeTotals run.
-struct RingSums {
-    std::array<int32_t, 4> attr{};
-    int32_t attack = 0;
-    int32_t magicAttack = 0;
-    int32_t weight = 0;
-};
 } // namespace
 
 void StatCalc::ComputeBaseAttributes() {
@@ -45,19 +35,9 @@ void StatCalc::ComputeTotals() {
         if (!state_.worn[index(ringWorn(ring))] || ring > worn)
             continue; // the panel keeps whatever state it had
         RingTable(ring);
-        const sItem& r = item(SlotId::Ring);
-        if (ringGivenWhole(level, option(ringOption(ring)))) {
-            setRingPanel(ring, false);
-            for (Attr a : kAttrs)
-                rings.attr[size_t(a)] = wrapAdd(rings.attr[size_t(a)], attrOf(r, a));
-            rings.attack = wrapAdd(rings.attack, r.Attack);
-            rings.magicAttack = wrapAdd(rings.magicAttack, r.MagicAttack);
-        } else {
-            setRingPanel(ring, true);
-            if (const std::optional<Attr> a = ringChoice(ringStat(ring)))
-                rings.attr[size_t(*a)] = wrapAdd(rings.attr[size_t(*a)], attrOf(r, *a));
-        }
-        rings.weight = wrapAdd(rings.weight, r.Weight);
+        const bool whole = ringGivenWhole(level, option(ringOption(ring)));
+        setRingPanel(ring, !whole);
+        addRing(rings, item(SlotId::Ring), whole, ringStat(ring));
     }
 
     // Base, the seven body records, the rings, shield and weapon, and a booster's extra points.
