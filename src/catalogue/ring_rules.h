@@ -13,6 +13,11 @@
 
 namespace vsc {
 
+// Ring 1..3 counts when its worn flag is on and the character wears it (rings 1 to ringsWorn).
+constexpr bool ringCounts(bool wornFlag, int32_t ringsWorn, int32_t ring) {
+    return wornFlag && ring <= ringsWorn;
+}
+
 constexpr bool ringGivenWhole(int32_t level, int32_t ringOption) { return level >= 600 && ringOption != 0; }
 
 // The attribute a ring's panel chooses: 1 Str, 2 Spr, 3 Dex, 4 Pow; any other choice names none.

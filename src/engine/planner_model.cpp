@@ -101,7 +101,7 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
     const int32_t worn = ringsWorn(id);
     for (int32_t ring = 1; ring <= 3; ++ring) {
         sheetChoices_[size_t(ring - 1)] = sheet.ringStats[size_t(ring - 1)];
-        if (!sheet.worn[index(ringWorn(ring))] || ring > worn)
+        if (!ringCounts(sheet.worn[index(ringWorn(ring))], worn, ring))
             continue;
         const int32_t option = sheet.options[index(ringOption(ring))];
         const ItemRow* row = takenRow(kRingTable, level, id, option);
@@ -182,7 +182,7 @@ std::array<int32_t, 4> PlanModel::ringPart(const std::array<int32_t, 3>& choices
 }
 
 int32_t PlanModel::strengthPart(int32_t totalStr) const {
-    const int32_t own = wrapAdd(wrapMul(totalStr, 10), itemAttack_);
+    const int32_t own = wrapAdd(figureOfTotal(totalStr), itemAttack_);
     return attackReadsDex_ ? own : wrapAdd(own, extraAttack({level_, totalStr, 0, 0, 0}));
 }
 
@@ -191,13 +191,13 @@ int32_t PlanModel::dexPart(int32_t totalDex) const {
 }
 
 int32_t PlanModel::magicAttack(int32_t totalSpr) const {
-    return wrapAdd(wrapAdd(wrapMul(totalSpr, 10), itemMagic_), extraMagic({level_, 0, totalSpr, 0, 0}));
+    return wrapAdd(wrapAdd(figureOfTotal(totalSpr), itemMagic_), extraMagic({level_, 0, totalSpr, 0, 0}));
 }
 
 int32_t PlanModel::bonusPointsLeft(int32_t spent) const { return wrapSub(budget_, spent); }
 
 int32_t PlanModel::defenceStep(int32_t totalPow, int32_t before) const {
-    return wrapAdd(wrapAdd(wrapMul(totalPow, 10), itemDefence_), extraDefence({level_, 0, 0, 0, before}));
+    return wrapAdd(wrapAdd(figureOfTotal(totalPow), itemDefence_), extraDefence({level_, 0, 0, 0, before}));
 }
 
 int PlanModel::passesBefore(const std::array<int32_t, 4>& alloc) const {
@@ -248,9 +248,9 @@ PlanFigures PlanModel::pass(const std::array<int32_t, 4>& alloc, const std::arra
     for (Attr a : kAttrs)
         f[FigTotalStr + size_t(a)] = total(a, alloc[size_t(a)], rings[size_t(a)]);
     const FormulaInputs in = inputs(before);
-    f[FigAttack] = wrapAdd(wrapAdd(wrapMul(f[FigTotalStr], 10), itemAttack_), extraAttack(in));
-    f[FigMagicAttack] = wrapAdd(wrapAdd(wrapMul(f[FigTotalSpr], 10), itemMagic_), extraMagic(in));
-    f[FigDefence] = wrapAdd(wrapAdd(wrapMul(f[FigTotalPow], 10), itemDefence_), extraDefence(in));
+    f[FigAttack] = wrapAdd(wrapAdd(figureOfTotal(f[FigTotalStr]), itemAttack_), extraAttack(in));
+    f[FigMagicAttack] = wrapAdd(wrapAdd(figureOfTotal(f[FigTotalSpr]), itemMagic_), extraMagic(in));
+    f[FigDefence] = wrapAdd(wrapAdd(figureOfTotal(f[FigTotalPow]), itemDefence_), extraDefence(in));
     f[FigWeight] = itemWeight_;
     f[FigHP] = hpMpPool(f[FigTotalPow]);
     f[FigMP] = hpMpPool(f[FigTotalSpr]);

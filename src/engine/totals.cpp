@@ -32,7 +32,7 @@ void StatCalc::ComputeTotals() {
     RingSums rings;
     const int32_t worn = ringsWorn(state_.characterId);
     for (int ring = 1; ring <= 3; ++ring) {
-        if (!state_.worn[index(ringWorn(ring))] || ring > worn)
+        if (!ringCounts(state_.worn[index(ringWorn(ring))], worn, ring))
             continue; // the panel keeps whatever state it had
         RingTable(ring);
         const bool whole = ringGivenWhole(level, option(ringOption(ring)));
@@ -61,11 +61,12 @@ void StatCalc::ComputeTotals() {
         sum = wrapAdd(sum, item(SlotId::Shield).*figure);
         return wrapAdd(sum, item(SlotId::Weapon).*figure);
     };
-    writeNumber(FieldId::Attack, sumOf(&sItem::Attack, wrapMul(number(FieldId::TotalStr), 10), rings.attack));
+    writeNumber(FieldId::Attack,
+                sumOf(&sItem::Attack, figureOfTotal(number(FieldId::TotalStr)), rings.attack));
     writeNumber(FieldId::MagicAttack,
-                sumOf(&sItem::MagicAttack, wrapMul(number(FieldId::TotalSpr), 10), rings.magicAttack));
+                sumOf(&sItem::MagicAttack, figureOfTotal(number(FieldId::TotalSpr)), rings.magicAttack));
     // Rings never add to Defence.
-    writeNumber(FieldId::Defence, sumOf(&sItem::Defence, wrapMul(number(FieldId::TotalPow), 10), 0));
+    writeNumber(FieldId::Defence, sumOf(&sItem::Defence, figureOfTotal(number(FieldId::TotalPow)), 0));
     writeNumber(FieldId::Weight, sumOf(&sItem::Weight, 0, rings.weight));
 }
 

@@ -19,6 +19,10 @@ constexpr int32_t baseAttribute(int32_t allocated, int32_t growth) {
     return wrapAdd(wrapMul(allocated, growth), 10);
 }
 
+// What a total gives before the items: Attack from TotalStr, Magic Attack from TotalSpr and
+// Defence from TotalPow, ten points each.
+constexpr int32_t figureOfTotal(int32_t total) { return wrapMul(total, 10); }
+
 // The HP pool from TotalPow and the MP pool from TotalSpr: with t = total - 10,
 // t x t / 150 + t / 15 + 50, each quotient truncated on its own.
 constexpr int32_t hpMpPool(int32_t total) {
