@@ -35,9 +35,14 @@ void StatCalc::ComputeTotals() {
         if (!ringCounts(state_.worn[index(ringWorn(ring))], worn, ring))
             continue; // the panel keeps whatever state it had
         RingTable(ring);
-        const bool whole = ringGivenWhole(level, option(ringOption(ring)));
-        setRingPanel(ring, !whole);
-        addRing(rings, item(SlotId::Ring), whole, ringStat(ring));
+        // One call each way: each branch compiles to its own short sum, and the pass is hot.
+        if (ringGivenWhole(level, option(ringOption(ring)))) {
+            setRingPanel(ring, false);
+            addRing(rings, item(SlotId::Ring), true, 0);
+        } else {
+            setRingPanel(ring, true);
+            addRing(rings, item(SlotId::Ring), false, ringStat(ring));
+        }
     }
 
     // Base, the seven body records, the rings, shield and weapon, and a booster's extra points.
