@@ -52,8 +52,8 @@ constexpr ItemRow kBowRows[] = {
     {from(600).option(2), 3, "Solar Bow", "images\\IT_W_051_I.bmp", {.Pow = 1000, .Attack = 90000}},
     {from(600).option(3), 3, "Nova Bow", "images\\IT_W_051_I.bmp",
      {.Dex = 500, .Pow = 1500, .Attack = 108000}},
-    {from(600).option(10), 3, "Prismatic Bow", "images\\PrismaticBow.bmp", {}, prismaticBowFigures},
-    {from(600).option(11), 3, "Typhinic Bow", "images\\TyphinicBow.bmp", {}, typhinicBowFigures},
+    {from(600).option(10), 3, "Prismatic Bow", "images\\PrismaticBow.bmp", {}, &kPrismaticBowFormula},
+    {from(600).option(11), 3, "Typhinic Bow", "images\\TyphinicBow.bmp", {}, &kTyphinicBowFormula},
     unlisted(from(600), 3),
 };
 // clang-format on
@@ -92,8 +92,8 @@ constexpr ItemRow kGunRows[] = {
      {.Dex = 500, .Pow = 900, .Attack = 90000}},
     {from(600).option(2), 4, "Plasma beam", "images\\IT_W_065_I.bmp",
      {.Str = 500, .Dex = 1000, .Pow = 900, .Attack = 108000}},
-    {from(600).option(10), 4, "Azoth", "images\\Azoth.bmp", {}, azothFigures},
-    {from(600).option(11), 4, "Calabolg", "images\\Calabolg.bmp", {}, calabolgFigures},
+    {from(600).option(10), 4, "Azoth", "images\\Azoth.bmp", {}, &kAzothFormula},
+    {from(600).option(11), 4, "Calabolg", "images\\Calabolg.bmp", {}, &kCalabolgFormula},
     unlisted(from(600), 4),
 };
 // clang-format on

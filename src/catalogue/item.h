@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/sheet_fields.h"
+
 namespace vsc {
 
 // The eight figures of an item, as a table row names them and as the record holds them.
@@ -22,6 +24,17 @@ struct Figures {
 
     bool operator==(const Figures&) const = default;
 };
+
+// One attribute of an item: its Str, Spr, Dex or Pow.
+constexpr int32_t attrOf(const Figures& f, Attr a) {
+    switch (a) {
+    case Attr::Str: return f.Str;
+    case Attr::Spr: return f.Spr;
+    case Attr::Dex: return f.Dex;
+    case Attr::Pow: return f.Pow;
+    }
+    return 0;
+}
 
 // The figures by name, in the record's order: for every text or document that lists them.
 struct FigureInfo {

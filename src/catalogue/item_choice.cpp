@@ -14,7 +14,7 @@ void fillItem(sItem& record, const ItemRow& row, const FormulaInputs& in) {
     record.Name.assign(row.name);
     record.figures() = row.figures;
     if (row.formula)
-        row.formula(in, record);
+        row.formula->figures(in, record);
 }
 
 } // namespace vsc

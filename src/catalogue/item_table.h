@@ -70,6 +70,28 @@ struct FormulaInputs {
 };
 using Formula = void (*)(const FormulaInputs&, sItem&);
 
+// The figures of FormulaInputs besides the level, one bit each.
+enum FormulaRead : uint8_t {
+    ReadsNothing = 0,
+    ReadsStr = 1,     // totalStr
+    ReadsSpr = 2,     // totalSpr
+    ReadsDex = 4,     // totalDex
+    ReadsDefence = 8, // defence
+};
+// What each figure a formula computes reads, as bits of FormulaRead. A formula computes only its
+// Attack, Magic Attack and Defence; the record keeps the row's other figures.
+struct FormulaReads {
+    uint8_t attack = ReadsNothing;
+    uint8_t magicAttack = ReadsNothing;
+    uint8_t defence = ReadsNothing;
+};
+// A formula item's rule: how its figures are computed and what they read, so that whoever takes
+// the sheet's arithmetic apart (the planner) asks the row instead of knowing the items.
+struct ItemFormula {
+    Formula figures;
+    FormulaReads reads;
+};
+
 struct ItemRow {
     When when;
     // A weapon band publishes its number of variants when the row is taken (0: leave the count).
@@ -78,8 +100,8 @@ struct ItemRow {
     int32_t variants = 0;
     std::string_view name; // empty: the row takes nothing
     std::string_view icon;
-    Figures figures{};         // the figures the row names; the rest stay 0
-    Formula formula = nullptr; // computes figures from the sheet after the fixed ones are set
+    Figures figures{};                    // the figures the row names; the rest stay 0
+    const ItemFormula* formula = nullptr; // computes figures from the sheet after the fixed ones are set
 };
 
 // Which option the rows test.

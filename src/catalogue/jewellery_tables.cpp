@@ -18,7 +18,7 @@ constexpr ItemRow necklace(When when, std::string_view name, std::string_view ic
 }
 
 constexpr ItemRow ring(When when, std::string_view name, std::string_view icon, int32_t str, int32_t spr,
-                       int32_t dex, int32_t pow, Formula formula = nullptr) {
+                       int32_t dex, int32_t pow, const ItemFormula* formula = nullptr) {
     return {.when = when,
             .name = name,
             .icon = icon,
@@ -36,6 +36,9 @@ void individualityRingMagic(const FormulaInputs& in, sItem& item) {
 }
 
 void regenRingMagic(const FormulaInputs& in, sItem& item) { item.MagicAttack = ringSpirit(in) / 2; }
+
+constexpr ItemFormula kIndividualityRingFormula{individualityRingMagic, {.magicAttack = ReadsSpr}};
+constexpr ItemFormula kRegenRingFormula{regenRingMagic, {.magicAttack = ReadsSpr}};
 
 // From 600 the necklace option chooses among the five top necklaces.
 // clang-format off
@@ -96,8 +99,8 @@ constexpr ItemRow kRingRows[] = {
     ring(anyLevel().option(1), "Spirit Ring", "images\\spiritring.bmp", 400, 1500, 500, 500),
     ring(anyLevel().option(2), "Eternity Ring", "images\\eternityring.bmp", 900, 1700, 800, 600),
     ring(anyLevel().option(3), "Individuality Ring", "images\\individualityring.bmp", 0, 0, 0, 0,
-         individualityRingMagic),
-    ring(anyLevel().option(4), "Regen Ring", "images\\regenring.bmp", 0, 0, 0, 0, regenRingMagic),
+         &kIndividualityRingFormula),
+    ring(anyLevel().option(4), "Regen Ring", "images\\regenring.bmp", 0, 0, 0, 0, &kRegenRingFormula),
 };
 // clang-format on
 

@@ -68,8 +68,8 @@ constexpr ItemRow kSwordRows[] = {
     {levels(550, 599).option(3), 3, "New Crystal Sword", "images\\sword700.bmp",
      {.Defence = 4000, .Dex = 1600, .Pow = 400, .Attack = 52800}},
     unlisted(levels(550, 599), 3),
-    {from(600).option(10), 2, "Chrysaor", "images\\Chrysaor.bmp", {}, chrysaorFigures},
-    {from(600).option(11), 2, "Spadona", "images\\Spadona.bmp", {}, spadonaFigures},
+    {from(600).option(10), 2, "Chrysaor", "images\\Chrysaor.bmp", {}, &kChrysaorFormula},
+    {from(600).option(11), 2, "Spadona", "images\\Spadona.bmp", {}, &kSpadonaFormula},
     unlisted(from(600).options(10, kHighestOption), 2),
     {levels(600, 649).option(1), 3, "Half Moon Blade", "images\\sword800.bmp",
      {.Defence = 7000, .Dex = 1000, .Pow = 300, .Attack = 58000}},
@@ -129,8 +129,8 @@ constexpr ItemRow kSpearRows[] = {
     {from(600).option(2), 5, "Sun Burst", "images\\spear8.bmp", {.Dex = 1000, .Attack = 84500}},
     {from(600).option(3), 5, "Nova Spear", "images\\spear8.bmp",
      {.Str = 250, .Spr = 250, .Dex = 1250, .Pow = 250, .Attack = 100000}},
-    {from(600).option(10), 5, "Impaler", "images\\Impaler.bmp", {}, impalerFigures},
-    {from(600).option(11), 5, "Ransieur", "images\\Ransieur.bmp", {}, ransieurFigures},
+    {from(600).option(10), 5, "Impaler", "images\\Impaler.bmp", {}, &kImpalerFormula},
+    {from(600).option(11), 5, "Ransieur", "images\\Ransieur.bmp", {}, &kRansieurFormula},
     unlisted(from(600), 5),
 };
 // clang-format on

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "catalogue/item_table.h"
+#include "rules/characters.h"
 
 namespace vsc {
 
@@ -23,6 +24,19 @@ extern const ItemTable kBowTable;
 extern const ItemTable kGunTable;
 extern const ItemTable kWandTable;
 extern const ItemTable kLauncherTable;
+
+// The table a weapon type takes its weapon from; nullptr for a type that has none.
+constexpr const ItemTable* weaponTable(int32_t weaponType) {
+    switch (weaponType) {
+    case WeaponSword: return &kSwordTable;
+    case WeaponBow: return &kBowTable;
+    case WeaponGun: return &kGunTable;
+    case WeaponSpear: return &kSpearTable;
+    case WeaponWand: return &kWandTable;
+    case WeaponLauncher: return &kLauncherTable;
+    default: return nullptr;
+    }
+}
 
 // All of them, for whoever needs to walk every table (the picture generator, the tests).
 std::span<const ItemTable* const> allTables();

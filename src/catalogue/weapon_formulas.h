@@ -24,4 +24,17 @@ void calabolgFigures(const FormulaInputs& in, sItem& item);
 void wandOfSacrificeFigures(const FormulaInputs& in, sItem& item);
 void randiourFigures(const FormulaInputs& in, sItem& item);
 
+// The rows' descriptors: each formula with what its figures read.
+inline constexpr FormulaReads kBladeReads{.attack = ReadsStr, .defence = ReadsDefence};
+inline constexpr ItemFormula kChrysaorFormula{chrysaorFigures, kBladeReads};
+inline constexpr ItemFormula kSpadonaFormula{spadonaFigures, kBladeReads};
+inline constexpr ItemFormula kImpalerFormula{impalerFigures, kBladeReads};
+inline constexpr ItemFormula kRansieurFormula{ransieurFigures, kBladeReads};
+inline constexpr ItemFormula kPrismaticBowFormula{prismaticBowFigures, {.attack = ReadsDex}};
+inline constexpr ItemFormula kTyphinicBowFormula{typhinicBowFigures, {.attack = ReadsDex}};
+inline constexpr ItemFormula kAzothFormula{azothFigures, {.attack = ReadsStr}};
+inline constexpr ItemFormula kCalabolgFormula{calabolgFigures, {.attack = ReadsStr}};
+inline constexpr ItemFormula kWandOfSacrificeFormula{wandOfSacrificeFigures, {.magicAttack = ReadsSpr}};
+inline constexpr ItemFormula kRandiourFormula{randiourFigures, {.magicAttack = ReadsSpr}};
+
 } // namespace vsc

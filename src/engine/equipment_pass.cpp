@@ -31,15 +31,8 @@ void StatCalc::EquipmentPass() {
 
     state_.weaponVariantCount = 1;
     state_.items[index(SlotId::Weapon)].clear();
-    switch (state_.weaponType) {
-    case WeaponSword: runTable(kSwordTable); break;
-    case WeaponBow: runTable(kBowTable); break;
-    case WeaponGun: runTable(kGunTable); break;
-    case WeaponSpear: runTable(kSpearTable); break;
-    case WeaponWand: runTable(kWandTable); break;
-    case WeaponLauncher: runTable(kLauncherTable); break;
-    default: break;
-    }
+    if (const ItemTable* weapons = weaponTable(state_.weaponType))
+        runTable(*weapons);
 }
 
 void StatCalc::runTable(const ItemTable& table) {
@@ -96,12 +89,8 @@ void StatCalc::walkTable(const ItemTable& table, int32_t optionValue, bool isWor
 
 sItem StatCalc::ringItem(int ring) const {
     sItem record;
-    const int32_t level = number(FieldId::Level);
-    if (!reaches(kRingTable, level))
-        return record;
     const int32_t optionValue = ring >= 1 && ring <= 3 ? option(ringOption(ring)) : 0;
-    const ItemRow* row = firstRow(kRingTable, level, state_.characterId, optionValue);
-    if (row && !row->name.empty())
+    if (const ItemRow* row = takenRow(kRingTable, number(FieldId::Level), state_.characterId, optionValue))
         fillItem(record, *row, row->formula ? formulaInputs() : FormulaInputs{});
     return record;
 }

@@ -2,8 +2,8 @@
 #include "engine/planner_model.h"
 
 #include "catalogue/item_choice.h"
+#include "catalogue/ring_rules.h"
 #include "catalogue/tables.h"
-#include "catalogue/weapon_formulas.h"
 #include "engine/comparison.h"
 #include "engine/progression.h"
 #include "rules/field_text.h"
@@ -16,59 +16,12 @@ namespace {
 constexpr std::array<SlotId, 8> kFixedSlots{SlotId::Armor,    SlotId::Pants, SlotId::Boots,  SlotId::Helm,
                                             SlotId::Necklace, SlotId::Belt,  SlotId::Gloves, SlotId::Shield};
 
-const ItemTable* weaponTable(int32_t weaponType) {
-    switch (weaponType) {
-    case WeaponSword: return &kSwordTable;
-    case WeaponBow: return &kBowTable;
-    case WeaponGun: return &kGunTable;
-    case WeaponSpear: return &kSpearTable;
-    case WeaponWand: return &kWandTable;
-    case WeaponLauncher: return &kLauncherTable;
-    default: return nullptr;
-    }
-}
-
-// The row a table walk takes, or nullptr where it leaves the record cleared.
-const ItemRow* takenRow(const ItemTable& table, int32_t level, int32_t characterId, int32_t option) {
-    if (!reaches(table, level))
-        return nullptr;
-    const ItemRow* row = firstRow(table, level, characterId, option);
-    return row && !row->name.empty() ? row : nullptr;
-}
-
-// What each formula the catalogue holds reads: the weapons' Attack reads one total, their
-// Defence the Defence shown, their Magic Attack the Spirit; the rings' Magic Attack the Spirit.
-enum class AttackReads { Nothing, Str, Dex };
-std::optional<AttackReads> attackReads(Formula f) {
-    for (Formula strength : {&chrysaorFigures, &spadonaFigures, &impalerFigures, &ransieurFigures,
-                             &azothFigures, &calabolgFigures})
-        if (f == strength)
-            return AttackReads::Str;
-    if (f == &prismaticBowFigures || f == &typhinicBowFigures)
-        return AttackReads::Dex;
-    if (f == &wandOfSacrificeFigures || f == &randiourFigures)
-        return AttackReads::Nothing;
-    return std::nullopt;
-}
-bool feedsDefence(Formula f) {
-    return f == &chrysaorFigures || f == &spadonaFigures || f == &impalerFigures || f == &ransieurFigures;
-}
-
 Figures recordOf(const ItemRow& row, const FormulaInputs& in) {
     sItem record;
     record.figures() = row.figures;
     if (row.formula)
-        row.formula(in, record);
+        row.formula->figures(in, record);
     return record.figures();
-}
-
-int32_t attrOf(const Figures& f, size_t a) {
-    switch (a) {
-    case 0: return f.Str;
-    case 1: return f.Spr;
-    case 2: return f.Dex;
-    default: return f.Pow;
-    }
 }
 
 std::array<std::string, 12> itemNames(const StatCalc& calc) {
@@ -80,8 +33,13 @@ std::array<std::string, 12> itemNames(const StatCalc& calc) {
 
 } // namespace
 
-int32_t bonusPointsAt(int32_t level, int32_t pellets) {
-    return wrapAdd(wrapAdd(wrapMul(level, 2), level / 100), wrapMul(pellets, 2));
+bool weaponFormulaSplits(const FormulaReads& reads) {
+    return (reads.attack == ReadsNothing || reads.attack == ReadsStr || reads.attack == ReadsDex) &&
+           (reads.magicAttack & ~ReadsSpr) == 0 && (reads.defence & ~ReadsDefence) == 0;
+}
+
+bool ringFormulaSplits(const FormulaReads& reads) {
+    return reads.attack == ReadsNothing && (reads.magicAttack & ~ReadsSpr) == 0;
 }
 
 PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : level_(level) {
@@ -103,8 +61,8 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
         baseShown_[size_t(a)] = readNumber(sheet.fields[index(baseField(a))]);
     for (SlotId s : kFixedSlots) {
         const sItem& item = copy.item(s);
-        for (size_t a = 0; a < 4; ++a)
-            itemAttr_[a] = wrapAdd(itemAttr_[a], attrOf(item, a));
+        for (Attr a : kAttrs)
+            itemAttr_[size_t(a)] = wrapAdd(itemAttr_[size_t(a)], attrOf(item, a));
         itemAttack_ = wrapAdd(itemAttack_, item.Attack);
         itemMagic_ = wrapAdd(itemMagic_, item.MagicAttack);
         itemDefence_ = wrapAdd(itemDefence_, item.Defence);
@@ -113,8 +71,8 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
 
     // Whatever a figure reads, a formula never changes the attributes or the weight.
     auto addWhole = [&](const Figures& f, bool attackAndMagic) {
-        for (size_t a = 0; a < 4; ++a)
-            itemAttr_[a] = wrapAdd(itemAttr_[a], attrOf(f, a));
+        for (Attr a : kAttrs)
+            itemAttr_[size_t(a)] = wrapAdd(itemAttr_[size_t(a)], attrOf(f, a));
         itemWeight_ = wrapAdd(itemWeight_, f.Weight);
         if (attackAndMagic) {
             itemAttack_ = wrapAdd(itemAttack_, f.Attack);
@@ -129,10 +87,10 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
     if (copy.item(SlotId::Weapon).Name != (weaponRow ? weaponRow->name : ""))
         known_ = false;
     if (weaponRow && weaponRow->formula) {
-        const std::optional<AttackReads> reads = attackReads(weaponRow->formula);
-        known_ = known_ && reads.has_value();
-        attackReadsDex_ = reads == AttackReads::Dex;
-        defenceFeedsBack_ = feedsDefence(weaponRow->formula);
+        const FormulaReads& reads = weaponRow->formula->reads;
+        known_ = known_ && weaponFormulaSplits(reads);
+        attackReadsDex_ = reads.attack == ReadsDex;
+        defenceFeedsBack_ = reads.defence == ReadsDefence;
         weapon_ = weaponRow;
         addWhole(recordOf(*weaponRow, {}), false);
     } else if (weaponRow) {
@@ -143,23 +101,29 @@ PlanModel::PlanModel(const SheetState& sheet, int32_t level, bool typeLevel) : l
     const int32_t worn = ringsWorn(id);
     for (int32_t ring = 1; ring <= 3; ++ring) {
         sheetChoices_[size_t(ring - 1)] = sheet.ringStats[size_t(ring - 1)];
-        if (!sheet.worn[index(ringWorn(ring))] || ring > worn)
+        if (!ringCounts(sheet.worn[index(ringWorn(ring))], worn, ring))
             continue;
         const int32_t option = sheet.options[index(ringOption(ring))];
         const ItemRow* row = takenRow(kRingTable, level, id, option);
         const Figures record = row ? recordOf(*row, {}) : Figures{};
-        if (level >= 600 && option != 0) {
-            // Given whole: every figure counts; a formula ring's Magic Attack follows the Spirit.
+        if (ringGivenWhole(level, option)) {
+            Figures counted = record;
             if (row && row->formula) {
+                // A formula ring's Magic Attack follows the Spirit: each pass adds it.
+                known_ = known_ && ringFormulaSplits(row->formula->reads);
                 wholeRings_.push_back(row);
-                addWhole(record, false);
-                itemAttack_ = wrapAdd(itemAttack_, record.Attack);
-            } else {
-                addWhole(record, true);
+                counted.MagicAttack = 0;
             }
+            RingSums given;
+            addRing(given, counted, true, 0);
+            for (Attr a : kAttrs)
+                itemAttr_[size_t(a)] = wrapAdd(itemAttr_[size_t(a)], given.attr[size_t(a)]);
+            itemAttack_ = wrapAdd(itemAttack_, given.attack);
+            itemMagic_ = wrapAdd(itemMagic_, given.magicAttack);
+            itemWeight_ = wrapAdd(itemWeight_, given.weight);
         } else {
-            itemWeight_ = wrapAdd(itemWeight_, record.Weight);
-            freeRings_.push_back({ring, {record.Str, record.Spr, record.Dex, record.Pow}});
+            itemWeight_ = wrapAdd(itemWeight_, record.Weight); // whatever the choice
+            freeRings_.push_back({ring, record});
             freeRingNumbers_.push_back(ring);
         }
     }
@@ -198,19 +162,16 @@ int32_t PlanModel::extraDefence(const FormulaInputs& in) const {
 
 int32_t PlanModel::total(Attr a, int32_t v, int32_t ringPart) const {
     const size_t i = size_t(a);
-    const int32_t base = character_ ? wrapAdd(wrapMul(v, character_->growth[i]), 10) : baseShown_[i];
+    const int32_t base = character_ ? baseAttribute(v, character_->growth[i]) : baseShown_[i];
     int32_t t = wrapAdd(wrapAdd(base, itemAttr_[i]), ringPart);
     return boosters_[i] ? wrapAdd(t, v) : t;
 }
 
 std::array<int32_t, 4> PlanModel::choicePart(const std::array<int32_t, 3>& stats) const {
-    std::array<int32_t, 4> part{};
-    for (const FreeRing& r : freeRings_) {
-        const int32_t stat = stats[size_t(r.number - 1)];
-        if (stat >= 1 && stat <= 4)
-            part[size_t(stat - 1)] = wrapAdd(part[size_t(stat - 1)], r.attr[size_t(stat - 1)]);
-    }
-    return part;
+    RingSums chosen; // its weight, counted once at the start, is left out
+    for (const FreeRing& r : freeRings_)
+        addRing(chosen, r.figures, false, stats[size_t(r.number - 1)]);
+    return chosen.attr;
 }
 
 std::array<int32_t, 4> PlanModel::ringPart(const std::array<int32_t, 3>& choices) const {
@@ -221,7 +182,7 @@ std::array<int32_t, 4> PlanModel::ringPart(const std::array<int32_t, 3>& choices
 }
 
 int32_t PlanModel::strengthPart(int32_t totalStr) const {
-    const int32_t own = wrapAdd(wrapMul(totalStr, 10), itemAttack_);
+    const int32_t own = wrapAdd(figureOfTotal(totalStr), itemAttack_);
     return attackReadsDex_ ? own : wrapAdd(own, extraAttack({level_, totalStr, 0, 0, 0}));
 }
 
@@ -230,18 +191,13 @@ int32_t PlanModel::dexPart(int32_t totalDex) const {
 }
 
 int32_t PlanModel::magicAttack(int32_t totalSpr) const {
-    return wrapAdd(wrapAdd(wrapMul(totalSpr, 10), itemMagic_), extraMagic({level_, 0, totalSpr, 0, 0}));
-}
-
-int32_t PlanModel::pool(int32_t total) {
-    const int32_t t = wrapSub(total, 10);
-    return wrapAdd(wrapAdd(wrapMul(t, t) / 150, t / 15), 50);
+    return wrapAdd(wrapAdd(figureOfTotal(totalSpr), itemMagic_), extraMagic({level_, 0, totalSpr, 0, 0}));
 }
 
 int32_t PlanModel::bonusPointsLeft(int32_t spent) const { return wrapSub(budget_, spent); }
 
 int32_t PlanModel::defenceStep(int32_t totalPow, int32_t before) const {
-    return wrapAdd(wrapAdd(wrapMul(totalPow, 10), itemDefence_), extraDefence({level_, 0, 0, 0, before}));
+    return wrapAdd(wrapAdd(figureOfTotal(totalPow), itemDefence_), extraDefence({level_, 0, 0, 0, before}));
 }
 
 std::optional<int32_t> PlanModel::shownAllocation(Attr a) const {
@@ -285,12 +241,12 @@ PlanFigures PlanModel::pass(const std::array<int32_t, 4>& alloc, const std::arra
     for (Attr a : kAttrs)
         f[FigTotalStr + size_t(a)] = total(a, alloc[size_t(a)], rings[size_t(a)]);
     const FormulaInputs in = inputs(before);
-    f[FigAttack] = wrapAdd(wrapAdd(wrapMul(f[FigTotalStr], 10), itemAttack_), extraAttack(in));
-    f[FigMagicAttack] = wrapAdd(wrapAdd(wrapMul(f[FigTotalSpr], 10), itemMagic_), extraMagic(in));
-    f[FigDefence] = wrapAdd(wrapAdd(wrapMul(f[FigTotalPow], 10), itemDefence_), extraDefence(in));
+    f[FigAttack] = wrapAdd(wrapAdd(figureOfTotal(f[FigTotalStr]), itemAttack_), extraAttack(in));
+    f[FigMagicAttack] = wrapAdd(wrapAdd(figureOfTotal(f[FigTotalSpr]), itemMagic_), extraMagic(in));
+    f[FigDefence] = wrapAdd(wrapAdd(figureOfTotal(f[FigTotalPow]), itemDefence_), extraDefence(in));
     f[FigWeight] = itemWeight_;
-    f[FigHP] = pool(f[FigTotalPow]);
-    f[FigMP] = pool(f[FigTotalSpr]);
+    f[FigHP] = hpMpPool(f[FigTotalPow]);
+    f[FigMP] = hpMpPool(f[FigTotalSpr]);
     return f;
 }
 

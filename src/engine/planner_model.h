@@ -17,6 +17,7 @@
 #include "catalogue/item_table.h"
 #include "engine/sheet_state.h"
 #include "rules/characters.h"
+#include "rules/sheet_arithmetic.h"
 
 namespace vsc {
 
@@ -51,8 +52,12 @@ struct CandidateOutcome {
     bool operator==(const CandidateOutcome&) const = default;
 };
 
-// B(L): the bonus points left at level L with nothing allocated, in the sheet's arithmetic.
-int32_t bonusPointsAt(int32_t level, int32_t pellets);
+// Whether the model can take a formula item's figures apart, by what the row says they read: a
+// weapon's Attack reads at most one of Strength and Dex, its Magic Attack at most the Spirit, its
+// Defence at most the Defence; a ring given whole has an Attack that reads nothing and a Magic
+// Attack that reads at most the Spirit (a ring never adds to Defence).
+bool weaponFormulaSplits(const FormulaReads& reads);
+bool ringFormulaSplits(const FormulaReads& reads);
 
 class PlanModel {
 public:
@@ -62,8 +67,8 @@ public:
 
     int32_t level() const { return level_; }
     int32_t budget() const { return budget_; }
-    // False when the level's formula items are none the model knows; the search then cannot
-    // use it.
+    // False when a formula item of the level reads what the model cannot take apart (see
+    // weaponFormulaSplits); the search then cannot use it.
     bool known() const { return known_; }
 
     // The candidate's evaluation, pass by pass, on plain numbers.
@@ -82,7 +87,7 @@ public:
     int32_t strengthPart(int32_t totalStr) const;
     int32_t dexPart(int32_t totalDex) const;
     int32_t magicAttack(int32_t totalSpr) const;
-    static int32_t pool(int32_t total); // HP from TotalPow, MP from TotalSpr
+    static int32_t pool(int32_t total) { return hpMpPool(total); } // HP from TotalPow, MP from TotalSpr
     int32_t weight() const { return itemWeight_; }
     int32_t bonusPointsLeft(int32_t spent) const;
 
@@ -119,7 +124,7 @@ private:
     std::vector<const ItemRow*> wholeRings_; // rings that give everything, with a formula
     struct FreeRing {
         int32_t number;
-        std::array<int32_t, 4> attr;
+        Figures figures;
     };
     std::vector<FreeRing> freeRings_;
     std::vector<int32_t> freeRingNumbers_;

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/stat_calc.h"
 #include "rules/characters.h"
+#include "rules/sheet_arithmetic.h"
 #include "rules/wrap.h"
 
 namespace vsc {
-
-namespace {
-// HP from TotalPow and MP from TotalSpr: each quotient truncated on its own.
-int32_t poolFrom(int32_t total) {
-    const int32_t t = wrapSub(total, 10);
-    return wrapAdd(wrapAdd(wrapMul(t, t) / 150, t / 15), 50);
-}
-} // namespace
 
 void StatCalc::Recalculate() {
     int32_t allocated = 0;
@@ -21,8 +14,7 @@ void StatCalc::Recalculate() {
 
     const int32_t level = number(FieldId::Level);
     const int32_t pellets = number(FieldId::PowerPellets);
-    writeNumber(FieldId::BonusPointsLeft,
-                wrapSub(wrapAdd(wrapAdd(wrapMul(level, 2), level / 100), wrapMul(pellets, 2)), allocated));
+    writeNumber(FieldId::BonusPointsLeft, wrapSub(bonusPointsAt(level, pellets), allocated));
     setBonusPointsRed(number(FieldId::BonusPointsLeft) < 0);
 
     EquipmentPass();
@@ -30,8 +22,8 @@ void StatCalc::Recalculate() {
     ShowNecklaceAttributes();
     ComputeTotals();
 
-    writeNumber(FieldId::HP, poolFrom(number(FieldId::TotalPow)));
-    writeNumber(FieldId::MP, poolFrom(number(FieldId::TotalSpr)));
+    writeNumber(FieldId::HP, hpMpPool(number(FieldId::TotalPow)));
+    writeNumber(FieldId::MP, hpMpPool(number(FieldId::TotalSpr)));
 }
 
 void StatCalc::FormShow() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/ring_rules.h"
 #include "catalogue/tables.h"
 #include "engine/stat_calc.h"
 #include "rules/characters.h"
+#include "rules/sheet_arithmetic.h"
 #include "rules/wrap.h"
 
 namespace vsc {
@@ -9,24 +11,6 @@ namespace vsc {
 namespace {
 constexpr std::array<SlotId, 7> kBodySlots{SlotId::Armor,    SlotId::Pants, SlotId::Boots, SlotId::Helm,
                                            SlotId::Necklace, SlotId::Belt,  SlotId::Gloves};
-
-int32_t attrOf(const sItem& item, Attr a) {
-    switch (a) {
-    case Attr::Str: return item.Str;
-    case Attr::Spr: return item.Spr;
-    case Attr::Dex: return item.Dex;
-    case Attr::Pow: return item.Pow;
-    }
-    return 0;
-}
-
-// The seven ring sums of one ComputeTotals run.
-struct RingSums {
-    std::array<int32_t, 4> attr{};
-    int32_t attack = 0;
-    int32_t magicAttack = 0;
-    int32_t weight = 0;
-};
 } // namespace
 
 void StatCalc::ComputeBaseAttributes() {
@@ -34,7 +18,7 @@ void StatCalc::ComputeBaseAttributes() {
     if (!c)
         return;
     for (Attr a : kAttrs)
-        writeNumber(baseField(a), wrapAdd(wrapMul(number(allocField(a)), c->growth[size_t(a)]), 10));
+        writeNumber(baseField(a), baseAttribute(number(allocField(a)), c->growth[size_t(a)]));
 }
 
 void StatCalc::ShowNecklaceAttributes() {
@@ -48,25 +32,17 @@ void StatCalc::ComputeTotals() {
     RingSums rings;
     const int32_t worn = ringsWorn(state_.characterId);
     for (int ring = 1; ring <= 3; ++ring) {
-        if (!state_.worn[index(ringWorn(ring))] || ring > worn)
+        if (!ringCounts(state_.worn[index(ringWorn(ring))], worn, ring))
             continue; // the panel keeps whatever state it had
         RingTable(ring);
-        const sItem& r = item(SlotId::Ring);
-        if (level >= 600 && option(ringOption(ring)) != 0) {
+        // One call each way: each branch compiles to its own short sum, and the pass is hot.
+        if (ringGivenWhole(level, option(ringOption(ring)))) {
             setRingPanel(ring, false);
-            for (Attr a : kAttrs)
-                rings.attr[size_t(a)] = wrapAdd(rings.attr[size_t(a)], attrOf(r, a));
-            rings.attack = wrapAdd(rings.attack, r.Attack);
-            rings.magicAttack = wrapAdd(rings.magicAttack, r.MagicAttack);
+            addRing(rings, item(SlotId::Ring), true, 0);
         } else {
             setRingPanel(ring, true);
-            const int32_t stat = ringStat(ring);
-            if (stat >= 1 && stat <= 4) {
-                const Attr a = kAttrs[size_t(stat - 1)];
-                rings.attr[size_t(a)] = wrapAdd(rings.attr[size_t(a)], attrOf(r, a));
-            }
+            addRing(rings, item(SlotId::Ring), false, ringStat(ring));
         }
-        rings.weight = wrapAdd(rings.weight, r.Weight);
     }
 
     // Base, the seven body records, the rings, shield and weapon, and a booster's extra points.
@@ -90,11 +66,12 @@ void StatCalc::ComputeTotals() {
         sum = wrapAdd(sum, item(SlotId::Shield).*figure);
         return wrapAdd(sum, item(SlotId::Weapon).*figure);
     };
-    writeNumber(FieldId::Attack, sumOf(&sItem::Attack, wrapMul(number(FieldId::TotalStr), 10), rings.attack));
+    writeNumber(FieldId::Attack,
+                sumOf(&sItem::Attack, figureOfTotal(number(FieldId::TotalStr)), rings.attack));
     writeNumber(FieldId::MagicAttack,
-                sumOf(&sItem::MagicAttack, wrapMul(number(FieldId::TotalSpr), 10), rings.magicAttack));
+                sumOf(&sItem::MagicAttack, figureOfTotal(number(FieldId::TotalSpr)), rings.magicAttack));
     // Rings never add to Defence.
-    writeNumber(FieldId::Defence, sumOf(&sItem::Defence, wrapMul(number(FieldId::TotalPow), 10), 0));
+    writeNumber(FieldId::Defence, sumOf(&sItem::Defence, figureOfTotal(number(FieldId::TotalPow)), 0));
     writeNumber(FieldId::Weight, sumOf(&sItem::Weight, 0, rings.weight));
 }
 
