@@ -59,5 +59,8 @@ std::string usageText();
 
 // A text typed on the command line as the field holds it (8-bit, Latin-1).
 std::string fieldTextFromArgument(const std::string& argument);
+// A text as valid UTF-8: what is UTF-8 stays as it is, and each byte that is not (as
+// fieldTextFromArgument counts them) becomes U+FFFD.
+std::string validUtf8(std::string_view text);
 
 } // namespace vsc::sheet

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     try {
         invocation = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "vanthir-sheet: %s\n", e.what());
+        // The message quotes arguments as they were given, made valid UTF-8.
+        std::fprintf(stderr, "vanthir-sheet: %s\n", validUtf8(e.what()).c_str());
         return 2;
     }
     if (invocation.help) {
