@@ -96,6 +96,24 @@ std::string fieldText(std::string_view utf8, std::vector<size_t>* origins) {
 // character above U+00FF (two of them past U+FFFF, a pair of UTF-16 halves).
 std::string fieldTextFromArgument(const std::string& argument) { return fieldText(argument, nullptr); }
 
+PlanGoal parseGoalArgument(const std::string& argument) {
+    std::vector<size_t> origins;
+    const std::string read = fieldText(argument, &origins);
+    try {
+        return parseGoal(read);
+    } catch (const GoalError& e) {
+        // The term the message quotes, as it was typed rather than as the field's 8-bit text
+        // holds it.
+        const std::string_view term = e.term;
+        if (term.data() < read.data() || term.data() + term.size() > read.data() + read.size())
+            throw;
+        const size_t first = static_cast<size_t>(term.data() - read.data());
+        const size_t from = origins[first], to = origins[first + term.size()];
+        throw GoalError("'" + validUtf8(std::string_view(argument).substr(from, to - from)) + "'" +
+                        std::string(e.what()).substr(term.size() + 2));
+    }
+}
+
 std::string validUtf8(std::string_view text) {
     std::string valid;
     valid.reserve(text.size());
@@ -243,20 +261,10 @@ void showFailure(FileStatus status) {
 // The planner's Apply: the goal is read now, so that a bad goal runs nothing at all.
 Step optimizeStep(const std::string& text) {
     PlanGoal goal;
-    std::vector<size_t> origins;
-    const std::string read = fieldText(text, &origins);
     try {
-        goal = parseGoal(read);
+        goal = parseGoalArgument(text);
     } catch (const GoalError& e) {
-        // The term the message quotes, as it was typed rather than as the field's 8-bit text
-        // holds it.
-        std::string message = e.what();
-        if (e.term.data() >= read.data() && e.term.data() + e.term.size() <= read.data() + read.size()) {
-            const size_t first = static_cast<size_t>(e.term.data() - read.data());
-            const size_t from = origins[first], to = origins[first + e.term.size()];
-            message = "'" + text.substr(from, to - from) + "'" + message.substr(e.term.size() + 2);
-        }
-        throw UsageError("bad argument --optimize '" + text + "': " + message +
+        throw UsageError("bad argument --optimize '" + text + "': " + e.what() +
                          " (expected --optimize GOAL, such as 'max kills GW, HP>=30000')");
     }
     return [goal](StatCalc& c, Comparison&) {
