@@ -161,7 +161,9 @@ enum class Outcome { Saved, Failed, NotThisWay };
 Outcome saveThroughUnnamedFile(const Save& save) {
     Descriptor file{::openat(save.folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)};
     if (file.fd < 0)
-        return Outcome::NotThisWay; // EOPNOTSUPP, EISDIR on a system without them, or any other
+        // EOPNOTSUPP where the file system makes none, EISDIR from a kernel that does not know
+        // them; any other failure is the named way's to meet and report.
+        return Outcome::NotThisWay;
     if (!fill(save, file.fd))
         return Outcome::Failed;
     if (!save.replacing) {
