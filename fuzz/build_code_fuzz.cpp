@@ -60,6 +60,16 @@ bool holdsLineFeed(const SheetInputs& inputs) {
                        [](const std::string& t) { return t.find('\n') != std::string::npos; });
 }
 
+// Whether a build's code would be longer than any reader takes: its file (each text and a line
+// feed, then fifteen bytes), seven bytes of extra and four of CRC, four letters for every three
+// bytes (the last group cut short), after the five letters of the prefix.
+bool codeTooLong(const SheetInputs& inputs) {
+    size_t bytes = 15 + 7 + 4;
+    for (const std::string& t : inputs.texts)
+        bytes += t.size() + 1;
+    return 5 + (bytes * 4 + 2) / 3 > kMostBuildCodeCharacters;
+}
+
 // What the sheet holds after the paste: the pasted build, except that a ring choice outside 1..4
 // leaves that ring as the sheet had it.
 SheetBuild expectedAfterPaste(const SheetBuild& pasted, const SheetBuild& before) {
@@ -194,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A valid code is the only code of its build.
     const std::optional<std::string> again = encodeBuildCode(*pasted);
-    if (holdsLineFeed(pasted->inputs) != !again)
+    if ((holdsLineFeed(pasted->inputs) || codeTooLong(pasted->inputs)) != !again)
         fail("a pasted build's texts and whether it can be written disagree");
     if (again) {
         if (*again != written(text))
@@ -215,6 +225,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (holdsLineFeed(now.inputs)) {
         if (code)
             fail("a build whose texts hold a line feed was written as a code");
+        checkSameBuild("the sheet after pasting", now, wanted);
+    } else if (codeTooLong(now.inputs)) {
+        if (code)
+            fail("a build whose code no reader takes was written as a code");
         checkSameBuild("the sheet after pasting", now, wanted);
     } else {
         if (!code)

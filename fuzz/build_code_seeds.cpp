@@ -2,6 +2,7 @@
 // Prints the codes of several sheets, one "name code" line each, for the build-code fuzz target's
 // seed corpus: sheets made through the handlers as a player makes them, and builds set by hand where
 // the handlers cannot reach (positions taken off, values out of range, texts with odd bytes).
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/comparison.h"
 #include "engine/stat_calc.h"
 #include "storage/build_code.h"
+#include "storage/crc32.h"
 #include "support/mid_game_sheets.h"
 
 namespace {
@@ -112,8 +114,18 @@ int main() {
     longest.weaponOption = 1;
     longest.worn.fill(true);
     print("longest-read", longest);
-    longest.inputs.texts[0] += 'a';
-    print("one-character-too-long", longest);
+    // No sheet has a code that no reader takes, so that one is put together from the longest: one
+    // more letter in the name, and the checksum made again.
+    if (const std::optional<std::string> code = encodeBuildCode(longest)) {
+        std::string bytes = *base64UrlDecode(std::string_view(*code).substr(kBuildCodePrefix.size()));
+        bytes.insert(longest.inputs.texts[0].size(), 1, 'a');
+        bytes.resize(bytes.size() - 4);
+        const uint32_t crc = crc32Of(bytes);
+        for (int b = 0; b < 4; ++b)
+            bytes += static_cast<char>(crc >> (8 * b) & 0xFF);
+        std::printf("one-character-too-long %s\n",
+                    (std::string(kBuildCodePrefix) + base64UrlEncode(bytes)).c_str());
+    }
 
     return failures == 0 ? 0 : 1;
 }

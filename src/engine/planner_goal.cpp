@@ -29,16 +29,19 @@ std::optional<std::string_view> after(std::string_view s, std::string_view keywo
     return trimmed(s.substr(keyword.size()));
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
-
 [[noreturn]] void bad(const std::string& message) { throw GoalError(message); }
+
+// A message about one term of the goal, which it quotes first.
+[[noreturn]] void badTerm(std::string_view term, const std::string& rest) {
+    throw GoalError("'" + std::string(term) + "'" + rest, term);
+}
 
 int skillIndex(std::string_view name) {
     for (size_t i = 0; i < kPlanSkills.size(); ++i)
         if (kPlanSkills[i].name == name)
             return static_cast<int>(i);
-    bad(quoted(name) + " is not a skill (expected one of " +
-        joined(kPlanSkills, [](const PlanSkill& s) { return s.name; }) + ")");
+    badTerm(name, " is not a skill (expected one of " +
+                      joined(kPlanSkills, [](const PlanSkill& s) { return s.name; }) + ")");
 }
 
 std::string figureList() {
@@ -53,7 +56,7 @@ PlanTerm term(std::string_view text) {
     for (FieldId id : planFigures())
         if (fieldInfo(id).name == text)
             return {PlanTerm::Figure, id, 0};
-    bad(quoted(text) + " is not a figure, damage SKILL or kills SKILL (figures: " + figureList() + ")");
+    badTerm(text, " is not a figure, damage SKILL or kills SKILL (figures: " + figureList() + ")");
 }
 
 int64_t wholeNumber(std::string_view text) {
@@ -62,7 +65,7 @@ int64_t wholeNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || digits.starts_with('-') != text.starts_with('-') || error != std::errc() ||
         end != digits.data() + digits.size())
-        bad(quoted(text) + " is not a whole number (64-bit)");
+        badTerm(text, " is not a whole number (64-bit)");
     return value;
 }
 
@@ -74,7 +77,7 @@ PlanConstraint constraint(std::string_view text) {
                            kBlanks.find((*rest)[with - 1]) != std::string_view::npos;
         const auto skill = found ? after(rest->substr(with), "with") : std::nullopt;
         if (!skill)
-            bad(quoted(text) + " is not a constraint (expected kill MONSTER with SKILL)");
+            badTerm(text, " is not a constraint (expected kill MONSTER with SKILL)");
         const std::string_view monster = trimmed(rest->substr(0, with));
         for (size_t m = 0; m < kMonsters.size(); ++m)
             if (kMonsters[m].name == monster)
@@ -82,9 +85,8 @@ PlanConstraint constraint(std::string_view text) {
                         {PlanTerm::Damage, FieldId::BonusPointsLeft, skillIndex(*skill)},
                         kMonsters[m].hitPoints,
                         static_cast<int>(m)};
-        bad(quoted(monster) +
-            " is not a monster of the chart (names as the chart writes them, such as Yeti or "
-            "Spy (2))");
+        badTerm(monster, " is not a monster of the chart (names as the chart writes them, such as Yeti or "
+                         "Spy (2))");
     }
     for (const auto& [op, kind] : {std::pair{std::string_view(">="), PlanConstraint::AtLeast},
                                    std::pair{std::string_view("<="), PlanConstraint::AtMost}}) {
@@ -92,7 +94,7 @@ PlanConstraint constraint(std::string_view text) {
         if (at != std::string_view::npos)
             return {kind, term(trimmed(text.substr(0, at))), wholeNumber(trimmed(text.substr(at + 2))), -1};
     }
-    bad(quoted(text) + " is not a constraint (expected TARGET>=N, TARGET<=N or kill MONSTER with SKILL)");
+    badTerm(text, " is not a constraint (expected TARGET>=N, TARGET<=N or kill MONSTER with SKILL)");
 }
 
 } // namespace
@@ -124,7 +126,7 @@ PlanGoal parseGoal(std::string_view text) {
             goal.target = term(*lower);
         }
     } else {
-        bad(quoted(objective) + " is not an objective (expected max TARGET, min TARGET or min Level)");
+        badTerm(objective, " is not an objective (expected max TARGET, min TARGET or min Level)");
     }
     for (size_t i = 1; i < parts.size(); ++i) {
         if (parts[i].empty())

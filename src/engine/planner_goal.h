@@ -66,9 +66,13 @@ struct PlanGoal {
 };
 
 // A goal text that cannot be read; what() names the bad term and the forms accepted.
+// Where what() starts with a quoted term, `term` is that term: a view into the text parsed, so
+// that a view whose text held the goal otherwise can quote it as the user wrote it.
 class GoalError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit GoalError(const std::string& message, std::string_view quotedTerm = {})
+        : std::runtime_error(message), term(quotedTerm) {}
+    std::string_view term;
 };
 
 // The eleven figures a goal can name, in the order the sheet lists them.

@@ -19,6 +19,119 @@ namespace vsc::sheet {
 
 namespace {
 
+// One character of a UTF-8 text: how many bytes it takes, and its code point when those bytes are
+// UTF-8 at all. As Qt reads it: a sequence cut short, or a byte that starts none, is each of its
+// bytes taken one character that is no code point.
+struct Utf8Character {
+    size_t taken = 1;
+    std::optional<uint32_t> codePoint;
+};
+
+Utf8Character utf8CharacterAt(std::string_view utf8, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(utf8[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80)
+        return {1, lead};
+    // The sequence's length and the bounds of its second byte, which rule out overlong forms,
+    // UTF-16 halves and code points past U+10FFFF.
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (lead == 0xE0)
+        low = 0xA0;
+    else if (lead == 0xED)
+        high = 0x9F;
+    else if (lead == 0xF0)
+        low = 0x90;
+    else if (lead == 0xF4)
+        high = 0x8F;
+    size_t taken = 1;
+    uint32_t codePoint = lead & (0xFFu >> (length + 1));
+    while (length > 0 && taken < length && i + taken < utf8.size()) {
+        const unsigned char next = byte(i + taken);
+        if (next < (taken == 1 ? low : 0x80) || next > (taken == 1 ? high : 0xBF))
+            break;
+        codePoint = codePoint << 6 | (next & 0x3Fu);
+        ++taken;
+    }
+    if (taken < length || length == 0)
+        return {taken, std::nullopt};
+    return {taken, codePoint};
+}
+
+// The field's text of an argument; where `origins` is given, it receives for each character of
+// that text the offset in the argument of the bytes it came from, and the argument's length last.
+std::string fieldText(std::string_view utf8, std::vector<size_t>* origins) {
+    std::string latin1;
+    latin1.reserve(utf8.size());
+    size_t i = utf8.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < utf8.size()) {
+        const Utf8Character c = utf8CharacterAt(utf8, i);
+        const size_t before = latin1.size();
+        if (!c.codePoint)
+            latin1.append(c.taken, '?');
+        else if (*c.codePoint <= 0xFF)
+            latin1 += static_cast<char>(*c.codePoint);
+        else
+            latin1.append(*c.codePoint > 0xFFFF ? 2 : 1, '?');
+        if (origins)
+            origins->insert(origins->end(), latin1.size() - before, i);
+        i += c.taken;
+    }
+    if (origins)
+        origins->push_back(utf8.size());
+    return latin1;
+}
+
+} // namespace
+
+// Arguments come as UTF-8 (the system's 8-bit encoding, as Qt reads it on Unix) and fields hold
+// Latin-1. As Qt converts: a byte-order mark at the start is dropped; every byte of a sequence
+// that is cut short or not UTF-8 at all is one character that Latin-1 cannot hold ('?'), as is a
+// character above U+00FF (two of them past U+FFFF, a pair of UTF-16 halves).
+std::string fieldTextFromArgument(const std::string& argument) { return fieldText(argument, nullptr); }
+
+PlanGoal parseGoalArgument(const std::string& argument) {
+    std::vector<size_t> origins;
+    const std::string read = fieldText(argument, &origins);
+    try {
+        return parseGoal(read);
+    } catch (const GoalError& e) {
+        // The term the message quotes, as it was typed rather than as the field's 8-bit text
+        // holds it.
+        const std::string_view term = e.term;
+        if (term.data() < read.data() || term.data() + term.size() > read.data() + read.size())
+            throw;
+        const size_t first = static_cast<size_t>(term.data() - read.data());
+        const size_t from = origins[first], to = origins[first + term.size()];
+        throw GoalError("'" + validUtf8(std::string_view(argument).substr(from, to - from)) + "'" +
+                        std::string(e.what()).substr(term.size() + 2));
+    }
+}
+
+std::string validUtf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const Utf8Character c = utf8CharacterAt(text, i);
+        if (c.codePoint) {
+            valid.append(text.substr(i, c.taken));
+        } else {
+            for (size_t k = 0; k < c.taken; ++k)
+                valid += "\xEF\xBF\xBD"; // U+FFFD, the replacement character
+        }
+        i += c.taken;
+    }
+    return valid;
+}
+
+namespace {
+
 // The accepted names, from the controls the calculator has.
 std::string typeForms() {
     return "--type NAME=TEXT, NAME a field of the sheet (" +
@@ -149,7 +262,7 @@ void showFailure(FileStatus status) {
 Step optimizeStep(const std::string& text) {
     PlanGoal goal;
     try {
-        goal = parseGoal(fieldTextFromArgument(text));
+        goal = parseGoalArgument(text);
     } catch (const GoalError& e) {
         throw UsageError("bad argument --optimize '" + text + "': " + e.what() +
                          " (expected --optimize GOAL, such as 'max kills GW, HP>=30000')");
@@ -199,61 +312,6 @@ Step compareCodeStep(const std::string& code) {
             throw std::runtime_error(std::string(kNotABuildCode));
         reference.pinPasted(*build);
     };
-}
-
-// Arguments come as UTF-8 (the system's 8-bit encoding, as Qt reads it on Unix) and fields hold
-// Latin-1. As Qt converts: a byte-order mark at the start is dropped; every byte of a sequence
-// that is cut short or not UTF-8 at all is one character that Latin-1 cannot hold ('?'), as is a
-// character above U+00FF (two of them past U+FFFF, a pair of UTF-16 halves).
-std::string fieldTextFromArgument(const std::string& argument) {
-    const std::string_view utf8(argument);
-    std::string latin1;
-    latin1.reserve(utf8.size());
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[i]); };
-    size_t i = utf8.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    while (i < utf8.size()) {
-        const unsigned char lead = byte(i);
-        if (lead < 0x80) {
-            latin1 += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        // The sequence's length and the bounds of its second byte, which rule out overlong forms,
-        // UTF-16 halves and code points past U+10FFFF.
-        size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            length = 3;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            length = 4;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-        else if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-        size_t taken = 1;
-        uint32_t codePoint = lead & (0xFFu >> (length + 1));
-        while (length > 0 && taken < length && i + taken < utf8.size()) {
-            const unsigned char next = byte(i + taken);
-            if (next < (taken == 1 ? low : 0x80) || next > (taken == 1 ? high : 0xBF))
-                break;
-            codePoint = codePoint << 6 | (next & 0x3Fu);
-            ++taken;
-        }
-        i += taken;
-        if (taken < length || length == 0)
-            latin1.append(taken, '?');
-        else if (codePoint <= 0xFF)
-            latin1 += static_cast<char>(codePoint);
-        else
-            latin1.append(codePoint > 0xFFFF ? 2 : 1, '?');
-    }
-    return latin1;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/comparison.h"
+#include "engine/planner_goal.h"
 #include "engine/stat_calc.h"
 
 namespace vsc::sheet {
@@ -59,5 +60,12 @@ std::string usageText();
 
 // A text typed on the command line as the field holds it (8-bit, Latin-1).
 std::string fieldTextFromArgument(const std::string& argument);
+// A goal given as an argument (UTF-8), read from the field text the argument makes. A goal that
+// cannot be read throws GoalError, its message quoting the bad term as the argument has it, in
+// valid UTF-8.
+PlanGoal parseGoalArgument(const std::string& argument);
+// A text as valid UTF-8: what is UTF-8 stays as it is, and each byte that is not (as
+// fieldTextFromArgument counts them) becomes U+FFFD.
+std::string validUtf8(std::string_view text);
 
 } // namespace vsc::sheet

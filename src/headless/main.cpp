@@ -44,15 +44,22 @@ std::string programFolder() {
 // goes on with the next event as the window would.
 class Messages {
 public:
-    void show(const std::string& message) {
-        std::fputs((forTerminal(message) + "\n").c_str(), stderr);
+    // A message of the core's (Latin-1).
+    void show(const std::string& message) { show(message, forTerminal(message)); }
+    // A message as the core holds it and as it is printed, for a message that quotes what was
+    // typed on the command line as it was typed.
+    void show(const std::string& latin1, const std::string& utf8) {
+        std::fputs((utf8 + "\n").c_str(), stderr);
         std::fflush(stderr);
-        shown_.push_back(message);
+        shown_.push_back(latin1);
+        printed_.push_back(utf8);
     }
     const std::vector<std::string>& shown() const { return shown_; }
+    const std::vector<std::string>& printed() const { return printed_; }
 
 private:
     std::vector<std::string> shown_;
+    std::vector<std::string> printed_;
 };
 
 // What a player's own picture set may hold besides the plain bitmaps the core reads itself.
@@ -67,7 +74,8 @@ int main(int argc, char** argv) {
     try {
         invocation = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "vanthir-sheet: %s\n", e.what());
+        // The message quotes arguments as they were given, made valid UTF-8.
+        std::fprintf(stderr, "vanthir-sheet: %s\n", validUtf8(e.what()).c_str());
         return 2;
     }
     if (invocation.help) {
@@ -87,9 +95,10 @@ int main(int argc, char** argv) {
     session.run([&] { calc.FormShow(); });
     runActions(invocation, session);
 
-    // The path is named in the message as a text typed on the command line reads.
+    // The path is named in the message as it was typed.
     if (invocation.paperDoll && !writePngFile(*invocation.paperDoll, calc.paperDoll().image()))
-        messages.show(std::string(kCannotWritePicture) + ' ' + fieldTextFromArgument(*invocation.paperDoll));
+        messages.show(std::string(kCannotWritePicture) + ' ' + fieldTextFromArgument(*invocation.paperDoll),
+                      std::string(kCannotWritePicture) + ' ' + validUtf8(*invocation.paperDoll));
 
     std::string report;
     if (invocation.progression) {
@@ -103,7 +112,9 @@ int main(int argc, char** argv) {
             messages.show(std::string(kNoBuildCode));
     } else if (invocation.json) {
         // UTF-8 whatever the terminal's encoding, two blanks of indent a level.
-        report = sheetJson(calc, messages.shown(), comparison).dump(2) + '\n';
+        Json document = sheetJson(calc, messages.shown(), comparison);
+        document["errors"] = messages.printed(); // as printed: quoted texts as they were typed
+        report = document.dump(2) + '\n';
     } else {
         report = forTerminal(textReport(calc));
     }

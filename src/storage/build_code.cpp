@@ -116,7 +116,11 @@ std::optional<std::string> encodeBuildCode(const SheetBuild& build) {
         worn |= uint32_t(build.worn[w]) << w;
     putLittleEndian(bytes, worn, 2);
     putLittleEndian(bytes, crc32Of(bytes), 4);
-    return std::string(kBuildCodePrefix) + base64UrlEncode(bytes);
+    std::string code = std::string(kBuildCodePrefix) + base64UrlEncode(bytes);
+    // A code that no reader takes would only be refused where it is pasted.
+    if (code.size() > kMostBuildCodeCharacters)
+        return std::nullopt;
+    return code;
 }
 
 std::optional<SheetBuild> decodeBuildCode(std::string_view code) {

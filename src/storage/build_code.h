@@ -20,7 +20,8 @@
 namespace vsc {
 
 inline constexpr std::string_view kBuildCodePrefix = "VTH1:";
-// The code of a build; nothing for a build File > Save would refuse (a text holding a line feed).
+// The code of a build; nothing for a build File > Save would refuse (a text holding a line feed)
+// or whose code would be longer than kMostBuildCodeCharacters, the most a reader takes.
 [[nodiscard]] std::optional<std::string> encodeBuildCode(const SheetBuild& build);
 // The build a code holds. Blanks, tabs and line breaks anywhere are ignored; anything that is not
 // exactly a code gives nothing, and so does a text of more than kMostBuildCodeCharacters others.

@@ -119,10 +119,108 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return bytes;
 }
 
+namespace {
+
+// What a save knows once it has looked at the name it replaces.
+struct Save {
+    int folder = -1;
+    const std::string& name;
+    std::string_view bytes;
+    bool replacing = false;
+    struct stat old {};
+    size_t longestName = NAME_MAX;
+};
+
+// The new file's contents, reaching the disk: a replaced file's permissions first, so that the file
+// never holds the sheet with other permissions than the old one had.
+bool fill(const Save& save, int fd) {
+    return (!save.replacing || ::fchmod(fd, save.old.st_mode & 07777) == 0) && writeAll(fd, save.bytes) &&
+           ::fsync(fd) == 0;
+}
+
+// Gives the unnamed file `fd` the name `name` in the folder; fails with EEXIST where the name is
+// taken. Through /proc, which any user may do; without /proc, AT_EMPTY_PATH, which the system
+// may keep for the privileged.
+bool linkUnnamed(int fd, int folder, const char* name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), folder, name, AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != ENOENT)
+        return false;
+    return ::linkat(fd, "", folder, name, AT_EMPTY_PATH) == 0;
+}
+
+enum class Outcome { Saved, Failed, NotThisWay };
+
+// Where the file system makes unnamed files, the new contents are written into one, which takes a
+// name only once it is whole on the disk: a process killed while writing leaves nothing behind.
+// A new sheet takes its name at once. A sheet replaced cannot (a link never replaces a name), so
+// the file is linked to a hidden name beside it and renamed over the old one right away: a
+// process killed between those two calls, and only then, leaves that hidden file, holding the
+// whole new sheet.
+Outcome saveThroughUnnamedFile(const Save& save) {
+    Descriptor file{::openat(save.folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)};
+    if (file.fd < 0)
+        // EOPNOTSUPP where the file system makes none, EISDIR from a kernel that does not know
+        // them; any other failure is the named way's to meet and report.
+        return Outcome::NotThisWay;
+    if (!fill(save, file.fd))
+        return Outcome::Failed;
+    if (!save.replacing) {
+        if (linkUnnamed(file.fd, save.folder, save.name.c_str()))
+            return Outcome::Saved;
+        if (errno != EEXIST)
+            return Outcome::NotThisWay;
+        // A file took the name meanwhile: it is replaced, as the hidden name's rename would.
+    }
+    std::string temporary;
+    bool linked = false;
+    for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
+        temporary = temporaryName(save.name, save.longestName);
+        linked = linkUnnamed(file.fd, save.folder, temporary.c_str());
+        if (!linked && errno != EEXIST)
+            return Outcome::NotThisWay;
+    }
+    if (!linked)
+        return Outcome::Failed;
+    if (::renameat(save.folder, temporary.c_str(), save.folder, save.name.c_str()) != 0) {
+        ::unlinkat(save.folder, temporary.c_str(), 0);
+        return Outcome::Failed;
+    }
+    return Outcome::Saved;
+}
+
+// Elsewhere the new file has a hidden name beside the old one from the start, and a process killed
+// before the rename leaves it behind.
+bool saveThroughNamedFile(const Save& save) {
+    // Made with 0666, so that the kernel takes off what the user's umask says for a new file.
+    Descriptor file;
+    std::string temporary;
+    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+        temporary = temporaryName(save.name, save.longestName);
+        file.fd = ::openat(save.folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (file.fd < 0)
+        return false;
+    const bool written = fill(save, file.fd);
+    const int closed = ::close(file.fd);
+    file.fd = -1;
+    if (!written || closed != 0 ||
+        ::renameat(save.folder, temporary.c_str(), save.folder, save.name.c_str()) != 0) {
+        ::unlinkat(save.folder, temporary.c_str(), 0);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // The new contents go into a file of their own in the same folder, reach the disk, and only then
 // take the name over; the folder then reaches the disk too, so that after a power cut the name
-// holds the new file and not the old one. Any failure before the rename removes the new file and
-// leaves the old one alone.
+// holds the new file and not the old one. Any failure before the rename leaves the old file alone
+// and no new one.
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty())
         return false;
@@ -133,44 +231,25 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     Descriptor folder{::open(place->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (folder.fd < 0)
         return false;
+    Save save{folder.fd, place->name, bytes};
     const char* name = place->name.c_str();
 
     // What the name holds now. Root may write any file, so a file without a single write bit is
     // refused by its bits alone: someone made that sheet read-only on purpose.
-    struct stat old {};
-    bool replacing = false;
-    if (::fstatat(folder.fd, name, &old, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!S_ISREG(old.st_mode) || !anyWriteBit(old.st_mode) ||
+    if (::fstatat(folder.fd, name, &save.old, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(save.old.st_mode) || !anyWriteBit(save.old.st_mode) ||
             ::faccessat(folder.fd, name, W_OK, AT_EACCESS) != 0)
             return false;
-        replacing = true;
+        save.replacing = true;
     } else if (errno != ENOENT) {
         return false;
     }
 
     const long folderLongest = ::fpathconf(folder.fd, _PC_NAME_MAX);
-    const size_t longestName = folderLongest >= 16 ? static_cast<size_t>(folderLongest) : NAME_MAX;
-    // Made with 0666, so that the kernel takes off what the user's umask says for a new file.
-    Descriptor file;
-    std::string temporary;
-    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
-        temporary = temporaryName(place->name, longestName);
-        file.fd = ::openat(folder.fd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file.fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (file.fd < 0)
+    save.longestName = folderLongest >= 16 ? static_cast<size_t>(folderLongest) : NAME_MAX;
+    const Outcome unnamed = saveThroughUnnamedFile(save);
+    if (unnamed == Outcome::Failed || (unnamed == Outcome::NotThisWay && !saveThroughNamedFile(save)))
         return false;
-
-    // A replaced file keeps its permissions.
-    const bool written = (!replacing || ::fchmod(file.fd, old.st_mode & 07777) == 0) &&
-                         writeAll(file.fd, bytes) && ::fsync(file.fd) == 0;
-    const int closed = ::close(file.fd);
-    file.fd = -1;
-    if (!written || closed != 0 || ::renameat(folder.fd, temporary.c_str(), folder.fd, name) != 0) {
-        ::unlinkat(folder.fd, temporary.c_str(), 0);
-        return false;
-    }
     // EINVAL: a file system that cannot sync a folder, where the rename is as safe as it gets.
     return ::fsync(folder.fd) == 0 || errno == EINVAL;
 }

@@ -41,6 +41,17 @@ QString text(const std::string& s) { return QString::fromLatin1(s); }
 
 QString constraintLine(const PlanConstraint& c) { return text(constraintText(c)); }
 
+// A goal's message with the term it quotes as the player typed it: `read` is the Latin-1 text that
+// was parsed, one character for each of `typed`'s, which may hold characters Latin-1 has not.
+QString goalMessage(const GoalError& e, const std::string& read, const QString& typed) {
+    const std::string_view term = e.term;
+    if (term.data() < read.data() || term.data() + term.size() > read.data() + read.size())
+        return text(e.what());
+    const auto first = static_cast<qsizetype>(term.data() - read.data());
+    return "'" + typed.mid(first, static_cast<qsizetype>(term.size())) + "'" +
+           text(std::string(e.what()).substr(term.size() + 2));
+}
+
 // The combo box's item with this text is chosen, if there is one.
 void choose(QComboBox* box, const QString& item) {
     const int at = box->findText(item);
@@ -295,11 +306,13 @@ void PlannerPage::setGoalText(const QString& goal) { goalField_->setText(goal); 
 
 // The player's text is read whenever it changes; the pickers follow it whenever it reads as a goal.
 void PlannerPage::goalTyped() {
+    const QString typed = goalField_->text();
+    const std::string read = toLatin1(typed);
     try {
-        goal_ = parseGoal(toLatin1(goalField_->text()));
+        goal_ = parseGoal(read);
     } catch (const GoalError& e) {
         goal_.reset();
-        goalError_ = text(e.what());
+        goalError_ = goalMessage(e, read, typed);
         return; // being typed: the pickers stay as they were
     }
     showGoal();
@@ -355,10 +368,12 @@ bool PlannerPage::addConstraint(const QString& added) {
         setStatus(goalError_, true);
         return false;
     }
+    const QString typed = text(vsc::goalText(*goal_)) + ", " + added;
+    const std::string read = toLatin1(typed);
     try {
-        writeGoal(parseGoal(vsc::goalText(*goal_) + ", " + toLatin1(added)));
+        writeGoal(parseGoal(read));
     } catch (const GoalError& e) {
-        setStatus(text(e.what()), true);
+        setStatus(goalMessage(e, read, typed), true);
         return false;
     }
     return true;

@@ -51,9 +51,9 @@ Json found(const PlanReport& report) {
 Json planJson(const SheetState& sheet, std::string_view text) {
     PlanGoal goal;
     try {
-        goal = parseGoal(sheet::fieldTextFromArgument(std::string(text)));
+        goal = sheet::parseGoalArgument(std::string(text));
     } catch (const GoalError& e) {
-        return Json::object({{"goalError", latin1Text(e.what())}});
+        return Json::object({{"goalError", sheet::validUtf8(e.what())}});
     }
     const PlanReport report = planReport(sheet, goal, planFor(sheet, goal));
     if (report.status == PlanAnswer::Found)

@@ -53,5 +53,31 @@ TEST(ArgumentText, AgreesWithQtOnRandomBytes) {
     }
 }
 
+// Messages quote arguments as valid UTF-8: what is UTF-8 stays, each byte that is not becomes U+FFFD.
+TEST(ArgumentText, MessagesQuoteArgumentsAsValidUtf8) {
+    // clang-format off
+    const std::pair<std::string, std::string> cases[] = {
+        {"Zo\xc3\xab \xe2\x82\xac \xf0\x9f\x98\x80", "Zo\xc3\xab \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"\xef\xbb\xbfPhilar", "\xef\xbb\xbfPhilar"},                       // kept, as given
+        {"H\xff", "H\xef\xbf\xbd"},
+        {"\xe2\x82x", "\xef\xbf\xbd\xef\xbf\xbdx"},                        // cut short by another
+        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},                          // an overlong form
+        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},         // a UTF-16 half
+        {"\xc3", "\xef\xbf\xbd"},
+        {"", ""},
+    };
+    // clang-format on
+    for (const auto& [argument, message] : cases)
+        EXPECT_EQ(sheet::validUtf8(argument), message) << argument;
+    // Qt marks the same bytes, one U+FFFD each.
+    std::mt19937 random(33);
+    for (int round = 0; round < 100000; ++round) {
+        std::string argument = "x";
+        for (size_t n = random() % 9; n > 0; --n)
+            argument += static_cast<char>(random() % 256);
+        ASSERT_EQ(sheet::validUtf8(argument), QString::fromUtf8(argument).toStdString()) << "round " << round;
+    }
+}
+
 } // namespace
 } // namespace vsc::test

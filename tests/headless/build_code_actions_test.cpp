@@ -54,6 +54,26 @@ TEST(BuildCodeActions, ASheetWithALineFeedHasNoCode) {
     EXPECT_TRUE(json.json()["code"].isNull());
 }
 
+// A name of 3,029 letters gives a code of exactly 4,096 characters, the most a reader takes (39
+// bytes besides the name, four letters for every three bytes); one letter more, none.
+TEST(BuildCodeActions, ASheetWhoseCodeIsTooLongHasNoCode) {
+    SheetFolder folder;
+    const QString longest = "Character=" + QString(3029, 'a');
+    const SheetResult fits = folder.run({"--type", longest, "--code"});
+    EXPECT_EQ(fits.exitCode, 0);
+    EXPECT_EQ(fits.out.size(), 4097); // the code and its line feed
+    EXPECT_TRUE(fits.out.startsWith("VTH1:"));
+    for (const QString& name : {QString(3030, 'a'), QString(131000, 'a')}) {
+        const SheetResult code = folder.run({"--type", "Character=" + name, "--code"});
+        EXPECT_EQ(code.exitCode, 1);
+        EXPECT_EQ(code.out, QByteArray());
+        EXPECT_EQ(code.errLines(), QStringList{"Cannot make a build code of this sheet"});
+        const SheetResult json = folder.run({"--type", "Character=" + name, "--json"});
+        EXPECT_EQ(json.exitCode, 0);
+        EXPECT_TRUE(json.json()["code"].isNull());
+    }
+}
+
 TEST(BuildCodeActions, CodeWithJsonIsAUsageError) {
     SheetFolder folder;
     const SheetResult r = folder.run({"--code", "--json"});

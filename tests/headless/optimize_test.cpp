@@ -128,6 +128,50 @@ TEST(Optimize, ABadGoalIsAUsageErrorAndRunsNothing) {
     EXPECT_TRUE(missing.errLines().value(0).contains("--optimize GOAL"));
 }
 
+// The bytes of a text as a printf format of octal escapes, so that the shell hands the program any
+// bytes at all, not only those of valid UTF-8.
+QString printfOf(const QByteArray& bytes) {
+    QString format;
+    for (unsigned char c : bytes)
+        format += QStringLiteral("\\%1").arg(c, 3, 8, QChar('0'));
+    return "\"$(printf '" + format + "')\"";
+}
+
+// A goal that cannot be read is quoted as it was typed, and so is the term the message names: valid
+// UTF-8 stays as it is, and each byte that is not UTF-8 becomes U+FFFD (EF BF BD).
+TEST(Optimize, ABadGoalIsQuotedAsTyped) {
+    SheetFolder folder;
+    const struct {
+        QByteArray goal;   // the argument's bytes
+        QByteArray quoted; // the goal, then the term, as the message quotes them
+    } cases[] = {
+        {"max\xc2\xa0HP", "'max\xc2\xa0HP': 'max\xc2\xa0HP' is not an objective"}, // a no-break space
+        {"max Att\xc3\xa4"
+         "ck",
+         "'max Att\xc3\xa4"
+         "ck': 'Att\xc3\xa4"
+         "ck' is not a figure"},
+        {"max damage GW\xe2\x82\xac", "'max damage GW\xe2\x82\xac': 'GW\xe2\x82\xac' is not a skill"},
+        {"max HP, kill Yeti\xe6\x97\xa5 with GW",
+         "'max HP, kill Yeti\xe6\x97\xa5 with GW': 'Yeti\xe6\x97\xa5' is not a monster"},
+        {"max HP, HP>=5\xf0\x9f\x98\x80",
+         "'max HP, HP>=5\xf0\x9f\x98\x80': '5\xf0\x9f\x98\x80' is not a whole number"},
+        {"max H\xff", "'max H\xef\xbf\xbd': 'H\xef\xbf\xbd' is not a figure"},
+        {"max HP, \xe2\x82x>=5",
+         "'max HP, \xef\xbf\xbd\xef\xbf\xbdx>=5': '\xef\xbf\xbd\xef\xbf\xbdx' is not a figure"},
+        {"\xef\xbb\xbfmax Atack", "'\xef\xbb\xbfmax Atack': 'Atack' is not a figure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goal.toHex(' ').toStdString());
+        const SheetResult r = folder.runAfter("set -- --optimize " + printfOf(c.goal), {});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.startsWith("vanthir-sheet: bad argument --optimize " + c.quoted))
+            << r.err.toHex(' ').toStdString();
+        EXPECT_TRUE(r.err.endsWith(")\n"));
+        EXPECT_EQ(QString::fromUtf8(r.err).toUtf8(), r.err); // valid UTF-8 throughout
+    }
+}
+
 TEST(Optimize, HelpNamesIt) {
     SheetFolder folder;
     const SheetResult r = folder.run({"--help"});

@@ -102,6 +102,27 @@ TEST(PaperDollFile, AFailedWriteLeavesTheOldFileWholeAndSaysSoOnce) {
     }
 }
 
+// The path is named as it was typed: characters Latin-1 has not as they are, bytes that are not
+// UTF-8 as U+FFFD.
+TEST(PaperDollFile, TheMessageNamesThePathAsTyped) {
+    SheetFolder folder;
+    const struct {
+        const char* shell; // makes $doll the path
+        QByteArray named;
+    } cases[] = {
+        {"doll=\"$(printf 'no \\346\\227\\245/doll.png')\"", "no \xe6\x97\xa5/doll.png"},
+        {"doll=\"$(printf 'no \\377/doll.png')\"", "no \xef\xbf\xbd/doll.png"},
+    };
+    for (const auto& c : cases) {
+        const SheetResult r =
+            folder.runAfter(QString(c.shell) + "; set -- --paper-doll \"$doll\" --json", {});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "Cannot write picture " + c.named + "\n") << r.err.toHex(' ').toStdString();
+        EXPECT_EQ(r.json()["errors"].toArray(),
+                  QJsonArray{QString::fromUtf8("Cannot write picture " + c.named)});
+    }
+}
+
 // A FIFO of that name is refused at once, as --save refuses one, and not waited on.
 TEST(PaperDollFile, AFifoIsRefusedWithoutWaitingForAReader) {
     SheetFolder folder;

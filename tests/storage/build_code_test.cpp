@@ -109,6 +109,25 @@ TEST(BuildCodes, ASheetThatCannotBeSavedHasNoCode) {
     EXPECT_FALSE(encodeBuildCode(calc->build()));
 }
 
+// A name of k letters in place of "Philar" makes the start-up sheet's 45 bytes 39 + k, and the code
+// "VTH1:" and ceil(4 (39 + k) / 3) letters: 4,096 characters at k = 3,029, the longest a reader
+// takes, and 4,097 at k = 3,030.
+TEST(BuildCodes, ASheetWhoseCodeNoReaderTakesHasNoCode) {
+    auto calc = shownCalc();
+    calc->typeText(FieldId::Character, std::string(3029, 'a'));
+    const std::optional<std::string> longest = encodeBuildCode(calc->build());
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->size(), 4096u);
+    const std::optional<SheetBuild> back = decodeBuildCode(*longest);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->inputs.texts[0], std::string(3029, 'a'));
+
+    calc->typeText(FieldId::Character, std::string(3030, 'a'));
+    EXPECT_FALSE(encodeBuildCode(calc->build()));
+    calc->typeText(FieldId::Character, std::string(131000, 'a'));
+    EXPECT_FALSE(encodeBuildCode(calc->build()));
+}
+
 // A code made by hand from chosen bytes, with a right or a wrong checksum.
 // The checksum is worked out bit by bit here (CRC-32, the IEEE polynomial, reflected), apart from
 // the library the code uses.

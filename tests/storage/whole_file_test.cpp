@@ -4,9 +4,12 @@
 // the player finds on the disk afterwards.
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -188,6 +191,67 @@ TEST_F(Saving, ASaveThatFailsLeavesNoNewFileAndTheOldSheetAsItWas) {
     EXPECT_TRUE(fs::is_fifo(path("fifo.vth")));
     EXPECT_EQ(entries(), (std::vector<std::string>{"fifo.vth", "folder", "sheet.vth"}));
     EXPECT_EQ(entries("folder"), std::vector<std::string>{});
+}
+
+// A process that saves in a loop, killed after a short while: `save` runs until then.
+template <typename Save> void killWhileSaving(std::mt19937& random, Save save) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        for (;;)
+            save();
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+// A save killed at any moment leaves the sheet whole, old or new. A new sheet leaves nothing
+// else behind. A sheet replaced can leave a hidden file only when the kill falls between giving the
+// finished file a name and renaming it over the old one, two system calls after all the writing
+// and syncing: a few kills of hundreds, each leaving the whole new sheet.
+TEST_F(Saving, ASaveKilledAtAnyMomentLeavesTheSheetWholeAndNothingHalfWritten) {
+    const std::string sheet = path("sheet.vth");
+    const std::string first = kStartFile;
+    const std::string second = std::string("Kitara\n90\n7\n1\n2\n3\n4\n") + std::string(15, '\x01');
+    std::mt19937 random(33);
+    constexpr int kRounds = 300;
+
+    for (int round = 0; round < kRounds; ++round) {
+        killWhileSaving(random, [&] {
+            (void)writeFileAtomically(sheet, first);
+            ::unlink(sheet.c_str());
+        });
+        const std::vector<std::string> left = entries();
+        ASSERT_TRUE(left.empty() || left == std::vector<std::string>{"sheet.vth"}) << "round " << round;
+        if (!left.empty()) {
+            ASSERT_EQ(readBytes(sheet), first) << "round " << round;
+            fs::remove(sheet);
+        }
+    }
+
+    int named = 0;
+    ASSERT_TRUE(writeBytes(sheet, "old sheet"));
+    for (int round = 0; round < kRounds; ++round) {
+        bool flip = false;
+        killWhileSaving(random, [&] { (void)writeFileAtomically(sheet, (flip = !flip) ? first : second); });
+        const std::string now = readBytes(sheet);
+        ASSERT_TRUE(now == "old sheet" || now == first || now == second) << "round " << round;
+        for (const std::string& name : entries()) {
+            if (name == "sheet.vth")
+                continue;
+            ASSERT_TRUE(name.starts_with(".sheet.vth.")) << name;
+            const std::string held = readBytes(path(name));
+            ASSERT_TRUE(held == first || held == second) << "round " << round << ": " << name;
+            fs::remove(path(name));
+            ++named;
+        }
+    }
+    std::printf("hidden files left by %d saves killed while replacing a sheet: %d\n", kRounds, named);
+    // A handful here (none to four on a quiet machine); a busy machine can stop the process between
+    // the two calls more often. A file named from the start is left by some four kills in ten.
+    EXPECT_LE(named, kRounds / 4);
 }
 
 // Root writes into any folder, so this only shows for another user.

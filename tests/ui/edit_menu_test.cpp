@@ -252,6 +252,23 @@ private slots:
         QCOMPARE(clipboard(), QStringLiteral("kept"));
     }
 
+    // A name of 131,000 letters pasted into the box (which keeps Qt's 32,767 of them) would make a
+    // code of tens of thousands of characters, more than any reader takes.
+    void aSheetWhoseCodeIsTooLongHasNoCode() {
+        QLineEdit* box = control<QComboBox>(*window, "ComboBox1")->lineEdit();
+        setClipboard(QString(131000, 'a'));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(window->calc().state().fields[index(FieldId::Character)].size() > 3030);
+        setClipboard(QStringLiteral("kept"));
+        MessageRecorder messages;
+        trigger(*window, "CopyCode1");
+        QCOMPARE(messages.messages.size(), size_t(1));
+        QCOMPARE(messages.messages[0].caption, QStringLiteral("Build Code Error"));
+        QCOMPARE(messages.messages[0].text, QStringLiteral("Cannot make a build code of this sheet"));
+        QCOMPARE(clipboard(), QStringLiteral("kept"));
+    }
+
     void pinningKeepsTheSheetAsItStoodAndClearingGreysTheItem() {
         QAction* clear = menuItem(*window, "ClearReference1");
         QVERIFY(!window->comparison().reference());

@@ -304,6 +304,48 @@ private slots:
         QVERIFY(!control<QTableWidget>(*page, "PlannerFigures")->isVisible());
     }
 
+    // Keys that type characters outside ASCII, one key for each character (a pair of UTF-16
+    // halves is one), into a field whose text is selected first.
+    static void typeCharacters(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype n = text.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+            i += n - 1;
+        }
+    }
+
+    // What is wrong with a goal quotes the player's own characters, those Latin-1 has not too.
+    void anUnreadableGoalIsQuotedAsTyped() {
+        ui::PlannerPage* page = enterPlanner(*window);
+        auto* goal = control<QLineEdit>(*page, "PlannerGoal");
+        const struct {
+            QString goal, quoted;
+        } cases[] = {
+            {QStringLiteral("max Mana\u20ac, HP>=5"), QStringLiteral("'Mana\u20ac' is not a figure")},
+            {QStringLiteral("max HP, kill Yeti\u65e5\u672c with GW"),
+             QStringLiteral("'Yeti\u65e5\u672c' is not a monster")},
+            {QStringLiteral("max HP, HP>=5\U0001F600"),
+             QStringLiteral("'5\U0001F600' is not a whole number")},
+            {QStringLiteral("max\u00a0HP"), QStringLiteral("'max\u00a0HP' is not an objective")},
+        };
+        for (const auto& c : cases) {
+            typeCharacters(goal, c.goal);
+            QCOMPARE(goal->text(), c.goal);
+            QSignalSpy shown(page, &ui::PlannerPage::outcomeShown);
+            QTest::keyClick(goal, Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([&] { return !shown.isEmpty(); }, kPatience));
+            QVERIFY2(page->statusText().startsWith(c.quoted), qPrintable(page->statusText()));
+        }
+        // A number typed into the constraint's box is quoted as typed as well.
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP")));
+        typeCharacters(control<QLineEdit>(*page, "PlannerBound"), QStringLiteral("5\u20ac"));
+        click(*page, "PlannerAddBound");
+        QVERIFY2(page->statusText().startsWith(QStringLiteral("'5\u20ac' is not a whole number")),
+                 qPrintable(page->statusText()));
+    }
+
     // The character's own skills come first in the lists: Kitara's are GW, MV, Puri and GoD.
     void theCharactersOwnSkillsComeFirst() {
         auto* character = control<QComboBox>(*window, "ComboBox1");

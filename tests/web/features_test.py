@@ -572,6 +572,29 @@ class FeaturesTest(unittest.TestCase):
         self.assertEqual(self.element('Share1').is_displayed(),
                          self.driver.execute_script("return typeof navigator.share === 'function'"))
 
+    def test_a_sheet_whose_code_no_reader_takes_has_no_link(self):
+        """A name pasted into the character box: 3,029 letters make a code of 4,096 characters, the
+        most a reader takes; 131,000 letters make none, and Copy Link and Copy Build Code say so."""
+        origin = self.server.url('')[:-1]
+        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': origin, 'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        for letters, has_code in ((3029, True), (131000, False)):
+            self.open([])
+            self.driver.execute_script(
+                "const box = document.getElementById('ComboBox1'); box.focus(); box.value = arguments[0];"
+                "box.dispatchEvent(new Event('input', {bubbles: true}));", 'a' * letters)
+            self.element('CopyLink1').click()
+            if has_code:
+                copied = self.driver.execute_async_script(
+                    'navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))')
+                code = copied.split('#', 1)[1]
+                self.assertEqual(len(code), 4096)
+                self.assertEqual(code, self.sheet.code(['--type', 'Character=' + 'a' * letters]))
+                continue
+            self.assertMessage('Build Code Error', 'Cannot make a build code of this sheet')
+            self.element('CopyCode1').click()
+            self.assertMessage('Build Code Error', 'Cannot make a build code of this sheet')
+
     # ---- Phones and desktops ----
 
     def test_the_new_pages_and_panels_fit_a_phone_and_a_wide_screen(self):
@@ -747,6 +770,13 @@ class FeaturesTest(unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn(f"'max Happiness': {message} (expected", result.stderr.decode())
         self.assertTrue(message.startswith("'Happiness' is not a figure"), message)
+        # Characters Latin-1 has not are quoted as typed, on the page as in the usage error.
+        for goal, quoted in (('max Mana\u20ac', "'Mana\u20ac' is not a figure"),
+                             ('max HP, kill Yeti\u65e5 with GW', "'Yeti\u65e5' is not a monster")):
+            message = self.find(goal)
+            self.assertTrue(message.startswith(quoted), message)
+            result = self.sheet.run(['--paste', code, '--optimize', goal])
+            self.assertIn(f"'{goal}': {message} (expected", result.stderr.decode())
         self.assertEqual(self.colour(self.element('PlannerStatus')), RED)
         self.assertFalse(self.element('PlannerApply').is_enabled())
 

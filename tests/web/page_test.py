@@ -10,12 +10,14 @@ Exits 77 (skipped) when the site has not been built or the browser is missing, u
 VSC_WEB_TESTS_REQUIRED=1 says that they must run.
 """
 import argparse
+import base64
 import json
 import os
 import sys
 import time
 import unittest
 import urllib.parse
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
@@ -667,7 +669,16 @@ class PageTest(unittest.TestCase):
     def test_a_code_over_4096_characters_is_refused_before_it_reaches_the_core(self):
         # A character name of 3029 letters makes a code of exactly 4096 characters, 3030 one of 4097.
         longest = self.sheet.code(['--type', 'Character=' + 'X' * 3029])
-        too_long = self.sheet.code(['--type', 'Character=' + 'X' * 3030])
+        # No sheet has a code that no reader takes: the longer one is put together by hand, as the
+        # format says (the start-up sheet's bytes under another name, then its extra and CRC-32).
+        def code_named(name):
+            body = (name + '\n1\n0\n0\n0\n0\n0\n').encode() + bytes([1, 4, 4]) + bytes(12)
+            body += bytes([1, 0, 0, 0, 0, 0xff, 0x0f])
+            body += zlib.crc32(body).to_bytes(4, 'little')
+            return 'VTH1:' + base64.urlsafe_b64encode(body).decode().rstrip('=')
+
+        self.assertEqual(code_named('X' * 3029), longest)
+        too_long = code_named('X' * 3030)
         self.assertEqual((len(longest), len(too_long)), (4096, 4097))
         spaced = ' '.join(longest[i:i + 1000] for i in range(0, len(longest), 1000))  # 4099 with blanks
         refused = self.sheet.json([])['fields']
