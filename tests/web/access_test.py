@@ -261,6 +261,38 @@ class AccessTest(unittest.TestCase):
                             for how in ways:
                                 self.assertEqual(opens(driver, position, how), expected, how)
 
+    def test_a_name_that_matches_no_character_says_so_beside_the_field(self):
+        from selenium.webdriver.common.keys import Keys
+
+        def description(driver):
+            """The name field's description in Chromium's accessibility tree, and its name."""
+            root = driver.execute_cdp_cmd('DOM.getDocument', {})['root']['nodeId']
+            node = driver.execute_cdp_cmd('DOM.querySelector', {'nodeId': root, 'selector': '#ComboBox1'})
+            tree = driver.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                          {'nodeId': node['nodeId'], 'fetchRelatives': False})['nodes'][0]
+            return tree.get('description', {}).get('value', ''), tree['name']['value']
+
+        with browser.chromium(1280, 900) as driver:
+            self.open(driver)
+            field = driver.find_element('id', 'ComboBox1')
+            note = driver.find_element('id', 'CharacterMatch')
+            for typed, matches in [('Kitar', False), ('Kitara', True), ('Sadad ', False), ('Sadad', True)]:
+                with self.subTest(typed=typed):
+                    field.send_keys(Keys.CONTROL, 'a')
+                    field.send_keys(typed)
+                    browser.settle(driver)
+                    words = '' if matches else 'No such character'
+                    self.assertEqual(note.text, words)
+                    self.assertEqual(description(driver), (words, 'Character'))
+                    # Beside the field, on its row, and said as it changes.
+                    if not matches:
+                        self.assertLess(abs(note.rect['y'] + note.rect['height'] / 2
+                                            - field.rect['y'] - field.rect['height'] / 2), 4)
+                        self.assertGreater(note.rect['x'], field.rect['x'] + field.rect['width'])
+                    self.assertEqual(note.get_attribute('aria-live'), 'polite')
+                    # The sheet is what vanthir-sheet computes for the same name.
+                    self.assertSameAsSheet(driver)
+
     def test_the_tabs_are_a_tablist_the_arrow_keys_walk(self):
         from selenium.webdriver.common.keys import Keys
 

@@ -51,6 +51,7 @@
       setText(input, doc.fields[name]);
     }
     fieldInputs.get('BonusPointsLeft').classList.toggle('red', doc.bonusPointsRed);
+    $('CharacterMatch').textContent = doc.characterId ? '' : 'No such character';
     for (let ring = 1; ring <= 3; ++ring) {
       const panel = $('Panel' + ring);
       const enabled = doc.ringPanelsEnabled[ring - 1];
