@@ -316,6 +316,45 @@ class FeaturesTest(unittest.TestCase):
             ' return [...c.getContext("2d").getImageData(Math.floor(arguments[1] * r), Math.floor(arguments[2] * r), 1, 1).data]',
             canvas, x, y)
 
+    def test_the_plots_axis_is_labelled_at_round_figures(self):
+        import math
+
+        # What the plot writes at its left edge, drawn again as each axis is chosen.
+        written = """
+const texts = [];
+const original = CanvasRenderingContext2D.prototype.fillText;
+CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+  if (this.canvas.id === 'plot' && x < 10)
+    texts.push(text);
+  return original.call(this, text, x, y);
+};
+document.getElementById('plotLog').click();
+CanvasRenderingContext2D.prototype.fillText = original;
+return texts;
+"""
+
+        def round_figure(n):
+            ten = 10 ** math.floor(math.log10(n))
+            return n / ten in (1, 2, 5)
+
+        # Kitara at 600 with 100 pellets: hundreds of thousands (the MP above all).
+        self.progression_page(KITARA)
+        for axis in ('logarithmic', 'linear'):
+            with self.subTest(axis=axis):
+                labels = self.driver.execute_script(written)
+                self.assertGreaterEqual(len(labels), 3, labels)
+                for label in labels:
+                    self.assertRegex(label, r'^-?[0-9]{1,3}(,[0-9]{3})*$')
+                values = [int(label.replace(',', '')) for label in labels]
+                if axis == 'linear':
+                    steps = {b - a for a, b in zip(values, values[1:])}
+                    self.assertEqual(len(steps), 1, labels)
+                    self.assertTrue(round_figure(steps.pop()), labels)
+                    self.assertEqual(values[0] % (values[1] - values[0]), 0, labels)
+                else:
+                    self.assertTrue(all(round_figure(v) for v in values), labels)
+                    self.assertEqual(values, sorted(values), labels)
+
     def test_export_csv_downloads_what_vanthir_sheet_progression_prints(self):
         for actions in (KITARA + ['--menu', 'PopupHelm=4', '--doll', '120,278'], PHILAR + ['--click', 'RadioButton6'],
                         DESTINO):
