@@ -245,6 +245,31 @@ class FeaturesTest(unittest.TestCase):
                 self.assertNotEqual(browser.page_fields(self.driver, self.wiring),
                                     self.sheet.json(actions)['fields'])
 
+    def test_a_save_says_what_the_file_does_not_keep(self):
+        keeps = ': Copy Link or Copy Build Code keeps it all'
+        cases = [
+            (KITARA, 'Kitara.vth', 'Saved'),
+            (KITARA + ['--menu', 'PopupWeapon=2'], 'Kitara.vth',
+             'Saved; the file does not keep the weapon variant' + keeps),
+            (KITARA + ['--menu', 'PopupWeapon=2', '--click', 'CheckBox1', '--doll', '120,278'], 'Kitara.vth',
+             'Saved; the file does not keep the weapon variant, the boosters, the positions taken off' + keeps),
+            (PHILAR + ['--doll', '120,278'], 'Philar.vth', 'Saved; the file does not keep the positions taken off'
+             + keeps),
+        ]
+        for actions, name, words in cases:
+            with self.subTest(actions=actions):
+                path, expected = self.saved(actions)
+                self.open(actions)
+                self.element('Save1').click()
+                self.assertEqual(self.downloaded(name), expected)  # the bytes as they always were
+                self.assertEqual(self.element('notice').text, words)
+                self.assertEqual(self.element('notice').get_attribute('aria-live'), 'polite')
+                # What the file gives back, opened: the sheet saved only where the notice says so.
+                opened = self.sheet.json(['--open', path])
+                shown = browser.page_sheet(self.driver)
+                self.assertEqual(words == 'Saved', [opened[k] for k in ('weaponOption', 'boosters', 'worn')]
+                                 == [shown[k] for k in ('weaponOption', 'boosters', 'worn')])
+
     def test_a_file_opened_or_dropped_gives_vanthir_sheets_figures(self):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
