@@ -532,6 +532,8 @@ return texts;
         self.element('Button1').click()
         done = ['--paste', code, '--pin', '--click', 'Button1']
         doll = self.element('Image1')
+        # The reference pinned was brought into view under the paper doll: back up to the helm.
+        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", doll)
         scale = doll.size['width'] / 231
         for spot, menu, position in [((120, 27), 'PopupHelm', 'Helm'), ((120, 278), 'PopupBoots', 'Boots')]:
             at = (round((spot[0] + 0.5) * scale - doll.size['width'] / 2),

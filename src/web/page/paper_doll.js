@@ -6,7 +6,7 @@
 
 (() => {
   const page = window.vanthir;
-  const { $ } = globalThis.vanthirDom;
+  const { $, fitWhole, keepWhole } = globalThis.vanthirDom;
   let hover = null; // the last pointer position over the paper doll, in picture pixels
   let wiring = null;
   let dollSize = null; // the picture's size, in pixels
@@ -30,7 +30,11 @@
     doll.classList.toggle('hand', hint.handCursor);
     const panels = $('StatusBar1').children;
     hint.panels.forEach((text, i) => {
-      panels[i].textContent = text;
+      if (panels[i].textContent !== text) {
+        panels[i].textContent = text;
+        if (i)
+          fitWhole(panels[i]); // a figure ("Att = 1,234"), whole
+      }
     });
     // The item's tooltip is the paper doll's, shown only with its page.
     if (hover && hint.showHint && hint.text && page.activeTab() === 'TabSheet1') {
@@ -118,6 +122,7 @@
     });
     wireDollPositions();
     wireDollActions();
+    [...$('StatusBar1').children].slice(1).forEach(keepWhole);
   }
 
   // The position of the paper doll a picture pixel is in, if any.
