@@ -36,8 +36,11 @@ Json wiringJson() {
                                        {"displayOnly", f.displayOnly},
                                        {"label", latin1Text(f.label)}}));
     Json characters = Json::array();
-    for (const CharacterInfo& c : characterTable())
+    Json ringsWorn = Json::array(); // by the characters' order: which ring positions have a menu
+    for (const CharacterInfo& c : characterTable()) {
         characters.push_back(latin1Text(c.name));
+        ringsWorn.push_back(c.ringsWorn);
+    }
     Json clicks = Json::array();
     for (const ClickControl& c : kClickControls)
         clicks.push_back(Json::object({{"name", latin1Text(c.name)},
@@ -71,6 +74,7 @@ Json wiringJson() {
                                           {"bottom", r.yTo}}));
     return Json::object({{"fields", std::move(fields)},
                          {"characters", std::move(characters)},
+                         {"ringsWorn", std::move(ringsWorn)},
                          {"clicks", std::move(clicks)},
                          {"exits", std::move(exits)},
                          {"menus", std::move(menus)},

@@ -196,6 +196,103 @@ class AccessTest(unittest.TestCase):
             keys(driver, Keys.ESCAPE)
             self.assertEqual(focused(driver), 'PositionWeapon')
 
+    def test_a_position_announces_a_menu_only_where_one_opens(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        def has_popup(driver, element_id):
+            """What Chromium's accessibility tree says of a position: whether it has a menu."""
+            root = driver.execute_cdp_cmd('DOM.getDocument', {})['root']['nodeId']
+            node = driver.execute_cdp_cmd('DOM.querySelector', {'nodeId': root, 'selector': '#' + element_id})
+            tree = driver.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                          {'nodeId': node['nodeId'], 'fetchRelatives': False})
+            properties = {p['name']: p['value'].get('value') for p in tree['nodes'][0].get('properties', [])}
+            return properties.get('hasPopup', 'false') != 'false'
+
+        def opens(driver, position, how):
+            button = driver.find_element('id', 'Position' + position)
+            driver.execute_script('arguments[0].focus()', button)
+            if how == 'right click':
+                # On the paper doll itself, at the middle of the position.
+                doll = driver.find_element('id', 'Image1')
+                at = driver.execute_script(
+                    'const b = arguments[0].getBoundingClientRect(), d = arguments[1].getBoundingClientRect();'
+                    'return [Math.round(b.left + b.width / 2 - d.left - d.width / 2),'
+                    ' Math.round(b.top + b.height / 2 - d.top - d.height / 2)]', button, doll)
+                ActionChains(driver).move_to_element_with_offset(doll, *at).context_click().perform()
+            else:
+                (shift_f10 if how == 'Shift+F10' else context_menu_key)(driver)
+            browser.settle(driver)
+            shown = driver.find_element('id', 'popup').is_displayed()
+            keys(driver, Keys.ESCAPE)
+            return shown
+
+        positions = ['Helm', 'Necklace', 'Armor', 'Ring1', 'Ring2', 'Ring3', 'Belt', 'Gloves', 'Shield', 'Weapon',
+                     'Pants', 'Boots']
+        # The rings a character wears, and whether its weapon has variants at these levels (written
+        # here by hand from the characters' table and the weapon menus).
+        rings = {'Vuduz': 3, 'Canon': 0, 'Destino': 0, 'Jarexx': 0, 'Kitara': 1, 'Lavita': 0, 'Lunarena': 0,
+                 'Philar': 3, 'Sadad': 0}
+        variants = {('Canon', 555), ('Destino', 555), ('Jarexx', 555), ('Kitara', 555), ('Lavita', 437),
+                    ('Lavita', 555), ('Lunarena', 555), ('Sadad', 555)}
+        with browser.chromium(1280, 900) as driver:
+            for character in rings:
+                self.open(driver, ['--type', f'Character={character}', '--type', 'Level=437'])
+                for level in (437, 555):
+                    if level != 437:
+                        field = driver.find_element('id', 'Edit30')
+                        field.send_keys(Keys.CONTROL, 'a')
+                        field.send_keys(str(level), Keys.TAB)
+                        browser.settle(driver)
+                    for position in positions:
+                        if position.startswith('Ring'):
+                            expected = int(position[-1]) <= rings[character]
+                        elif position == 'Weapon':
+                            expected = (character, level) in variants
+                        else:
+                            expected = True
+                        with self.subTest(character=character, level=level, position=position):
+                            self.assertEqual(has_popup(driver, 'Position' + position), expected)
+                            # Every position by Shift+F10; those whose menu comes and goes with
+                            # the sheet, by the menu key and the mouse too.
+                            ways = ['Shift+F10']
+                            if position in ('Helm', 'Ring2', 'Ring3', 'Weapon'):
+                                ways += ['the menu key', 'right click']
+                            for how in ways:
+                                self.assertEqual(opens(driver, position, how), expected, how)
+
+    def test_a_name_that_matches_no_character_says_so_beside_the_field(self):
+        from selenium.webdriver.common.keys import Keys
+
+        def description(driver):
+            """The name field's description in Chromium's accessibility tree, and its name."""
+            root = driver.execute_cdp_cmd('DOM.getDocument', {})['root']['nodeId']
+            node = driver.execute_cdp_cmd('DOM.querySelector', {'nodeId': root, 'selector': '#ComboBox1'})
+            tree = driver.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                          {'nodeId': node['nodeId'], 'fetchRelatives': False})['nodes'][0]
+            return tree.get('description', {}).get('value', ''), tree['name']['value']
+
+        with browser.chromium(1280, 900) as driver:
+            self.open(driver)
+            field = driver.find_element('id', 'ComboBox1')
+            note = driver.find_element('id', 'CharacterMatch')
+            for typed, matches in [('Kitar', False), ('Kitara', True), ('Sadad ', False), ('Sadad', True)]:
+                with self.subTest(typed=typed):
+                    field.send_keys(Keys.CONTROL, 'a')
+                    field.send_keys(typed)
+                    browser.settle(driver)
+                    words = '' if matches else 'No such character'
+                    self.assertEqual(note.text, words)
+                    self.assertEqual(description(driver), (words, 'Character'))
+                    # Beside the field, on its row, and said as it changes.
+                    if not matches:
+                        self.assertLess(abs(note.rect['y'] + note.rect['height'] / 2
+                                            - field.rect['y'] - field.rect['height'] / 2), 4)
+                        self.assertGreater(note.rect['x'], field.rect['x'] + field.rect['width'])
+                    self.assertEqual(note.get_attribute('aria-live'), 'polite')
+                    # The sheet is what vanthir-sheet computes for the same name.
+                    self.assertSameAsSheet(driver)
+
     def test_the_tabs_are_a_tablist_the_arrow_keys_walk(self):
         from selenium.webdriver.common.keys import Keys
 
@@ -295,6 +392,57 @@ class AccessTest(unittest.TestCase):
             tap(toggle)
             tap(driver.find_element('id', 'TabSheet2'))
             self.assertFalse(driver.find_element('id', 'tip').is_displayed())
+
+    def test_a_tap_offers_a_menu_only_where_one_opens(self):
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.interaction import POINTER_TOUCH
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        from selenium.webdriver.common.keys import Keys
+
+        with browser.chromium(390, 844, phone=True) as driver:
+            self.open(driver, ['--type', 'Character=Kitara', '--type', 'Level=437'])
+
+            def tap(element, within=None):
+                driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", within or element)
+                touch = ActionBuilder(driver, mouse=PointerInput(POINTER_TOUCH, 'finger'))
+                if within is None:
+                    touch.pointer_action.move_to(element)
+                else:
+                    # The middle of a position, on the paper doll under it.
+                    at = driver.execute_script(
+                        'const b = arguments[0].getBoundingClientRect(), d = arguments[1].getBoundingClientRect();'
+                        'return [Math.round(b.left + b.width / 2 - d.left - d.width / 2),'
+                        ' Math.round(b.top + b.height / 2 - d.top - d.height / 2)]', element, within)
+                    touch.pointer_action.move_to(within, *at)
+                touch.pointer_action.pointer_down().pointer_up()
+                touch.perform()
+                browser.settle(driver)
+
+            doll = driver.find_element('id', 'Image1')
+            menu = driver.find_element('id', 'dollMenu')
+            popup = driver.find_element('id', 'popup')
+            # Kitara wears one ring; at level 437 her sword has one variant.
+            for position, offered in [('Ring2', False), ('Ring3', False), ('Weapon', False), ('Ring1', True),
+                                      ('Helm', True)]:
+                with self.subTest(level=437, position=position):
+                    tap(driver.find_element('id', 'Position' + position), doll)
+                    self.assertTrue(driver.find_element('id', 'dollActions').is_displayed())
+                    self.assertEqual(menu.is_displayed(), offered)
+                    if offered:
+                        tap(menu)
+                        self.assertTrue(popup.is_displayed())
+                        keys(driver, Keys.ESCAPE)
+            level = driver.find_element('id', 'Edit30')
+            driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", level)
+            level.send_keys(Keys.CONTROL, 'a')
+            level.send_keys('555', Keys.TAB)
+            browser.settle(driver)
+            # At level 555 it has three.
+            tap(driver.find_element('id', 'PositionWeapon'), doll)
+            self.assertTrue(menu.is_displayed())
+            tap(menu)
+            self.assertTrue(popup.is_displayed())
+            self.assertEqual(len(popup.find_elements('css selector', '[role=menuitem]')), 3)
 
     def page_states(self, driver):
         """Opens each state of the page in turn, yielding its name once it is shown."""

@@ -245,6 +245,31 @@ class FeaturesTest(unittest.TestCase):
                 self.assertNotEqual(browser.page_fields(self.driver, self.wiring),
                                     self.sheet.json(actions)['fields'])
 
+    def test_a_save_says_what_the_file_does_not_keep(self):
+        keeps = ': Copy Link or Copy Build Code keeps it all'
+        cases = [
+            (KITARA, 'Kitara.vth', 'Saved'),
+            (KITARA + ['--menu', 'PopupWeapon=2'], 'Kitara.vth',
+             'Saved; the file does not keep the weapon variant' + keeps),
+            (KITARA + ['--menu', 'PopupWeapon=2', '--click', 'CheckBox1', '--doll', '120,278'], 'Kitara.vth',
+             'Saved; the file does not keep the weapon variant, the boosters, the positions taken off' + keeps),
+            (PHILAR + ['--doll', '120,278'], 'Philar.vth', 'Saved; the file does not keep the positions taken off'
+             + keeps),
+        ]
+        for actions, name, words in cases:
+            with self.subTest(actions=actions):
+                path, expected = self.saved(actions)
+                self.open(actions)
+                self.element('Save1').click()
+                self.assertEqual(self.downloaded(name), expected)  # the bytes as they always were
+                self.assertEqual(self.element('notice').text, words)
+                self.assertEqual(self.element('notice').get_attribute('aria-live'), 'polite')
+                # What the file gives back, opened: the sheet saved only where the notice says so.
+                opened = self.sheet.json(['--open', path])
+                shown = browser.page_sheet(self.driver)
+                self.assertEqual(words == 'Saved', [opened[k] for k in ('weaponOption', 'boosters', 'worn')]
+                                 == [shown[k] for k in ('weaponOption', 'boosters', 'worn')])
+
     def test_a_file_opened_or_dropped_gives_vanthir_sheets_figures(self):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
@@ -315,6 +340,45 @@ class FeaturesTest(unittest.TestCase):
             'const c = arguments[0]; const r = c.width / c.getBoundingClientRect().width;'
             ' return [...c.getContext("2d").getImageData(Math.floor(arguments[1] * r), Math.floor(arguments[2] * r), 1, 1).data]',
             canvas, x, y)
+
+    def test_the_plots_axis_is_labelled_at_round_figures(self):
+        import math
+
+        # What the plot writes at its left edge, drawn again as each axis is chosen.
+        written = """
+const texts = [];
+const original = CanvasRenderingContext2D.prototype.fillText;
+CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+  if (this.canvas.id === 'plot' && x < 10)
+    texts.push(text);
+  return original.call(this, text, x, y);
+};
+document.getElementById('plotLog').click();
+CanvasRenderingContext2D.prototype.fillText = original;
+return texts;
+"""
+
+        def round_figure(n):
+            ten = 10 ** math.floor(math.log10(n))
+            return n / ten in (1, 2, 5)
+
+        # Kitara at 600 with 100 pellets: hundreds of thousands (the MP above all).
+        self.progression_page(KITARA)
+        for axis in ('logarithmic', 'linear'):
+            with self.subTest(axis=axis):
+                labels = self.driver.execute_script(written)
+                self.assertGreaterEqual(len(labels), 3, labels)
+                for label in labels:
+                    self.assertRegex(label, r'^-?[0-9]{1,3}(,[0-9]{3})*$')
+                values = [int(label.replace(',', '')) for label in labels]
+                if axis == 'linear':
+                    steps = {b - a for a, b in zip(values, values[1:])}
+                    self.assertEqual(len(steps), 1, labels)
+                    self.assertTrue(round_figure(steps.pop()), labels)
+                    self.assertEqual(values[0] % (values[1] - values[0]), 0, labels)
+                else:
+                    self.assertTrue(all(round_figure(v) for v in values), labels)
+                    self.assertEqual(values, sorted(values), labels)
 
     def test_export_csv_downloads_what_vanthir_sheet_progression_prints(self):
         for actions in (KITARA + ['--menu', 'PopupHelm=4', '--doll', '120,278'], PHILAR + ['--click', 'RadioButton6'],
@@ -468,6 +532,8 @@ class FeaturesTest(unittest.TestCase):
         self.element('Button1').click()
         done = ['--paste', code, '--pin', '--click', 'Button1']
         doll = self.element('Image1')
+        # The reference pinned was brought into view under the paper doll: back up to the helm.
+        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", doll)
         scale = doll.size['width'] / 231
         for spot, menu, position in [((120, 27), 'PopupHelm', 'Helm'), ((120, 278), 'PopupBoots', 'Boots')]:
             at = (round((spot[0] + 0.5) * scale - doll.size['width'] / 2),

@@ -735,6 +735,165 @@ class PageTest(unittest.TestCase):
                     self.assertEqual(browser.page_fields(self.driver, self.wiring)['Character'], character)
                     self.assertEqual(browser.settled_address(self.driver), '#' + longest)
 
+    def test_the_longest_figure_shows_whole_in_every_box_at_every_width(self):
+        from selenium.webdriver.common.keys import Keys
+
+        lowest, shown = '-2147483648', '-2,147,483,648'
+        # Typed into every field the player may type into, results too, which keep the text until the
+        # sheet's next pass, as the window's do: the level and allocations first, which run that pass.
+        typed = ['Level', 'PowerPellets', 'AllocStr', 'AllocSpr', 'AllocDex', 'AllocPow', 'BonusPointsLeft',
+                 'TotalStr', 'TotalSpr', 'TotalDex', 'TotalPow', 'Attack', 'Defence', 'HP', 'MP', 'Weight',
+                 'MagicAttack']
+        control = {f['name']: f['control'] for f in self.wiring['fields']}
+        # Each box's text against its room: what shows of it, and what it would need.
+        measure = ("return [...document.querySelectorAll('#page1 input[inputmode=numeric], #page1 output')]"
+                   ".map(e => [e.id, e.value, e.scrollWidth, e.clientWidth])")
+        for width, phone in [(390, True), (1100, False), (1440, False), (1600, False)]:
+            with self.subTest(width=width), browser.chromium(width, 900, phone) as driver:
+                browser.open_page(driver, self.server.url('index.html'))
+                self.assertEqual(driver.execute_script('return innerWidth'), width)
+                for name in ['Character'] + typed:
+                    field = driver.find_element('id', control[name])
+                    driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", field)
+                    field.click()
+                    field.send_keys(Keys.CONTROL, 'a')
+                    field.send_keys('Kitara' if name == 'Character' else lowest, Keys.TAB)
+                browser.settle(driver)
+                # The necklace's figures are the necklace's own, never so long: the sheet's document
+                # given them, as the page shows a document.
+                driver.execute_script(
+                    "const doc = window.vanthir.sheet();"
+                    "for (const s of ['Str', 'Spr', 'Dex', 'Pow']) doc.fields['Necklace' + s] = arguments[0];"
+                    "window.vanthir.shown.forEach((show) => show(doc));", lowest)
+                boxes = driver.execute_script(measure)
+                base = {control['Base' + s] for s in ('Str', 'Spr', 'Dex', 'Pow')}
+                # What the player types shows as typed; results as figures.
+                plain = {control[n] for n in typed[:6]}
+                self.assertEqual(len(boxes), 3 + 4 + 4 + 4 + 4 + 1 + 5)
+                for box, text, needed, room in boxes:
+                    if box not in base:
+                        self.assertEqual(text, lowest if box in plain else shown, box)
+                        self.assertLessEqual(needed, room, box)
+                if ARGS.shots and width in (390, 1440):
+                    os.makedirs(ARGS.shots, exist_ok=True)
+                    driver.execute_script('scrollTo(0, 0)')
+                    driver.save_screenshot(os.path.join(ARGS.shots, f'longest-figures-{width}.png'))
+                # A base typed in shows as typed while the focus is in it.
+                for box in sorted(base):
+                    field = driver.find_element('id', box)
+                    field.click()
+                    field.send_keys(Keys.CONTROL, 'a')
+                    field.send_keys(shown)
+                    _, text, needed, room = [b for b in driver.execute_script(measure) if b[0] == box][0]
+                    self.assertEqual(text, shown, box)
+                    self.assertLessEqual(needed, room, box)
+                overflow = driver.execute_script(
+                    'return document.documentElement.scrollWidth - document.documentElement.clientWidth')
+                self.assertLessEqual(overflow, 0)
+
+    def test_what_the_page_brings_up_is_in_view_and_covers_nothing(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+
+        code = self.sheet.code(BUILDS['kitara-gun'])
+        figures = ['Edit30', 'Edit31', 'Edit17', 'Edit1', 'Edit4', 'Edit5', 'Edit8', 'Edit9', 'Edit12', 'Edit25',
+                   'Edit28', 'Edit15', 'Edit32', 'Edit33', 'Edit13', 'Edit14', 'Edit16']
+        rect = 'const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]'
+
+        def overlap(a, b):
+            return min(a[2], b[2]) - max(a[0], b[0]) > 0 and min(a[3], b[3]) - max(a[1], b[1]) > 0
+
+        for name, width, height, phone in [('desktop', 1100, 900, False), ('wide', 1440, 900, False),
+                                           ('phone', 390, 844, True)]:
+            with self.subTest(screen=name), browser.chromium(width, height, phone) as driver:
+                browser.open_page(driver, self.server.url('index.html#' + code))
+                # The status bar the paper doll's positions and the "+" bring up lies over no figure,
+                # wherever the page is scrolled to.
+                bar = driver.find_element('id', 'StatusBar1')
+                for scroll in (0, 300):
+                    driver.execute_script('scrollTo(0, arguments[0])', scroll)
+                    for control in ['PositionHelm', 'PositionBoots', 'PositionWeapon', 'Button1']:
+                        element = driver.find_element('id', control)
+                        if control.startswith('Position'):
+                            driver.execute_script('arguments[0].focus({preventScroll: true})', element)
+                        else:
+                            ActionChains(driver).move_to_element(element).perform()
+                        browser.settle(driver)
+                        self.assertTrue(bar.is_displayed(), control)
+                        shown = driver.execute_script(rect, bar)
+                        for figure in figures:
+                            self.assertFalse(overlap(shown, driver.execute_script(rect, driver.find_element(
+                                'id', figure))), (control, figure))
+                # On a phone, the name, the level and the figures come before the commands.
+                if phone:
+                    first = max(driver.execute_script(rect, driver.find_element('id', c))[3]
+                                for c in ['ComboBox1', 'Edit30', 'Edit32', 'Edit16'])
+                    for command in ['CopyCode1', 'Undo1', 'Open1', 'Pin1', 'CopyLink1']:
+                        self.assertLessEqual(first, driver.execute_script(rect, driver.find_element('id', command))[1],
+                                             command)
+                # Pinned, the reference is in view.
+                driver.execute_script('scrollTo(0, 0)')
+                driver.find_element('id', 'Pin1').click()
+                browser.settle(driver)
+                panel = driver.execute_script(rect, driver.find_element('id', 'ReferencePanel'))
+                self.assertGreaterEqual(panel[1], -1)  # to the pixel the screen rounds it to
+                self.assertLessEqual(panel[3], driver.execute_script('return innerHeight') + 1)
+                # An error's box lies over no control.
+                driver.execute_script('scrollTo(0, 0)')
+                driver.find_element('id', 'PasteCode1').click()
+                driver.find_element('id', 'pasteText').send_keys('VTH1:AAAA')
+                driver.find_element('id', 'pasteOk').click()
+                box = driver.find_element('id', 'messageBox')
+                self.assertTrue(box.is_displayed())
+                shown = driver.execute_script(rect, box)
+                controls = driver.execute_script(
+                    "return [...document.querySelectorAll('button, input, [role=tab], canvas')]"
+                    ".filter(e => e.getClientRects().length && !document.getElementById('messageBox').contains(e))"
+                    ".map(e => { const r = e.getBoundingClientRect(); return [e.id || e.textContent,"
+                    " [r.left, r.top, r.right, r.bottom]]; })")
+                for control, place in controls:
+                    self.assertFalse(overlap(shown, place), control)
+                keys = driver.switch_to.active_element
+                self.assertEqual(keys.get_attribute('id'), 'messageOk')
+                keys.send_keys(Keys.ENTER)
+                self.assertFalse(box.is_displayed())
+
+    def test_the_totals_are_under_a_rule(self):
+        # A line of one colour across the four totals, above them: read from the screen's pixels.
+        row = """
+const [shot, done] = [arguments[0], arguments[arguments.length - 1]];
+const first = document.getElementById('Edit25').getBoundingClientRect();
+const last = document.getElementById('Edit28').getBoundingClientRect();
+const above = document.getElementById('Edit26').previousElementSibling.previousElementSibling.getBoundingClientRect();
+const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], {type: 'image/png'})).then((picture) => {
+  const canvas = document.createElement('canvas');
+  canvas.width = picture.width;
+  canvas.height = picture.height;
+  const g = canvas.getContext('2d');
+  g.drawImage(picture, 0, 0);
+  const scale = picture.width / innerWidth;
+  const rows = [];
+  for (let y = Math.floor(first.top - 12); y <= Math.ceil(first.top); ++y) {
+    const pixels = g.getImageData(Math.ceil(first.left * scale), Math.round(y * scale),
+                                  Math.floor((last.right - first.left) * scale), 1).data;
+    let dark = 0;
+    for (let i = 0; i < pixels.length; i += 4)
+      if (pixels[i] + pixels[i + 1] + pixels[i + 2] < 3 * 235)
+        ++dark;
+    rows.push(dark / (pixels.length / 4));
+  }
+  done(rows);
+});
+"""
+        for width, phone in [(1100, False), (390, True)]:
+            with self.subTest(width=width), browser.chromium(width, 900, phone) as driver:
+                browser.open_page(driver, self.server.url('index.html'))
+                driver.execute_script("document.getElementById('Edit25').scrollIntoView({block: 'center'})")
+                rows = driver.execute_async_script(row, driver.get_screenshot_as_base64())
+                # Some row is the rule, whole from the first total's left to the last one's right.
+                self.assertEqual(max(rows), 1.0, rows)
+
     def test_the_page_fits_a_phone_and_a_desktop(self):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder
         from selenium.webdriver.common.actions.interaction import POINTER_TOUCH

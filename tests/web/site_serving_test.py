@@ -30,6 +30,10 @@ SITE = {
     'manifest.webmanifest': '{"icons": [{"src": "icon.png"}]}',
     'sw.js': 'const FILES = "@SITE_FILES@"; const VERSION = "v-@SITE_VERSION@";',
 }
+# Scripts one after another, the page's own kept apart among them.
+SCRIPTS = ['one.js', 'two.js', 'page.js', 'three.js']
+SITE['index.html'] += '\n' + ''.join(f'<script src="{n}" defer></script>\n' for n in SCRIPTS)
+SITE.update({n: f"'use strict';\nvar {n[:-3]} = '{n}';\n" for n in SCRIPTS})
 HASHED = r'\.[0-9a-f]{10}'
 
 
@@ -106,6 +110,15 @@ class SiteServingTest(unittest.TestCase):
         self.assertIn(f'url({icon})', self.read(style).decode())
         self.assertIn(f'"src": "{icon}"', self.read('manifest.webmanifest').decode())
         self.assertNotIn('left-from-before.js', self.names)
+
+    def test_scripts_one_after_another_are_joined_in_their_order(self):
+        joined, apart, alone = self.named('joined-one', '.js'), self.named('page', '.js'), self.named('three', '.js')
+        page = self.read('index.html').decode()
+        self.assertEqual(re.findall(r'<script src="([^"]+)"', page), [self.named('app', '.js'), joined, apart, alone])
+        code = self.read(joined).decode()
+        self.assertLess(code.index("var one = 'one.js';"), code.index("var two = 'two.js';"))
+        self.assertNotIn('page.js', code)
+        self.assertEqual([n for n in self.names if re.match(r'(one|two)\.', n)], [])
 
     def test_the_service_worker_lists_every_other_file(self):
         worker = self.read('sw.js').decode()

@@ -5,6 +5,9 @@
     finish_site.py --unfinished DIR --site DIR [--esbuild PATH] [--brotli PATH] [--startup-fields JSON]
                    [--cwebp PATH --dwebp PATH]
 
+- The page's scripts that follow one another in index.html are joined into one file (its name that
+  of the first, "joined-" before it), but for those kept apart (page.js, which the page's own
+  names start from, and offline.js): each file sent costs its own compression's start.
 - Scripts and style sheets are minified by esbuild, the licence's line kept (esbuild keeps the
   names at the top of a script: the page's scripts share them).
 - Every file but the few whose address must stay the same (the page itself, its service worker and
@@ -39,6 +42,9 @@ KEPT_NAMES = {'index.html', 'sw.js', 'manifest.webmanifest'}
 SERVICE_WORKER = 'sw.js'
 TEXT_SUFFIXES = ('.html', '.js', '.css', '.json', '.webmanifest', '.svg')
 MINIFIED_SUFFIXES = ('.js', '.css')
+# The scripts that stay files of their own.
+APART_SCRIPTS = {'page.js', 'offline.js'}
+SCRIPT_TAG = re.compile(r'<script src="([\w.-]+\.js)" defer></script>\s*')
 # Formats that are compressed already gain nothing from a second compression.
 PACKED_SUFFIXES = ('.png', '.jpg', '.webp', '.woff2', '.gz', '.br')
 
@@ -94,6 +100,35 @@ def fill_fields(folder, startup):
         fill(control, text)
     for control in startup['checked']:
         add(control, 'checked')
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(page)
+
+
+def join_scripts(folder):
+    """Joins each run of the page's deferred scripts, in their order, into one file."""
+    path = os.path.join(folder, 'index.html')
+    with open(path, encoding='utf-8') as f:
+        page = f.read()
+    runs, run = [], []
+    at = 0
+    for tag in SCRIPT_TAG.finditer(page):
+        name = tag.group(1)
+        if tag.start() != at or name in APART_SCRIPTS:
+            runs.append(run)
+            run = []
+        if name not in APART_SCRIPTS:
+            run.append(tag)
+        at = tag.end()
+    runs.append(run)
+    for run in reversed([r for r in runs if len(r) > 1]):
+        joined = 'joined-' + run[0].group(1)
+        with open(os.path.join(folder, joined), 'w', encoding='utf-8') as out:
+            for tag in run:
+                script = os.path.join(folder, tag.group(1))
+                with open(script, encoding='utf-8') as f:
+                    out.write(f.read() + '\n;\n')
+                os.remove(script)
+        page = page[:run[0].start()] + f'<script src="{joined}" defer></script>\n' + page[run[-1].end():]
     with open(path, 'w', encoding='utf-8') as f:
         f.write(page)
 
@@ -180,6 +215,7 @@ def main():
                 fill_fields(folder, json.load(f))
         if args.cwebp and args.dwebp and os.path.exists(os.path.join(folder, 'pictures.bin')):
             picture_strips.pack(folder, args.cwebp, args.dwebp)
+        join_scripts(folder)
         if args.esbuild:
             for name in os.listdir(folder):
                 if name.endswith(MINIFIED_SUFFIXES):

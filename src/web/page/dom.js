@@ -36,5 +36,19 @@
     }
   }
 
-  globalThis.vanthirDom = { $, canvasFor, copyText };
+  // A text wider than its box (ten digits and a sign in a phone's column) is written smaller until
+  // it fits whole: a figure is never cut off. It fits again whenever its box's width changes.
+  function fitWhole(element) {
+    element.style.fontSize = '';
+    const style = getComputedStyle(element);
+    const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+    for (let i = 0; i < 4 && element.scrollWidth > element.clientWidth; ++i) {
+      const size = parseFloat(getComputedStyle(element).fontSize);
+      element.style.fontSize = (size * (element.clientWidth - padding)) / (element.scrollWidth - padding) - 0.3 + 'px';
+    }
+  }
+  const resized = new ResizeObserver((boxes) => boxes.forEach((box) => fitWhole(box.target)));
+  const keepWhole = (element) => resized.observe(element);
+
+  globalThis.vanthirDom = { $, canvasFor, copyText, fitWhole, keepWhole };
 })();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows in a message box, the page shows in one of its own (OK or Escape closes
-// it); a passing notice ("Copied") shows beside the commands for a moment.
+// it); a passing notice ("Copied") shows beside the commands for a moment (a long one longer).
 'use strict';
 
 (() => {
@@ -26,11 +26,11 @@
   });
 
   let noticeTimer = 0;
-  page.notice = (text) => {
+  page.notice = (text, shownFor = 2500) => {
     $('notice').textContent = text;
     clearTimeout(noticeTimer);
     noticeTimer = setTimeout(() => {
       $('notice').textContent = '';
-    }, 2500);
+    }, shownFor);
   };
 })();

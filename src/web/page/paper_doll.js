@@ -6,7 +6,7 @@
 
 (() => {
   const page = window.vanthir;
-  const { $ } = globalThis.vanthirDom;
+  const { $, fitWhole, keepWhole } = globalThis.vanthirDom;
   let hover = null; // the last pointer position over the paper doll, in picture pixels
   let wiring = null;
   let dollSize = null; // the picture's size, in pixels
@@ -30,7 +30,11 @@
     doll.classList.toggle('hand', hint.handCursor);
     const panels = $('StatusBar1').children;
     hint.panels.forEach((text, i) => {
-      panels[i].textContent = text;
+      if (panels[i].textContent !== text) {
+        panels[i].textContent = text;
+        if (i)
+          fitWhole(panels[i]); // a figure ("Att = 1,234"), whole
+      }
     });
     // The item's tooltip is the paper doll's, shown only with its page.
     if (hover && hint.showHint && hint.text && page.activeTab() === 'TabSheet1') {
@@ -118,6 +122,7 @@
     });
     wireDollPositions();
     wireDollActions();
+    [...$('StatusBar1').children].slice(1).forEach(keepWhole);
   }
 
   // The position of the paper doll a picture pixel is in, if any.
@@ -145,7 +150,6 @@
   function wireDollPositions() {
     const box = $('dollPositions');
     const { width, height } = dollSize;
-    const withMenu = new Set(wiring.menus.map((m) => m.position).concat('Weapon'));
     wiring.dollPositions.forEach((p, i) => {
       const button = document.createElement('button');
       button.type = 'button';
@@ -156,8 +160,6 @@
       button.style.top = (100 * p.top) / height + '%';
       button.style.width = (100 * (p.right - p.left + 1)) / width + '%';
       button.style.height = (100 * (p.bottom - p.top + 1)) / height + '%';
-      if (withMenu.has(p.name))
-        button.setAttribute('aria-haspopup', 'menu');
       button.addEventListener('focus', () => {
         for (const other of positionButtons)
           other.tabIndex = other === button ? 0 : -1;
@@ -223,7 +225,19 @@
     return best;
   }
 
+  // Whether a position has a menu on this sheet: a ring only where the character wears one, the
+  // weapon only with more than one variant.
+  function hasMenu(name) {
+    const doc = page.sheet();
+    const ring = /^Ring(\d)$/.exec(name);
+    if (ring)
+      return ring[1] <= (wiring.ringsWorn[doc.characterId - 1] || 0);
+    return name === 'Weapon' ? doc.weaponVariantCount > 1 : wiring.menus.some((m) => m.position === name);
+  }
+
   async function openPositionMenu(p, opener) {
+    if (!hasMenu(p.name))
+      return;
     const box = opener.getBoundingClientRect();
     await hoverPicturePixel(centre(p), box.right - 10, box.bottom - 14);
     page.menus.open(page.sheet().hint.menu, box.left + box.width / 2, box.bottom, opener);
@@ -231,7 +245,12 @@
 
   function showDollPositions() {
     positionButtons.forEach((button, i) => {
-      button.setAttribute('aria-label', positionText(wiring.dollPositions[i].name));
+      const name = wiring.dollPositions[i].name;
+      button.setAttribute('aria-label', positionText(name));
+      if (hasMenu(name))
+        button.setAttribute('aria-haspopup', 'menu');
+      else
+        button.removeAttribute('aria-haspopup');
     });
     showDollActions(dollActionsAt);
   }
@@ -249,7 +268,7 @@
     $('dollToggle').textContent = worn ? 'Take off' : 'Put on';
     $('dollToggle').setAttribute('aria-label', `${worn ? 'Take off' : 'Put on'} ${spokenPosition(p.name)}`);
     $('dollMenu').setAttribute('aria-label', `${spokenPosition(p.name)} menu`);
-    $('dollMenu').hidden = !wiring.menus.some((m) => m.position === p.name) && p.name !== 'Weapon';
+    $('dollMenu').hidden = !hasMenu(p.name);
   }
   function wireDollActions() {
     const place = (button) => {

@@ -72,6 +72,33 @@
     }, 30);
   }
 
+  // The smallest of 1, 2 or 5 times a power of ten that is at least `rough`.
+  function roundStep(rough) {
+    const ten = 10 ** Math.floor(Math.log10(rough));
+    return [1, 2, 5, 10].map((k) => k * ten).find((k) => k >= rough * 0.999);
+  }
+  // The figures an axis from `low` to `high` is labelled at: on a linear axis every step of a round
+  // size, on a logarithmic one the powers of ten (with 2 and 5 times them when few).
+  function axisSteps(low, high, log) {
+    const steps = [];
+    if (log) {
+      for (const ks of [[1], [1, 2, 5]]) {
+        steps.length = 0;
+        for (let ten = 10 ** Math.floor(Math.log10(low)); ten <= high; ten *= 10)
+          for (const k of ks)
+            if (k * ten >= low && k * ten <= high)
+              steps.push(k * ten);
+        if (steps.length >= 3)
+          break;
+      }
+      return steps;
+    }
+    const step = Math.max(1, roundStep((high - low) / 5));
+    for (let v = Math.ceil(low / step) * step; v <= high; v += step)
+      steps.push(v);
+    return steps;
+  }
+
   const plotMargin = { left: 64, right: 12, top: 12, bottom: 28 };
   function levelAt(e) {
     if (!progression)
@@ -128,17 +155,13 @@
         g.fillRect(xOf(i), m.top + h, 1, 5);
     });
 
-    // Axes with a few labels.
+    // Axes, labelled at round figures: 1, 2 or 5 times a power of ten, three to six of them.
     g.strokeStyle = '#888';
     g.fillStyle = '#333';
     g.font = '11px sans-serif';
     g.strokeRect(m.left, m.top, w, h);
-    for (let k = 0; k <= 4; ++k) {
-      const v = bottom + ((top - bottom) * k) / 4;
-      const label = log ? Math.round(10 ** v) : Math.round(v);
-      const y = m.top + h - (h * k) / 4;
-      g.fillText(figure(label), 4, y + 4);
-    }
+    for (const v of axisSteps(log ? 10 ** bottom : bottom, log ? 10 ** top : top, log))
+      g.fillText(figure(v), 4, yOf(v) + 4);
     for (const level of [1, 100, 200, 300, 400, 500, 600]) {
       const i = levels.findIndex((l) => l.Level === level);
       if (i >= 0)

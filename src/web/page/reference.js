@@ -14,6 +14,7 @@
                      'MP', 'Weight', 'MagicAttack'];
   const panel = $('ReferencePanel');
   let cells = null; // field name -> its difference
+  let shownReference = ''; // the reference the panel shows, to bring a new one into view
 
   // The rows, named by the fields' labels, and the panel under the paper doll's figures.
   function build() {
@@ -37,6 +38,7 @@
     $('ClearReference1').disabled = !doc.comparison;
     if (!doc.comparison) {
       panel.hidden = true;
+      shownReference = '';
       return;
     }
     if (!cells)
@@ -55,6 +57,12 @@
                                              : `${label}: ${d > 0 ? 'plus' : 'minus'} ${page.figure(Math.abs(d))} against the reference`);
     }
     panel.hidden = false;
+    // A reference pinned or compared with is brought into view: it lies under the paper doll.
+    const reference = JSON.stringify(fields);
+    if (reference !== shownReference) {
+      shownReference = reference;
+      panel.scrollIntoView({ block: 'nearest' });
+    }
   }
 
   function compareWithCode(text) {

@@ -65,7 +65,17 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     savedName = name;
-    page.notice('Saved');
+    // The file keeps no weapon variant, boosters or positions taken off (opened, it gives the first
+    // variant, no booster, all worn): the notice says what this sheet loses in it.
+    const lost = [
+      answer.weaponOption !== 1 && 'the weapon variant',
+      answer.boosters.some((on) => on) && 'the boosters',
+      Object.values(answer.worn).some((worn) => !worn) && 'the positions taken off',
+    ].filter(Boolean);
+    if (lost.length)
+      page.notice(`Saved; the file does not keep ${lost.join(', ')}: Copy Link or Copy Build Code keeps it all`, 15000);
+    else
+      page.notice('Saved');
   }
 
   function pick(input) {

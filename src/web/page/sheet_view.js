@@ -6,7 +6,7 @@
 
 (() => {
   const page = window.vanthir;
-  const { $ } = globalThis.vanthirDom;
+  const { $, fitWhole, keepWhole } = globalThis.vanthirDom;
   const figure = page.figure;
 
   const fieldInputs = new Map(); // field name -> its input, or its <output> for a result
@@ -24,6 +24,7 @@
     } else {
       input.value = text;
     }
+    fitWhole(input);
   }
 
   // A result is shown as a figure, its thousands grouped, but for a result field the player is
@@ -37,8 +38,10 @@
     for (const [name, input] of fieldInputs) {
       if (isFigure(input)) {
         const text = figure(doc.fields[name]);
-        if (input.value !== text)
+        if (input.value !== text) {
           input.value = text;
+          fitWhole(input);
+        }
         continue;
       }
       if (isResult(input) && document.activeElement !== input) {
@@ -51,6 +54,7 @@
       setText(input, doc.fields[name]);
     }
     fieldInputs.get('BonusPointsLeft').classList.toggle('red', doc.bonusPointsRed);
+    $('CharacterMatch').textContent = doc.characterId ? '' : 'No such character';
     for (let ring = 1; ring <= 3; ++ring) {
       const panel = $('Panel' + ring);
       const enabled = doc.ringPanelsEnabled[ring - 1];
@@ -75,6 +79,8 @@
       if (!isFigure(input))
         input.disabled = field.displayOnly;
       fieldInputs.set(field.name, input);
+      keepWhole(input);
+      input.addEventListener('input', () => fitWhole(input));
     }
     for (const name of wiring.exits)
       baseFields.add(name);
