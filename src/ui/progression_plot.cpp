@@ -50,7 +50,7 @@ ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(new QChart, paren
     setFont(small);
 
     QChart* plot = chart(); // the view owns it
-    // The labels group thousands as every figure of the window does.
+    // The labels group thousands, so that a long figure reads at a glance.
     plot->setLocalizeNumbers(true);
     plot->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     plot->legend()->hide(); // the check boxes above the plot name the series in their colours
