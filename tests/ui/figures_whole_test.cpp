@@ -2,6 +2,7 @@
 // Every figure box on the character page shows its figure whole, at 100% and at 300%: the
 // longest 32-bit figures, typed and computed, are measured in the font each box draws with
 // against the room inside its frame.
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -112,6 +113,31 @@ private slots:
         retype(box(*window, FieldId::Level), QStringLiteral("1"));
         QCOMPARE(box(*window, FieldId::Level)->font().pixelSize(),
                  control(*window, "TabSheet1")->font().pixelSize());
+    }
+
+    // The reference panel's differences: the start-up sheet pinned, then figures as far from it
+    // as 32 bits go.
+    void theLongestDifferencesFitThePanel_data() { theLongestFiguresFitTheirBoxes_data(); }
+    void theLongestDifferencesFitThePanel() {
+        QFETCH(int, percent);
+        window->zoom().set(percent);
+        control<QAction>(*window, "Pin1")->trigger();
+        retype(box(*window, FieldId::Level), QStringLiteral("600"));
+        for (FieldId field : {FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex, FieldId::AllocPow})
+            retype(box(*window, field), QStringLiteral("300000000"));
+        box(*window, FieldId::Level)->setFocus();
+        // Attack -1769793926 against the start-up sheet's 100.
+        QCOMPARE(control<QLabel>(*window, "DifferenceAttack")->text(), QStringLiteral("-1769794026"));
+        QStringList cut;
+        for (QLabel* label : control(*window, "ReferencePanel")->findChildren<QLabel*>()) {
+            const int text = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            if (label->isVisible() && text > label->contentsRect().width())
+                cut << QStringLiteral("%1 \"%2\": %3 px in %4")
+                           .arg(label->objectName(), label->text())
+                           .arg(text)
+                           .arg(label->contentsRect().width());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
 private:
