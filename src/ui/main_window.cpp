@@ -111,8 +111,11 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
         // The bar is made by the first save that has something to say.
         if (text.isEmpty() && !findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
             return;
+        const bool made = !findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
         statusBar()->show();
         statusBar()->showMessage(text);
+        if (made)
+            place_->fit(); // the pages keep their room above it
     });
 }
 

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <functional>
@@ -283,6 +285,11 @@ private slots:
                                 "boosters: Copy Build Code keeps the whole build."));
         QVERIFY(boxes.messages.empty());
         QCOMPARE(readAll(chosen), readAll(folder->filePath("plain.vth")));
+        // The window grew by the bar: the pages have their whole room still, with no scroll bar.
+        QApplication::processEvents();
+        auto* scroller = window->findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        QVERIFY(!scroller->verticalScrollBar()->isVisible() && !scroller->horizontalScrollBar()->isVisible());
 
         // Both back as a fresh sheet has them: nothing to say.
         QTest::mouseClick(control<QCheckBox>(*window, "CheckBox2"), Qt::LeftButton);
