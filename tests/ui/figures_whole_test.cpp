@@ -105,8 +105,13 @@ private slots:
             box(*window, FieldId::Level)->setFocus(); // the last one left as typed
             for (const auto& [field, text] : sheet.shown)
                 QCOMPARE(box(*window, field)->text(), text);
-            const QStringList cut = cutBoxes(*window);
-            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+            // Zoomed to the other end with the figures shown, and back.
+            for (int zoom : {percent == 100 ? 300 : 100, percent}) {
+                window->zoom().set(zoom);
+                const QStringList cut = cutBoxes(*window);
+                QVERIFY2(cut.isEmpty(),
+                         qPrintable(QStringLiteral("at %1%: ").arg(zoom) + cut.join(QStringLiteral("; "))));
+            }
         }
 
         // A short figure again gets the page's own size back.
