@@ -291,6 +291,15 @@ private slots:
         QVERIFY(scroller);
         QVERIFY(!scroller->verticalScrollBar()->isVisible() && !scroller->horizontalScrollBar()->isVisible());
 
+        // Opening a file leaves what the save said behind; so does a save of a sheet the file
+        // keeps whole.
+        item(*window, "Open1")->trigger();
+        QCOMPARE(window->windowTitle(), QStringLiteral("silver.vth \u2014 Ferro Vanthir 3.8e Calc"));
+        QCOMPARE(bar->currentMessage(), QString());
+        hover(doll, 60, 170);
+        window->popupMenu("PopupWeapon")->actions().value(1)->trigger(); // the booster is still on
+        item(*window, "Save1")->trigger();
+        QVERIFY(!bar->currentMessage().isEmpty());
         // Both back as a fresh sheet has them: nothing to say.
         QTest::mouseClick(control<QCheckBox>(*window, "CheckBox2"), Qt::LeftButton);
         window->popupMenu("PopupWeapon")->actions().value(0)->trigger();

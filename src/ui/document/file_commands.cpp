@@ -128,6 +128,8 @@ void FileCommands::open(const QString& path, const Step& step, const std::functi
     if (status == FileStatus::Done) {
         recent_.remember(path);
         document_.become(path);
+        if (tell_) // what a save said was of the sheet before
+            tell_(QString());
     } else if (!QFileInfo::exists(path)) {
         recent_.forget(path); // a recent file that is gone leaves the list
     }
