@@ -26,6 +26,7 @@
 #include "ui/reference_panel.h"
 #include "ui/reset_picture.h"
 #include "ui/status_panels.h"
+#include "ui/whole_text.h"
 
 namespace vsc::ui {
 
@@ -128,6 +129,7 @@ void CharacterPage::createLayout() {
         edit->setObjectName(controlName(e.field));
         edit->setGeometry(e.x, e.y, e.width, 21);
         edit->setEnabled(!fieldInfo(e.field).displayOnly);
+        keepTextWhole(edit);
         edits_[index(e.field)] = edit;
     }
 
@@ -287,6 +289,7 @@ void CharacterPage::showField(FieldId id) {
     if (edit && edit->text() != text) {
         const QSignalBlocker block(edit);
         edit->setText(text);
+        fitText(*edit);
     }
 }
 

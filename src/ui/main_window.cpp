@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <algorithm>
@@ -115,6 +116,16 @@ TForm1::TForm1(std::shared_ptr<const PictureSource> pictures, QWidget* parent)
     showAll();
     document_ = std::make_unique<ui::SheetDocument>(*this, calc(), [this] { return files_->save(); });
     files_ = std::make_unique<ui::FileCommands>(*this, calc(), *recentFiles_, *document_);
+    files_->setNotice([this](const QString& text) {
+        // The bar is made by the first save that has something to say.
+        if (text.isEmpty() && !findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+            return;
+        const bool made = !findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+        statusBar()->show();
+        statusBar()->showMessage(text);
+        if (made)
+            place_->fit(); // the pages keep their room above it
+    });
 }
 
 TForm1::~TForm1() {

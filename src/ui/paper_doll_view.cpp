@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/paper_doll_view.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -16,11 +17,49 @@
 
 namespace vsc::ui {
 
+namespace {
+
+// The doll as a screen reader meets it: a widget like any other that says whether the position
+// under the pointer or the keyboard has a menu.
+class DollAccessible : public QAccessibleWidget {
+public:
+    explicit DollAccessible(PaperDollView* doll) : QAccessibleWidget(doll) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.hasPopup = static_cast<const PaperDollView*>(widget())->hasMenu();
+        return s;
+    }
+};
+
+QAccessibleInterface* dollAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(PaperDollView::staticMetaObject.className()))
+        return nullptr;
+    return new DollAccessible(static_cast<PaperDollView*>(object));
+}
+
+} // namespace
+
 PaperDollView::PaperDollView(const PaperDoll* doll, QWidget* parent) : QWidget(parent), doll_(doll) {
+    static const bool installed = [] {
+        QAccessible::installFactory(dollAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setMouseTracking(true); // moves without a button held show the hints
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void PaperDollView::attachMenu(QMenu* menu) {
+    const bool had = hasMenu();
+    menu_ = menu;
+    if (had != hasMenu() && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.hasPopup = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PaperDollView::setScale(double scale) {

@@ -24,7 +24,10 @@ class PaperDollView : public QWidget {
 public:
     explicit PaperDollView(const PaperDoll* doll, QWidget* parent = nullptr);
 
-    void attachMenu(QMenu* menu) { menu_ = menu; }
+    // The menu a right click, the Menu key or Shift+F10 opens here; a screen reader hears the doll
+    // as having a menu while one with items is attached, and as having none otherwise.
+    void attachMenu(QMenu* menu);
+    bool hasMenu() const { return menu_ && !menu_->isEmpty(); }
     // The picture drawn larger by this factor (smoothly); the mouse is still reported in picture
     // pixels.
     void setScale(double scale);

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/axis_step.h"
 #include "ui/latin1.h"
 #include "ui/plain_text.h"
 
@@ -22,6 +24,7 @@ namespace vsc::ui {
 namespace {
 
 constexpr double kLevelStep = 100; // between the level axis's labels
+constexpr int kMostValueSteps = 6; // between the value axis's labels
 constexpr int kUnsettledTickHeight = 6;
 
 // Shaded levels: the bonus points run short there.
@@ -47,6 +50,9 @@ ProgressionPlot::ProgressionPlot(QWidget* parent) : QChartView(new QChart, paren
     setFont(small);
 
     QChart* plot = chart(); // the view owns it
+    // The labels group thousands, so that a long figure reads at a glance.
+    plot->setLocalizeNumbers(true);
+    plot->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     plot->legend()->hide(); // the check boxes above the plot name the series in their colours
     plot->setMargins(QMargins(0, 4, 8, 0));
     plot->setBackgroundRoundness(0);
@@ -192,6 +198,7 @@ void ProgressionPlot::setLogarithmic(bool on) {
     } else {
         auto* linear = new QValueAxis;
         linear->setLabelFormat(QStringLiteral("%.0f"));
+        linear->setTickType(QValueAxis::TicksDynamic);
         axis = linear;
     }
     axis->setObjectName(QStringLiteral("ValueAxis"));
@@ -245,9 +252,13 @@ void ProgressionPlot::fitValueAxis() {
     low = std::min(low, 0.0); // the linear axis starts at 0 unless a figure goes below it
     if (high <= low)
         high = low + 10;
+    // Round steps from 0, the range whole steps around what is shown.
+    const double step =
+        static_cast<double>(roundAxisStep(static_cast<int64_t>(std::ceil(high - low)), kMostValueSteps));
     auto* axis = static_cast<QValueAxis*>(valueAxis_);
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
 }
 
 void ProgressionPlot::setLeftInset(int pixels) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPalette>
@@ -75,10 +76,6 @@ ReferencePanel::ReferencePanel(QWidget* parent) : QFrame(parent) {
         QLabel* difference = plainLabel(this);
         difference->setObjectName(QStringLiteral("Difference") + latin1(field.name));
         difference->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // Wide enough for any difference from the start, so that a new text never has to wait
-        // for the rows to be laid out again.
-        difference->setMinimumWidth(
-            difference->fontMetrics().horizontalAdvance(QStringLiteral("-00000000000")));
         difference->setAccessibleName(latin1(field.label) + QStringLiteral(" against the reference"));
         name->setBuddy(difference);
         grid->addWidget(difference, row, 1);
@@ -86,6 +83,22 @@ ReferencePanel::ReferencePanel(QWidget* parent) : QFrame(parent) {
     }
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(static_cast<int>(kComparedFields.size()) + 2, 1);
+    widenForLongestDifference();
+}
+
+// Wide enough for any difference from the start, so that a new text never has to wait for the
+// rows to be laid out again: two 32-bit figures differ by ten digits and a sign at most, and a
+// digit more leaves room for digits wider than 0. The zoom changes the font; the column follows.
+void ReferencePanel::widenForLongestDifference() {
+    for (QLabel* difference : differences_)
+        difference->setMinimumWidth(
+            difference->fontMetrics().horizontalAdvance(QStringLiteral("-00000000000")));
+}
+
+void ReferencePanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        widenForLongestDifference();
 }
 
 void ReferencePanel::showComparison(const Comparison& comparison, const StatCalc& calc) {

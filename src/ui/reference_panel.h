@@ -21,7 +21,13 @@ public:
     // Shows the sheet against the comparison's reference, or hides the panel when it has none.
     void showComparison(const Comparison& comparison, const StatCalc& calc);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The differences' column as wide as the longest difference in the panel's font as it is.
+    void widenForLongestDifference();
+
     QLabel* character_ = nullptr;
     std::array<QLabel*, kComparedFields.size()> differences_{};
 };

@@ -2,9 +2,13 @@
 // The sheet as a document: the title names the file and marks changes, following Undo and Redo
 // back to the saved sheet; closing the window or File > Exit with changes asks Save, Discard or
 // Cancel first.
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <functional>
 
@@ -196,6 +200,111 @@ private slots:
             answeringTheBox([](QMessageBox& b) { press(b, QMessageBox::Cancel); }, [&] { window->close(); });
         QCOMPARE(asked.text, QStringLiteral("Save the changes to k400.vth before closing?"));
         QVERIFY(window->isVisible());
+    }
+
+    // However the sheet came to its file, Save proposes that file in its folder: the file the
+    // title names. Pressing Return in the dialog then writes that file and no other.
+    void saveProposesTheFileTheTitleNames() {
+        const QByteArray kitara437 = QByteArray("Kitara\n437\n0\n0\n0\n0\n0\n") +
+                                     QByteArray("\x02\x04\x04\x01", 4) + QByteArray(11, '\0');
+        const QString k437 = folder->filePath("k437.vth");
+        const QString k437b = folder->filePath("k437b.vth");
+        QFile f(k437);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kitara437);
+        f.close();
+
+        QStringList proposed; // the save dialog's name box and folder, each time it is run
+        QStringList folders;
+        const auto proposing = [&](const QString& answer) {
+            window->files().setFileChooser([&, answer](QFileDialog& dialog) {
+                const QString name = dialog.selectedFiles().value(0);
+                proposed << (QFileInfo(name).fileName().isEmpty() ? QString() : name);
+                folders << dialog.directory().absolutePath();
+                return answer.isEmpty() ? name : answer; // empty: Return on what is proposed
+            });
+        };
+        const auto save = [&](const QString& answer) {
+            proposing(answer);
+            QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        };
+
+        // Given on the command line.
+        window->openFileFromOutside(k437);
+        save(k437);
+        QCOMPARE(proposed.value(0), k437);
+        // Saved as another file, then the first one opened again from File > Open Recent.
+        save(k437b);
+        QCOMPARE(proposed.value(1), k437);
+        save(QString());
+        QCOMPARE(proposed.value(2), k437b);
+        QMenu* recent = control<QMenu>(*window, "OpenRecent1");
+        QAction* first = nullptr;
+        for (QAction* a : recent->actions())
+            if (a->text().endsWith(QLatin1String("/k437.vth")))
+                first = a;
+        QVERIFY(first);
+        first->trigger();
+        QCOMPARE(window->windowTitle(), QStringLiteral("k437.vth \u2014 Ferro Vanthir 3.8e Calc"));
+        click(*window, "Button1"); // a point into Strength, then Ctrl+S and Return
+        save(QString());
+        QCOMPARE(proposed.value(3), k437);
+        QCOMPARE(readAll(k437b), kitara437);
+        QCOMPARE(readAll(k437), QByteArray("Kitara\n437\n0\n1\n0\n0\n0\n") +
+                                    QByteArray("\x02\x04\x04\x01", 4) + QByteArray(11, '\0'));
+        // Opened by File > Open.
+        window->files().setFileChooser([&](QFileDialog&) { return k437b; });
+        item(*window, "Open1")->trigger();
+        save(QString());
+        QCOMPARE(proposed.value(4), k437b);
+        QCOMPARE(folders, QStringList(5, QFileInfo(folder->path()).absoluteFilePath()));
+    }
+
+    // A save whose file cannot keep the weapon variant or a booster says so in the status bar,
+    // with no box; the file holds what it held without them.
+    void aSaveThatLosesTheBuildSaysSo() {
+        MessageRecorder boxes;
+        control<QComboBox>(*window, "ComboBox1")->setCurrentIndex(2); // Destino
+        retype(control<QLineEdit>(*window, "Edit30"), "40");
+        chosen = folder->filePath("plain.vth");
+        item(*window, "Save1")->trigger();
+        QVERIFY(!window->findChild<QStatusBar*>() ||
+                window->findChild<QStatusBar*>()->currentMessage().isEmpty());
+
+        auto* doll = control<ui::PaperDollView>(*window, "Image1");
+        hover(doll, 60, 170);
+        window->popupMenu("PopupWeapon")->actions().value(1)->trigger(); // the Silver Sword
+        QTest::mouseClick(control<QCheckBox>(*window, "CheckBox2"), Qt::LeftButton);
+        chosen = folder->filePath("silver.vth");
+        item(*window, "Save1")->trigger();
+        auto* bar = window->findChild<QStatusBar*>();
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->currentMessage(),
+                 QStringLiteral("Saved, but the file does not keep the weapon variant or the "
+                                "boosters: Copy Build Code keeps the whole build."));
+        QVERIFY(boxes.messages.empty());
+        QCOMPARE(readAll(chosen), readAll(folder->filePath("plain.vth")));
+        // The window grew by the bar: the pages have their whole room still, with no scroll bar.
+        QApplication::processEvents();
+        auto* scroller = window->findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        QVERIFY(!scroller->verticalScrollBar()->isVisible() && !scroller->horizontalScrollBar()->isVisible());
+
+        // Opening a file leaves what the save said behind; so does a save of a sheet the file
+        // keeps whole.
+        item(*window, "Open1")->trigger();
+        QCOMPARE(window->windowTitle(), QStringLiteral("silver.vth \u2014 Ferro Vanthir 3.8e Calc"));
+        QCOMPARE(bar->currentMessage(), QString());
+        hover(doll, 60, 170);
+        window->popupMenu("PopupWeapon")->actions().value(1)->trigger(); // the booster is still on
+        item(*window, "Save1")->trigger();
+        QVERIFY(!bar->currentMessage().isEmpty());
+        // Both back as a fresh sheet has them: nothing to say.
+        QTest::mouseClick(control<QCheckBox>(*window, "CheckBox2"), Qt::LeftButton);
+        window->popupMenu("PopupWeapon")->actions().value(0)->trigger();
+        item(*window, "Save1")->trigger();
+        QCOMPARE(bar->currentMessage(), QString());
     }
 
 private:

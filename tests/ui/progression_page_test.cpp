@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -261,6 +262,44 @@ private slots:
         // Leaving the plot area shows how to read the plot again.
         hover(plot->viewport(), 1, 1);
         QVERIFY(page->figuresLabel()->text().startsWith(QStringLiteral("Shaded:")));
+    }
+
+    // The value axis's labels as drawn, bottom to top: round steps with thousands grouped, for
+    // the figures of a high level and for the whole 32-bit range.
+    void theValueAxisStepsAreRoundFigures() {
+        struct Case {
+            int32_t low, high; // Attack at the first and the last level
+            QStringList labels;
+        };
+        const Case cases[] = {
+            {100, 115'145, {"0", "20,000", "40,000", "60,000", "80,000", "100,000", "120,000"}},
+            {100, 3'838'440, {"0", "1,000,000", "2,000,000", "3,000,000", "4,000,000"}},
+            {-2'147'483'647 - 1,
+             2'147'483'647,
+             {"-3,000,000,000", "-2,000,000,000", "-1,000,000,000", "0", "1,000,000,000", "2,000,000,000",
+              "3,000,000,000"}},
+        };
+        for (const Case& c : cases) {
+            ui::ProgressionPlot plot;
+            plot.resize(500, 360);
+            plot.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&plot));
+            plot.setLevels({levelWith(1, 0, c.low), levelWith(2, 0, c.high)});
+            QApplication::processEvents();
+            plot.viewport()->grab();
+            const QRectF area = plot.chart()->mapRectToScene(plot.chart()->plotArea());
+            std::vector<std::pair<double, QString>> drawn; // left of the plot area: the value axis
+            for (QGraphicsItem* item : plot.scene()->items())
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                    text && text->isVisible() && !text->toPlainText().isEmpty() &&
+                    text->sceneBoundingRect().right() <= area.left() + 1)
+                    drawn.emplace_back(-text->sceneBoundingRect().center().y(), text->toPlainText());
+            std::sort(drawn.begin(), drawn.end());
+            QStringList labels;
+            for (const auto& [y, label] : drawn)
+                labels << label;
+            QCOMPARE(labels, c.labels);
+        }
     }
 
     void shortBonusPointsAreShadedAndUnsettledLevelsMarked() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "storage/character_file.h"
+#include "storage/file_losses.h"
 #include "storage/messages.h"
 #include "ui/document/recent_files.h"
 #include "ui/document/sheet_document.h"
@@ -127,6 +128,8 @@ void FileCommands::open(const QString& path, const Step& step, const std::functi
     if (status == FileStatus::Done) {
         recent_.remember(path);
         document_.become(path);
+        if (tell_) // what a save said was of the sheet before
+            tell_(QString());
     } else if (!QFileInfo::exists(path)) {
         recent_.forget(path); // a recent file that is gone leaves the list
     }
@@ -149,14 +152,23 @@ std::optional<SheetInputs> FileCommands::chooseSheetToCompare() {
     return inputs;
 }
 
+// The dialog proposes the file the title names, in its folder, however the sheet came to it; an
+// untitled sheet gets an empty name box, never the name of a file saved before.
 bool FileCommands::save() {
-    const QString path = chooseFile(saveDialog());
+    QFileDialog& dialog = saveDialog();
+    const QString& current = document_.path();
+    if (!current.isEmpty())
+        dialog.setDirectory(QFileInfo(current).absolutePath());
+    dialog.selectFile(current.isEmpty() ? QString() : QFileInfo(current).absoluteFilePath());
+    const QString path = chooseFile(dialog);
     if (path.isEmpty())
         return false;
     const FileStatus status = saveCharacterFile(calc_, filePath(path));
     if (status == FileStatus::Done) {
         recent_.remember(path);
         document_.become(path);
+        if (tell_) // what the file leaves out of the build, said without a box
+            tell_(QString::fromStdString(fileLossNotice(whatTheFileLoses(calc_))));
     }
     report(status, path);
     return status == FileStatus::Done;

@@ -27,6 +27,9 @@ public:
     FileCommands(QWidget& window, StatCalc& calc, RecentFiles& recent, SheetDocument& document);
 
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+    // Where a save says what the file does not keep of the build (an empty text when it keeps it
+    // all): the window's status bar.
+    void setNotice(std::function<void(const QString&)> tell) { tell_ = std::move(tell); }
     QString chooseFile(QFileDialog& dialog);
     // The two file dialogs, built the first time they are wanted: they cost start-up time and
     // memory that most sessions never use.
@@ -51,6 +54,7 @@ private:
     RecentFiles& recent_;
     SheetDocument& document_;
     FileChooser chooser_;
+    std::function<void(const QString&)> tell_;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
 };

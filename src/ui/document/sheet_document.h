@@ -22,6 +22,8 @@ public:
     bool isModified() const;
     // The sheet now stands for the file at path, as opened or saved.
     void become(const QString& path);
+    // The file the title names, or an empty text while untitled.
+    const QString& path() const { return path_; }
     // The title after the sheet changed.
     void showState();
     // Closing with unsaved changes asks first: true when the window may close.

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
@@ -63,10 +64,15 @@ void WindowPlace::fitAt(double scale, bool toDesign) {
     scale_ = scale;
     const QSize design = scaled(kDesignSize, scale_);
     pages_.setMinimumSize(design.width(), design.height() - window_.menuBar()->sizeHint().height());
+    // A status bar, once a message has made one, takes room of its own below the pages.
+    QSize whole = design;
+    if (const auto* bar = window_.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+        bar && bar->isVisibleTo(&window_))
+        whole.rheight() += bar->sizeHint().height();
     const QRect room = screenRoom();
-    window_.setMinimumSize(design.boundedTo(room.size()));
+    window_.setMinimumSize(whole.boundedTo(room.size()));
     if (toDesign)
-        window_.resize(design.boundedTo(room.size()));
+        window_.resize(whole.boundedTo(room.size()));
     keepOnScreen();
 }
 

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "ui/form_font.h"
+#include "ui/whole_text.h"
 
 namespace vsc::ui {
 
@@ -63,7 +64,8 @@ bool placedByHand(const QWidget* w) {
 
 void zoomWidget(QWidget* w, double factor) {
     if (!w->property(kDesignFont).isValid()) {
-        const bool ownFont = w->testAttribute(Qt::WA_SetFont) || w->isWindow();
+        const bool ownFont =
+            (w->testAttribute(Qt::WA_SetFont) && !w->property(kFitsItsText).toBool()) || w->isWindow();
         w->setProperty(kDesignFont, ownFont ? QVariant(w->font()) : QVariant(false));
         if (placedByHand(w))
             w->setProperty(kDesignGeometry, w->geometry());
