@@ -329,6 +329,17 @@ const std::vector<Sheet>& smallSheets() {
              c.Recalculate();
              c.typeText(FieldId::Defence, "-5000");
          }},
+        {"Philar 600, ring 1 with a negative option (given), rings 2 and 3 free",
+         [](StatCalc& c) {
+             at600(c, "Philar", "-600"); // 6 points
+             c.Ring1Click(-1);
+         }},
+        {"Philar 599, ring 1 with a negative option, every ring free",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Level, "599");
+             c.typeText(FieldId::PowerPellets, "-600"); // 3 points
+             c.Ring1Click(-1);
+         }},
         {"Sadad 300",
          [](StatCalc& c) {
              c.typeText(FieldId::Character, "Sadad");
@@ -411,6 +422,10 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
             goals.push_back({"minLevel", "", {bound(terms[i], true, middle(terms[i]))}});
             goals.push_back({"minLevel", "", {bound(terms[i], false, middle(terms[i]) - 1)}});
         }
+        for (size_t i = 1; i < terms.size(); ++i)
+            for (const int64_t extreme : {INT64_MIN, INT64_MAX})
+                for (const bool atLeast : {true, false})
+                    goals.push_back({"minLevel", "", {bound(terms[i], atLeast, extreme)}});
         goals.push_back({"minLevel", "", {bound("TotalStr", true, 1000000)}});
         goals.push_back(
             {"minLevel", "", {bound("BonusPointsLeft", false, 0), bound("HP", true, middle("HP"))}});
@@ -432,6 +447,12 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
         goals.push_back({"min", target, {bound("BonusPointsLeft", true, middle("BonusPointsLeft"))}});
         goals.push_back({"max", target, {bound(other, true, INT64_C(5000000000))}});
         goals.push_back({"max", target, {bound(target, false, middle(target))}});
+        // Both ends of the 64-bit numbers: every candidate meets the one side, none the other.
+        for (const int64_t extreme : {INT64_MIN, INT64_MAX}) {
+            goals.push_back({"max", target, {bound(target, true, extreme)}});
+            goals.push_back({"min", target, {bound(target, false, extreme)}});
+            goals.push_back({"min", other, {bound(target, false, extreme), bound(third, true, extreme)}});
+        }
     }
     for (const char* skill : {"NULL", "SS", "GW", "PS"}) {
         if (const Monster* m = monsterFor(skill)) {
@@ -829,6 +850,62 @@ TEST(Planner, AnswersWorkedOutByHand) {
         // 9,700 would take 1,212 points; level 600 has 1,206 (9,658 at most), level 599 1,203.
         EXPECT_EQ(planFor(bare, parseGoal("min Level, TotalStr>=9700")).status, PlanAnswer::NoneMeets);
         EXPECT_EQ(planFor(bare, parseGoal("min Level, TotalStr>=9650")).candidate.level, 600);
+    }
+}
+
+// No figure is below the least 64-bit number or above the most, so a bound at either end holds
+// for every candidate or for none; the points left are no different.
+TEST(Planner, BoundsAtBothEndsOfTheNumbers) {
+    const SheetState bare = bareLevel10Philar(); // 20 points
+    const struct {
+        const char* goal;
+        bool found;
+    } cases[] = {
+        {"max HP, BonusPointsLeft<=-9223372036854775808", false},
+        {"max HP, BonusPointsLeft>=9223372036854775807", false},
+        {"max HP, BonusPointsLeft>=-9223372036854775808", true},
+        {"max HP, BonusPointsLeft<=9223372036854775807", true},
+        {"max HP, HP<=-9223372036854775808", false},
+        {"max HP, HP>=-9223372036854775808", true},
+        {"max HP, kills GW<=-9223372036854775808", false},
+        {"max HP, damage GW>=9223372036854775807", false},
+        {"min Level, BonusPointsLeft<=-9223372036854775808", false},
+        {"min Level, BonusPointsLeft>=-9223372036854775808", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goal);
+        const PlanAnswer a = planFor(bare, parseGoal(c.goal));
+        ASSERT_EQ(a.status, c.found ? PlanAnswer::Found : PlanAnswer::NoneMeets);
+        if (!c.found)
+            continue;
+        if (std::string_view(c.goal).starts_with("min Level")) {
+            // Level 1, nothing to place: 2 points left.
+            EXPECT_EQ(a.candidate.level, 1);
+            EXPECT_EQ(a.candidate.alloc, (std::array<int32_t, 4>{0, 0, 0, 0}));
+        } else {
+            // The bound changes nothing: every point into Power, as for max HP alone.
+            EXPECT_EQ(a.candidate.alloc, (std::array<int32_t, 4>{0, 0, 0, 20}));
+        }
+    }
+}
+
+// A ring whose option is negative is given whole at 600, as any option but 0: the planner keeps
+// its choice. At 599 its panel is enabled and the planner chooses for it. Most Strength takes
+// Str on every ring it chooses for, and keeps the sheet's choice (0 in the answer) for the rest.
+TEST(Planner, ARingWithANegativeOptionIsGivenAt600) {
+    for (const auto& [level, rings] : {std::pair{"600", std::array<int32_t, 3>{0, 1, 1}},
+                                       std::pair{"599", std::array<int32_t, 3>{1, 1, 1}}}) {
+        SCOPED_TRACE(level);
+        const SheetState sheet = made([level = level](StatCalc& c) {
+            c.typeText(FieldId::Level, level);
+            c.Ring1Click(-1);
+            c.Ring2Click(0);
+            c.Ring3Click(0);
+            c.typeText(FieldId::PowerPellets, "-600");
+        });
+        const PlanAnswer a = planFor(sheet, parseGoal("max TotalStr"));
+        ASSERT_EQ(a.status, PlanAnswer::Found);
+        EXPECT_EQ(a.candidate.rings, rings);
     }
 }
 
