@@ -18,6 +18,7 @@
 #include "chart/monsters.h"
 #include "chart/skills.h"
 #include "engine/comparison.h"
+#include "engine/plan_report.h"
 #include "engine/planner.h"
 #include "engine/progression.h"
 #include "rules/characters.h"
@@ -907,6 +908,46 @@ TEST(Planner, ARingWithANegativeOptionIsGivenAt600) {
         ASSERT_EQ(a.status, PlanAnswer::Found);
         EXPECT_EQ(a.candidate.rings, rings);
     }
+}
+
+// The slowest goals there are: met at no level, so every level is tried, each with nearly 10,000
+// points, under 64 constraints, 63 of which every candidate meets (each counts the monsters one
+// hit of Spirit's skill kills); Power, the last attribute the search takes, fails the last.
+PlanGoal slowestGoal() {
+    std::string text = "min Level";
+    for (int i = 1; i <= 63; ++i)
+        text += ", kills GW>=-" + std::to_string(i);
+    return parseGoal(text + ", TotalPow>=1000000000");
+}
+
+// A search asks as it goes whether it is still wanted. Told no, it stops at once, before it has
+// done the rest of its work (this one would take minutes), asking no more; a search that nobody
+// stops ends as before.
+TEST(Planner, ASearchNoLongerWantedStopsAtOnce) {
+    SheetState sheet = bareLevel10Philar();
+    sheet.fields[index(FieldId::PowerPellets)] = "4397"; // 1,206 + 8,794 points at level 600
+    const PlanGoal goal = slowestGoal();
+    for (const int answeredYes : {0, 1, 5}) {
+        SCOPED_TRACE(answeredYes);
+        int asked = 0;
+        const PlanWanted wanted = [&] { return ++asked <= answeredYes; };
+        EXPECT_THROW(planFor(sheet, goal, wanted), PlanStopped);
+        EXPECT_EQ(asked, answeredYes + 1);
+    }
+    // The report's own searches stop alike.
+    int asked = 0;
+    const PlanWanted once = [&] { return ++asked <= 1; };
+    const PlanGoal none = parseGoal("max HP, TotalStr>=1000000000, MP>=0"); // some 70,000 at most
+    const PlanAnswer noAnswer = planFor(sheet, none);
+    ASSERT_EQ(noAnswer.status, PlanAnswer::NoneMeets);
+    EXPECT_THROW(planReport(sheet, none, noAnswer, once), PlanStopped);
+    EXPECT_EQ(asked, 2);
+
+    // Nobody stops it: -598 pellets leave points to levels 596 to 600 alone, 10 at most.
+    SheetState small = bareLevel10Philar();
+    small.fields[index(FieldId::PowerPellets)] = "-598";
+    EXPECT_EQ(planFor(small, goal, [] { return true; }).status, PlanAnswer::NoneMeets);
+    EXPECT_EQ(planFor(small, parseGoal("min Level, kills GW>=0"), [] { return true; }).candidate.level, 596);
 }
 
 TEST(Planner, TooManyPointsAndNoPointsAtAll) {
