@@ -6,7 +6,11 @@
 // one would evaluate ("candidates").
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "engine/planner.h"
 #include "rules/field_text.h"
@@ -93,7 +97,49 @@ void Plan(benchmark::State& state, void (*build)(StatCalc&), const char* goalTex
     state.SetLabel(goalText);
 }
 
+// Cancel during the slowest goals there are (every level, 10,000 points at 600, Philar's free
+// rings, 64 constraints, met at no level: minutes of work): the search runs on a thread of its
+// own for 100 ms, is told to stop, and the time until the thread has ended is measured. Target:
+// within 50 ms.
+void PlanCancelled(benchmark::State& state) {
+    StatCalc calc(figuresOnly());
+    calc.FormShow();
+    calc.typeText(FieldId::PowerPellets, "4397");
+    calc.Recalculate();
+    const SheetState sheet = calc.snapshot();
+    std::string text = "min Level";
+    for (int i = 1; i <= 63; ++i)
+        text += ", kills GW>=-" + std::to_string(i);
+    const PlanGoal goal = parseGoal(text + ", TotalPow>=1000000000");
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::atomic<bool> wanted{true};
+        bool stopped = false;
+        std::thread search([&] {
+            try {
+                planFor(sheet, goal, [&] { return wanted.load(); });
+            } catch (const PlanStopped&) {
+                stopped = true;
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        state.ResumeTiming();
+        const auto told = std::chrono::steady_clock::now();
+        wanted = false;
+        search.join();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - told).count();
+        longest = std::max(longest, ms);
+        if (!stopped)
+            state.SkipWithError("the search ended before it was told to stop");
+    }
+    state.counters["longest_ms"] = longest;
+}
+
 } // namespace
+
+BENCHMARK(PlanCancelled)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 #define VSC_PLAN(name, build, goal) BENCHMARK_CAPTURE(Plan, name, build, goal)->Unit(benchmark::kMillisecond)
 

@@ -2,29 +2,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Longer fuzz runs: builds the sanitize preset's fuzz targets (installing what is missing) and
 # fuzzes each in turn for the given number of seconds (default 600 each): the character-file
-# reader, pasted build codes, the bitmap reader and vanthir-sheet's command line. Each keeps what
-# it finds in its own corpus under build/sanitize/fuzz (corpus, build-code-corpus, bitmap-corpus,
-# command-line-corpus) and prints how many inputs it ran. Target names after the seconds run only
-# those targets: scripts/fuzz.sh 600 bitmap_file_fuzz. A crash leaves its input as crash-* in this
-# folder; run the target that found it on that file to replay it. Every target runs even when one
-# before it crashed; the script fails when any did.
+# reader, pasted build codes, the bitmap reader, vanthir-sheet's command line and the planner's
+# goals. Each keeps what it finds in its own corpus under build/sanitize/fuzz (corpus,
+# build-code-corpus, bitmap-corpus, command-line-corpus, goal-corpus) and prints how many inputs it
+# ran. Target names after the seconds run only those targets: scripts/fuzz.sh 600 bitmap_file_fuzz.
+# A crash leaves its input as crash-* in this folder; run the target that found it on that file to
+# replay it. Every target runs even when one before it crashed; the script fails when any did.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 only=("${@:2}")
 scripts/ensure-packages.sh clang llvm "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize --target character_file_fuzz build_code_fuzz bitmap_file_fuzz command_line_fuzz
+cmake --build --preset sanitize --target character_file_fuzz build_code_fuzz bitmap_file_fuzz command_line_fuzz goal_fuzz
 fuzz=build/sanitize/fuzz
 export QT_QPA_PLATFORM=offscreen
 
 # target, dictionary, working corpus, seed corpus, longest input (room for the seeds at and over
-# the caps: a character file of 1 MiB, a build code of 4,096 characters)
+# the caps: a character file of 1 MiB, a build code or a goal of 4,096 characters)
 targets=(
     "character_file_fuzz character_file.dict corpus seeds 1048600"
     "build_code_fuzz build_code.dict build-code-corpus build-code-seeds 4160"
     "bitmap_file_fuzz bitmap_file.dict bitmap-corpus bitmap-seeds 4096"
     "command_line_fuzz command_line.dict command-line-corpus command-line-seeds 4096"
+    "goal_fuzz goal.dict goal-corpus goal-seeds 4160"
 )
 failed=()
 summary=()

@@ -112,7 +112,7 @@ PlanReport planReport(const SheetState& sheet, const PlanGoal& goal, const PlanA
             PlanGoal alone;
             alone.objective = c.kind == PlanConstraint::AtMost ? PlanGoal::Min : PlanGoal::Max;
             alone.target = c.term;
-            const PlanAnswer best = planFor(sheet, alone);
+            const PlanAnswer best = planFor(sheet, alone, wanted);
             if (best.status == PlanAnswer::Found)
                 report.alone.push_back({constraintText(c), termText(c.term), best.objective});
         }

@@ -74,8 +74,9 @@ struct PlanReport {
 };
 
 // The report of the planner's answer for the goal on this sheet. With no answer, each constraint
-// is planned alone, which is a search each: `wanted` is asked before each, and once it says no
-// the rest are left out (the caller is about to drop the report).
+// is planned alone, which is a search each: `wanted` is asked before each and during it, and once it
+// says no the rest are left out or the search ends with PlanStopped (the caller is about to drop the
+// report).
 PlanReport planReport(const SheetState& sheet, const PlanGoal& goal, const PlanAnswer& answer,
                       const std::function<bool()>& wanted = {});
 

@@ -94,11 +94,35 @@ struct Key {
 
 constexpr int64_t kNoValue = std::numeric_limits<int64_t>::max();
 
+// The search counts its work in steps (one allocation's value with the constraints it is judged
+// by, or one pass of a candidate's evaluation: well under a microsecond each) and asks whether it
+// is still wanted once every so many, so that a Cancel ends it within a millisecond or so, at a
+// cost too small to measure.
+class Looks {
+public:
+    explicit Looks(const PlanWanted& wanted) : wanted_(wanted ? &wanted : nullptr) {}
+    void step(uint64_t work = 1) {
+        if (!wanted_)
+            return;
+        done_ += work;
+        if (done_ < kStepsBetweenLooks)
+            return;
+        done_ = 0;
+        if (!(*wanted_)())
+            throw PlanStopped();
+    }
+
+private:
+    static constexpr uint64_t kStepsBetweenLooks = 4096;
+    const PlanWanted* wanted_;
+    uint64_t done_ = 0;
+};
+
 // The search at one level.
 class LevelSearch {
 public:
-    LevelSearch(const PlanModel& model, const PlanGoal& goal)
-        : m_(model), goal_(goal), size_(model.budget() + 1) {
+    LevelSearch(const PlanModel& model, const PlanGoal& goal, Looks& looks)
+        : m_(model), goal_(goal), looks_(looks), size_(model.budget() + 1) {
         joint_ = false;
         const bool dex = m_.attackReadsDex();
         if (goal_.objective != PlanGoal::MinLevel)
@@ -169,6 +193,7 @@ private:
             t.total.resize(size_t(size_));
             for (int32_t v = 0; v < size_; ++v)
                 t.total[size_t(v)] = m_.total(attr, v, ringPart);
+            looks_.step(uint64_t(size_));
             if (attr == Attr::Str || (attr == Attr::Dex && m_.attackReadsDex())) {
                 t.part.resize(size_t(size_));
                 for (int32_t v = 0; v < size_; ++v)
@@ -184,8 +209,10 @@ private:
         auto [it, fresh] = defences_.try_emplace({ringPart, passesBefore});
         if (fresh) {
             it->second.resize(size_t(size_));
-            for (int32_t w = 0; w < size_; ++w)
+            for (int32_t w = 0; w < size_; ++w) {
                 it->second[size_t(w)] = m_.settledDefence(w, ringPart, passesBefore);
+                looks_.step(kSettlePasses + 1);
+            }
         }
         return it->second;
     }
@@ -284,6 +311,7 @@ private:
             if (carries)
                 objective[a].assign(size_t(size_), kNoValue);
             for (int32_t v = 0; v < size_; ++v) {
+                looks_.step(1 + goal_.constraints.size());
                 if ((only[a] && v != *only[a]) || (not_[a] && v == *not_[a]))
                     continue;
                 if (pow && !def[size_t(v)])
@@ -334,9 +362,12 @@ private:
         Best best;
         if (carrier < 0) {
             BitSet all = *vars[0];
-            for (size_t i = 1; i < vars.size(); ++i)
+            for (size_t i = 1; i < vars.size(); ++i) {
                 all = BitSet::sumset(all, *vars[i], size_);
+                looks_.step(uint64_t(size_));
+            }
             for (int32_t t = all.next(lo_); t >= 0 && t <= hi_; t = all.next(t + 1)) {
+                looks_.step();
                 const int64_t o = sumObjective(t);
                 if (o < best.objective)
                     best = {o, t};
@@ -345,11 +376,14 @@ private:
             BitSet rest(size_);
             rest.set(0);
             for (size_t i = 0; i < vars.size(); ++i)
-                if (int(i) != carrier)
+                if (int(i) != carrier) {
                     rest = BitSet::sumset(rest, *vars[i], size_);
+                    looks_.step(uint64_t(size_));
+                }
             const std::vector<int32_t> next = rest.nextTable();
             const BitSet& own = *vars[size_t(carrier)];
             for (int32_t v = own.next(0); v >= 0 && v <= hi_; v = own.next(v + 1)) {
+                looks_.step();
                 const int32_t t = next[size_t(std::max(0, lo_ - v))];
                 if (t < 0 || v + t > hi_)
                     continue;
@@ -454,6 +488,7 @@ private:
             const std::vector<int32_t> next = rest.nextTable();
             for (int32_t s = strs.next(0); s >= 0 && s <= hi_; s = strs.next(s + 1))
                 for (int32_t d = dexes.next(0); d >= 0 && s + d <= hi_; d = dexes.next(d + 1)) {
+                    looks_.step(1 + pairConstraints.size());
                     const int32_t t = next[size_t(std::max(0, lo_ - s - d))];
                     if (t < 0 || s + d + t > hi_ || !pairOk(s, d))
                         continue;
@@ -468,9 +503,11 @@ private:
         } else {
             BitSet sums(size_);
             for (int32_t s = strs.next(0); s >= 0; s = strs.next(s + 1))
-                for (int32_t d = dexes.next(0); d >= 0 && s + d < size_; d = dexes.next(d + 1))
+                for (int32_t d = dexes.next(0); d >= 0 && s + d < size_; d = dexes.next(d + 1)) {
+                    looks_.step(1 + pairConstraints.size());
                     if (!sums.test(s + d) && pairOk(s, d))
                         sums.set(s + d);
+                }
             // The variables: the pair's sums, AllocSpr and AllocPow; the carrier is one of the last two.
             const std::optional<Attr> carrier = objectiveDep_ == Dep::Spr   ? std::optional(Attr::Spr)
                                                 : objectiveDep_ == Dep::Pow ? std::optional(Attr::Pow)
@@ -496,11 +533,13 @@ private:
         // the objective's scan met at the best is the one with the smallest AllocStr.
         int32_t s = firstStr;
         for (int32_t v = strs.next(0); v >= 0 && v <= total && s < 0; v = strs.next(v + 1))
-            for (int32_t d = dexes.next(0); d >= 0 && v + d <= total; d = dexes.next(d + 1))
+            for (int32_t d = dexes.next(0); d >= 0 && v + d <= total; d = dexes.next(d + 1)) {
+                looks_.step(1 + pairConstraints.size());
                 if (sprPow.test(total - v - d) && inAnswer(v, d)) {
                     s = v;
                     break;
                 }
+            }
         if (s < 0)
             throw std::logic_error("planner: no completion for the best sum");
         BitSet dexesWith(size_);
@@ -522,6 +561,7 @@ private:
 
     const PlanModel& m_;
     const PlanGoal& goal_;
+    Looks& looks_;
     int32_t size_;
     Dep objectiveDep_ = Dep::None;
     bool joint_ = false;
@@ -596,7 +636,8 @@ void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel) {
     settle(calc);
 }
 
-PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal) {
+PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted) {
+    Looks looks(wanted);
     PlanAnswer answer;
     const bool minLevel = goal.objective == PlanGoal::MinLevel;
     const int32_t pellets = readNumber(sheet.fields[index(FieldId::PowerPellets)]);
@@ -611,11 +652,13 @@ PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal) {
     for (int64_t level = first; level <= last; ++level) {
         if (bonusPointsAt(int32_t(level), pellets) < 0)
             continue;
+        // A model's pass, and later the answer's evaluation, take a few microseconds each.
+        looks.step(64);
         const PlanModel model(sheet, int32_t(level), minLevel);
         ++answer.figurePasses;
         if (!model.known())
             throw std::logic_error("planner: an item the planner does not know");
-        std::optional<Key> key = LevelSearch(model, goal).run();
+        std::optional<Key> key = LevelSearch(model, goal, looks).run();
         if (!key)
             continue;
         answer.candidate = {int32_t(level), key->alloc, key->rings};

@@ -6,6 +6,8 @@
 // computes them, so applying the answer shows the figures it was chosen by.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/planner_goal.h"
@@ -30,8 +32,16 @@ struct PlanAnswer {
     uint64_t figurePasses = 0; // figures-only passes the search spent
 };
 
+// Asked now and then while a search runs, well under a millisecond apart: once it answers false,
+// the search ends with PlanStopped. A search nobody may stop (the command line's) asks nothing.
+using PlanWanted = std::function<bool()>;
+class PlanStopped : public std::runtime_error {
+public:
+    PlanStopped() : std::runtime_error("the search was stopped") {}
+};
+
 // The best candidate for the goal on this sheet (the sheet is not changed).
-PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal);
+PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted = {});
 
 // One candidate evaluated as the sheet itself would take it, on a figures-only copy: the level
 // typed (when typeLevel), the four allocations typed, the free rings' choices set, then passes

@@ -102,6 +102,8 @@ PlanConstraint constraint(std::string_view text) {
 const std::array<FieldId, 11>& planFigures() { return kComparedFields; }
 
 PlanGoal parseGoal(std::string_view text) {
+    if (text.size() > kMostGoalCharacters)
+        bad("a goal of more than 4,096 characters");
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
         const size_t comma = text.find(',', start);
@@ -111,6 +113,8 @@ PlanGoal parseGoal(std::string_view text) {
             break;
         start = comma + 1;
     }
+    if (parts.size() - 1 > kMostGoalConstraints)
+        bad("a goal with more than 64 constraints");
     PlanGoal goal;
     const std::string_view objective = parts.front();
     if (objective.empty())

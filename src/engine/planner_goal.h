@@ -75,6 +75,11 @@ public:
     std::string_view term;
 };
 
+// The longest goal text read, and the most constraints a goal may have: a search's time grows
+// with its constraints, and a goal is typed by a person.
+inline constexpr size_t kMostGoalCharacters = 4096;
+inline constexpr size_t kMostGoalConstraints = 64;
+
 // The eleven figures a goal can name, in the order the sheet lists them.
 const std::array<FieldId, 11>& planFigures();
 

@@ -417,7 +417,9 @@ void PlannerPage::find() {
         [goal = *goal_, sheet = calc_.snapshot(), version = sheetVersion_](const NewestJob::Wanted& wanted) {
             Outcome outcome{{}, {}, version};
             try {
-                outcome.report = planReport(sheet, goal, planFor(sheet, goal), wanted);
+                outcome.report = planReport(sheet, goal, planFor(sheet, goal, wanted), wanted);
+            } catch (const PlanStopped&) {
+                return std::optional<Outcome>(); // Cancel, or a newer search: the worker is free
             } catch (const std::exception& e) {
                 outcome.error = QString::fromLatin1(e.what());
             }

@@ -82,6 +82,34 @@ TEST(PlannerGoal, ErrorsNameTheBadTerm) {
         {"max Level", "'Level'"},
         {"min Level, Level>=5", "'Level'"},
         {"HP>=5", "'HP>=5'"},
+        // A sign is written once, next to its digits; an operator whole, in its order.
+        {"max HP, MP>=+-5", "'+-5'"},
+        {"max HP, MP>=-+5", "'-+5'"},
+        {"max HP, MP>=--5", "'--5'"},
+        {"max HP, MP>=- 5", "'- 5'"},
+        {"max HP, MP>=+", "'+'"},
+        {"max HP, MP>=-", "'-'"},
+        {"max HP, HP>=", "''"},
+        {"max HP, HP=>5", "'HP=>5'"},
+        {"max HP, HP> =5", "'HP> =5'"},
+        {"max HP, HP=5", "'HP=5'"},
+        // "with" stands alone, a blank before it and after.
+        {"max HP, kill Yetiwith GW", "'kill Yetiwith GW'"},
+        {"max HP, kill Yeti withGW", "'kill Yeti withGW'"},
+        {"max HP, killYeti with GW", "'killYeti with GW'"},
+        {"max HP, kill with GW", "'kill with GW'"},
+        // A keyword is followed by a term.
+        {"max  ", "'max'"},
+        {"max", "'max'"},
+        {"min\t", "'min'"},
+        {"maxHP", "'maxHP'"},
+        {"max damage", "'damage'"},
+        {"max damageSS", "'damageSS'"},
+        // Commas only between terms.
+        {"max HP, MP>=5,", "empty constraint"},
+        {"max HP, MP>=5, ", "empty constraint"},
+        {"max HP,,", "empty constraint"},
+        {",max HP", "no objective"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -92,6 +120,40 @@ TEST(PlannerGoal, ErrorsNameTheBadTerm) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
     }
+}
+
+// A goal is at most 4,096 characters with at most 64 constraints; one more of either is refused
+// with a message that names the limit.
+TEST(PlannerGoal, LongestGoalAndMostConstraints) {
+    const auto constraints = [](size_t n) {
+        std::string text = "max HP";
+        for (size_t i = 0; i < n; ++i)
+            text += ", MP>=1";
+        return text;
+    };
+    EXPECT_EQ(parseGoal(constraints(64)).constraints.size(), 64u);
+    const auto refused = [](const std::string& text) -> std::string {
+        try {
+            parseGoal(text);
+        } catch (const GoalError& e) {
+            return e.what();
+        }
+        return "accepted";
+    };
+    EXPECT_EQ(refused(constraints(65)), "a goal with more than 64 constraints");
+    EXPECT_EQ(refused(constraints(500)), "a goal with more than 64 constraints");
+
+    // "max HP, MP>=" and digits: 12 characters, the rest of the 4,096 the bound's digits, of
+    // which leading zeros may take any number.
+    const std::string longest = "max HP, MP>=" + std::string(4096 - 12 - 1, '0') + "7";
+    ASSERT_EQ(longest.size(), 4096u);
+    const PlanGoal g = parseGoal(longest);
+    EXPECT_EQ(g.constraints.at(0).bound, 7);
+    EXPECT_EQ(refused(longest + " "), "a goal of more than 4,096 characters");
+    EXPECT_EQ(refused(std::string(4097, ' ')), "a goal of more than 4,096 characters");
+    // Blanks count as characters too: the same goal padded past the limit.
+    EXPECT_EQ(parseGoal(std::string(4090, ' ') + "max HP").objective, PlanGoal::Max);
+    EXPECT_EQ(refused(std::string(4091, ' ') + "max HP"), "a goal of more than 4,096 characters");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "chart/monsters.h"
 #include "chart/skills.h"
 #include "engine/comparison.h"
+#include "engine/plan_report.h"
 #include "engine/planner.h"
 #include "engine/progression.h"
 #include "rules/characters.h"
@@ -330,6 +331,17 @@ const std::vector<Sheet>& smallSheets() {
              c.Recalculate();
              c.typeText(FieldId::Defence, "-5000");
          }},
+        {"Philar 600, ring 1 with a negative option (given), rings 2 and 3 free",
+         [](StatCalc& c) {
+             at600(c, "Philar", "-600"); // 6 points
+             c.Ring1Click(-1);
+         }},
+        {"Philar 599, ring 1 with a negative option, every ring free",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Level, "599");
+             c.typeText(FieldId::PowerPellets, "-600"); // 3 points
+             c.Ring1Click(-1);
+         }},
         {"Sadad 300",
          [](StatCalc& c) {
              c.typeText(FieldId::Character, "Sadad");
@@ -412,6 +424,10 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
             goals.push_back({"minLevel", "", {bound(terms[i], true, middle(terms[i]))}});
             goals.push_back({"minLevel", "", {bound(terms[i], false, middle(terms[i]) - 1)}});
         }
+        for (size_t i = 1; i < terms.size(); ++i)
+            for (const int64_t extreme : {INT64_MIN, INT64_MAX})
+                for (const bool atLeast : {true, false})
+                    goals.push_back({"minLevel", "", {bound(terms[i], atLeast, extreme)}});
         goals.push_back({"minLevel", "", {bound("TotalStr", true, 1000000)}});
         goals.push_back(
             {"minLevel", "", {bound("BonusPointsLeft", false, 0), bound("HP", true, middle("HP"))}});
@@ -433,6 +449,12 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
         goals.push_back({"min", target, {bound("BonusPointsLeft", true, middle("BonusPointsLeft"))}});
         goals.push_back({"max", target, {bound(other, true, INT64_C(5000000000))}});
         goals.push_back({"max", target, {bound(target, false, middle(target))}});
+        // Both ends of the 64-bit numbers: every candidate meets the one side, none the other.
+        for (const int64_t extreme : {INT64_MIN, INT64_MAX}) {
+            goals.push_back({"max", target, {bound(target, true, extreme)}});
+            goals.push_back({"min", target, {bound(target, false, extreme)}});
+            goals.push_back({"min", other, {bound(target, false, extreme), bound(third, true, extreme)}});
+        }
     }
     for (const char* skill : {"NULL", "SS", "GW", "PS"}) {
         if (const Monster* m = monsterFor(skill)) {
@@ -813,6 +835,102 @@ TEST(Planner, AnswersWorkedOutByHand) {
         EXPECT_EQ(planFor(bare, parseGoal("min Level, TotalStr>=9700")).status, PlanAnswer::NoneMeets);
         EXPECT_EQ(planFor(bare, parseGoal("min Level, TotalStr>=9650")).candidate.level, 600);
     }
+}
+
+// No figure is below the least 64-bit number or above the most, so a bound at either end holds
+// for every candidate or for none; the points left are no different.
+TEST(Planner, BoundsAtBothEndsOfTheNumbers) {
+    const SheetState bare = bareLevel10Philar(); // 20 points
+    const struct {
+        const char* goal;
+        bool found;
+    } cases[] = {
+        {"max HP, BonusPointsLeft<=-9223372036854775808", false},
+        {"max HP, BonusPointsLeft>=9223372036854775807", false},
+        {"max HP, BonusPointsLeft>=-9223372036854775808", true},
+        {"max HP, BonusPointsLeft<=9223372036854775807", true},
+        {"max HP, HP<=-9223372036854775808", false},
+        {"max HP, HP>=-9223372036854775808", true},
+        {"max HP, kills GW<=-9223372036854775808", false},
+        {"max HP, damage GW>=9223372036854775807", false},
+        {"min Level, BonusPointsLeft<=-9223372036854775808", false},
+        {"min Level, BonusPointsLeft>=-9223372036854775808", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goal);
+        const PlanAnswer a = planFor(bare, parseGoal(c.goal));
+        ASSERT_EQ(a.status, c.found ? PlanAnswer::Found : PlanAnswer::NoneMeets);
+        if (!c.found)
+            continue;
+        if (std::string_view(c.goal).starts_with("min Level")) {
+            // Level 1, nothing to place: 2 points left.
+            EXPECT_EQ(a.candidate.level, 1);
+            EXPECT_EQ(a.candidate.alloc, (std::array<int32_t, 4>{0, 0, 0, 0}));
+        } else {
+            // The bound changes nothing: every point into Power, as for max HP alone.
+            EXPECT_EQ(a.candidate.alloc, (std::array<int32_t, 4>{0, 0, 0, 20}));
+        }
+    }
+}
+
+// A ring whose option is negative is given whole at 600, as any option but 0: the planner keeps
+// its choice. At 599 its panel is enabled and the planner chooses for it. Most Strength takes
+// Str on every ring it chooses for, and keeps the sheet's choice (0 in the answer) for the rest.
+TEST(Planner, ARingWithANegativeOptionIsGivenAt600) {
+    for (const auto& [level, rings] : {std::pair{"600", std::array<int32_t, 3>{0, 1, 1}},
+                                       std::pair{"599", std::array<int32_t, 3>{1, 1, 1}}}) {
+        SCOPED_TRACE(level);
+        const SheetState sheet = made([level = level](StatCalc& c) {
+            c.typeText(FieldId::Level, level);
+            c.Ring1Click(-1);
+            c.Ring2Click(0);
+            c.Ring3Click(0);
+            c.typeText(FieldId::PowerPellets, "-600");
+        });
+        const PlanAnswer a = planFor(sheet, parseGoal("max TotalStr"));
+        ASSERT_EQ(a.status, PlanAnswer::Found);
+        EXPECT_EQ(a.candidate.rings, rings);
+    }
+}
+
+// The slowest goals there are: met at no level, so every level is tried, each with nearly 10,000
+// points, under 64 constraints, 63 of which every candidate meets (each counts the monsters one
+// hit of Spirit's skill kills); Power, the last attribute the search takes, fails the last.
+PlanGoal slowestGoal() {
+    std::string text = "min Level";
+    for (int i = 1; i <= 63; ++i)
+        text += ", kills GW>=-" + std::to_string(i);
+    return parseGoal(text + ", TotalPow>=1000000000");
+}
+
+// A search asks as it goes whether it is still wanted. Told no, it stops at once, before it has
+// done the rest of its work (this one would take minutes), asking no more; a search that nobody
+// stops ends as before.
+TEST(Planner, ASearchNoLongerWantedStopsAtOnce) {
+    SheetState sheet = bareLevel10Philar();
+    sheet.fields[index(FieldId::PowerPellets)] = "4397"; // 1,206 + 8,794 points at level 600
+    const PlanGoal goal = slowestGoal();
+    for (const int answeredYes : {0, 1, 5}) {
+        SCOPED_TRACE(answeredYes);
+        int asked = 0;
+        const PlanWanted wanted = [&] { return ++asked <= answeredYes; };
+        EXPECT_THROW(planFor(sheet, goal, wanted), PlanStopped);
+        EXPECT_EQ(asked, answeredYes + 1);
+    }
+    // The report's own searches stop alike.
+    int asked = 0;
+    const PlanWanted once = [&] { return ++asked <= 1; };
+    const PlanGoal none = parseGoal("max HP, TotalStr>=1000000000, MP>=0"); // some 70,000 at most
+    const PlanAnswer noAnswer = planFor(sheet, none);
+    ASSERT_EQ(noAnswer.status, PlanAnswer::NoneMeets);
+    EXPECT_THROW(planReport(sheet, none, noAnswer, once), PlanStopped);
+    EXPECT_EQ(asked, 2);
+
+    // Nobody stops it: -598 pellets leave points to levels 596 to 600 alone, 10 at most.
+    SheetState small = bareLevel10Philar();
+    small.fields[index(FieldId::PowerPellets)] = "-598";
+    EXPECT_EQ(planFor(small, goal, [] { return true; }).status, PlanAnswer::NoneMeets);
+    EXPECT_EQ(planFor(small, parseGoal("min Level, kills GW>=0"), [] { return true; }).candidate.level, 596);
 }
 
 TEST(Planner, TooManyPointsAndNoPointsAtAll) {

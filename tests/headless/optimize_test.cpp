@@ -103,10 +103,16 @@ TEST(Optimize, GoalsNobodyMeetsAndTooManyPoints) {
 
 TEST(Optimize, ABadGoalIsAUsageErrorAndRunsNothing) {
     SheetFolder folder;
+    std::string most = "max HP";
+    for (int i = 0; i < 64; ++i)
+        most += ", MP>=1";
     const struct {
-        const char* goal;
+        std::string goal;
         const char* named;
     } cases[] = {
+        // One constraint or one character more than a goal may have.
+        {most + ", MP>=1", "a goal with more than 64 constraints"},
+        {"max HP" + std::string(4091, ' '), "a goal of more than 4,096 characters"},
         {"max Atack", "'Atack'"},
         {"max HP, kill Yetti with GW", "'Yetti'"},
         {"max HP, HP>30000", "'HP>30000'"},
@@ -115,7 +121,8 @@ TEST(Optimize, ABadGoalIsAUsageErrorAndRunsNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.goal);
-        const SheetResult r = folder.run({"--save", "saved.vth", "--optimize", c.goal});
+        const SheetResult r =
+            folder.run({"--save", "saved.vth", "--optimize", QString::fromStdString(c.goal)});
         EXPECT_EQ(r.exitCode, 2);
         ASSERT_EQ(r.errLines().size(), 1);
         EXPECT_TRUE(r.errLines()[0].contains("--optimize")) << r.err.toStdString();

@@ -98,6 +98,27 @@ TEST_F(Saving, ThroughASymbolicLinkTheFileItPointsToIsReplaced) {
     }
 }
 
+// A chain of links is followed as far as the system follows one in a path: 40 links, and a
+// chain of 41 is refused with the file at its end left as it was.
+TEST_F(Saving, AChainOfFortyLinksIsFollowedAndOfFortyOneRefused) {
+    for (const int links : {1, 6, 40, 41}) {
+        SCOPED_TRACE(links);
+        for (const std::string& name : entries())
+            fs::remove_all(path(name));
+        ASSERT_TRUE(writeBytes(path("real.vth"), "old sheet"));
+        // link0.vth -> link1.vth -> ... -> the last link -> real.vth
+        for (int i = 0; i < links; ++i)
+            fs::create_symlink(i + 1 == links ? "real.vth" : "link" + std::to_string(i + 1) + ".vth",
+                               path("link" + std::to_string(i) + ".vth"));
+        const bool followed = links <= 40;
+        EXPECT_EQ(save("link0.vth"), followed ? FileStatus::Done : FileStatus::WriteFailed);
+        EXPECT_EQ(readBytes(path("real.vth")), followed ? kStartFile : "old sheet");
+        for (int i = 0; i < links; ++i)
+            EXPECT_TRUE(fs::is_symlink(path("link" + std::to_string(i) + ".vth"))) << i;
+        EXPECT_EQ(entries().size(), size_t(links) + 1); // nothing made beside them
+    }
+}
+
 // A sheet made read-only is refused, whoever saves: root may write any file, but a file without a
 // single write permission bit was made read-only on purpose.
 TEST_F(Saving, ASheetNobodyMayWriteIsRefusedAndLeftAsItWas) {

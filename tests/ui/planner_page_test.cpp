@@ -385,6 +385,28 @@ private slots:
                  qPrintable(page->statusText()));
     }
 
+    // Cancel stops the search itself, not only its answer: the slowest goal there is (every level,
+    // nearly 10,000 points each, 64 constraints; minutes in this build) is cancelled while it
+    // runs, and the next Find's answer comes, which the page's one worker thread could only give
+    // once the cancelled search had ended.
+    void cancelStopsTheSearchUnderWay() {
+        retype(control<QLineEdit>(*window, "Edit17"), QStringLiteral("4397"));
+        ui::PlannerPage* page = enterPlanner(*window);
+        QString slowest = QStringLiteral("min Level");
+        for (int i = 1; i <= 63; ++i)
+            slowest += QStringLiteral(", kills GW>=-%1").arg(i);
+        slowest += QStringLiteral(", TotalPow>=1000000000"); // met at no level: every level searched
+        page->setGoalText(slowest);
+        page->find();
+        QTest::qWait(300); // the search under way
+        QVERIFY(page->busy());
+        page->cancel();
+        QCOMPARE(page->statusText(), QStringLiteral("Cancelled."));
+        QVERIFY(findByKeyboard(page, QStringLiteral("max TotalDex")));
+        QVERIFY2(page->statusText().startsWith(QStringLiteral("Best for max TotalDex:")),
+                 qPrintable(page->statusText()));
+    }
+
     // An answer found for a sheet that has changed since is not applied.
     void anAnswerForAnOlderSheetIsNotApplied() {
         ui::PlannerPage* page = enterPlanner(*window);
