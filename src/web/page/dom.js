@@ -37,15 +37,30 @@
   }
 
   // A text wider than its box (ten digits and a sign in a phone's column) is written smaller until
-  // it fits whole: a figure is never cut off. It fits again whenever its box's width changes.
-  function fitWhole(element) {
-    element.style.fontSize = '';
+  // it fits whole: a figure is never cut off. It fits again whenever its box's width changes. The
+  // boxes an answer wrote are measured together once it has written them all: measuring each box
+  // straight after writing it would lay the page out again for every figure of a keystroke.
+  const unfitted = new Set();
+  function fitNow(element) {
     const style = getComputedStyle(element);
     const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
     for (let i = 0; i < 4 && element.scrollWidth > element.clientWidth; ++i) {
       const size = parseFloat(getComputedStyle(element).fontSize);
       element.style.fontSize = (size * (element.clientWidth - padding)) / (element.scrollWidth - padding) - 0.3 + 'px';
     }
+  }
+  function fitWritten() {
+    const boxes = [...unfitted];
+    unfitted.clear();
+    for (const box of boxes)
+      if (box.style.fontSize)
+        box.style.fontSize = '';
+    boxes.filter((box) => box.scrollWidth > box.clientWidth).forEach(fitNow);
+  }
+  function fitWhole(element) {
+    if (!unfitted.size)
+      queueMicrotask(fitWritten);
+    unfitted.add(element);
   }
   const resized = new ResizeObserver((boxes) => boxes.forEach((box) => fitWhole(box.target)));
   const keepWhole = (element) => resized.observe(element);
