@@ -227,10 +227,10 @@ private:
         case Attr::Str: f[FigAttack] = t.part[size_t(v)]; break;
         case Attr::Spr:
             f[FigMagicAttack] = m_.magicAttack(total);
-            f[FigMP] = PlanModel::pool(total);
+            f[FigMP] = hpMpPool(total);
             break;
         case Attr::Pow:
-            f[FigHP] = PlanModel::pool(total);
+            f[FigHP] = hpMpPool(total);
             f[FigDefence] = (*def)[size_t(v)].value_or(0);
             break;
         case Attr::Dex: break;

@@ -87,7 +87,6 @@ public:
     int32_t strengthPart(int32_t totalStr) const;
     int32_t dexPart(int32_t totalDex) const;
     int32_t magicAttack(int32_t totalSpr) const;
-    static int32_t pool(int32_t total) { return hpMpPool(total); } // HP from TotalPow, MP from TotalSpr
     int32_t weight() const { return itemWeight_; }
     int32_t bonusPointsLeft(int32_t spent) const;
 

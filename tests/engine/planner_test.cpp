@@ -640,8 +640,8 @@ TEST(PlannerModel, PredictsThePlainEvaluation) {
                               uint32_t(model.dexPart(plain.figures[3]))),
                       plain.figures[5]);
             EXPECT_EQ(model.magicAttack(plain.figures[2]), plain.figures[10]);
-            EXPECT_EQ(PlanModel::pool(plain.figures[4]), plain.figures[7]);
-            EXPECT_EQ(PlanModel::pool(plain.figures[2]), plain.figures[8]);
+            EXPECT_EQ(hpMpPool(plain.figures[4]), plain.figures[7]);
+            EXPECT_EQ(hpMpPool(plain.figures[2]), plain.figures[8]);
             EXPECT_EQ(model.weight(), plain.figures[9]);
             EXPECT_EQ(model.bonusPointsLeft(alloc[0] + alloc[1] + alloc[2] + alloc[3]), plain.figures[0]);
         }
