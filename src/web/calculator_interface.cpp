@@ -213,10 +213,10 @@ const char* vsc_open_link(const char* code) {
 }
 
 const char* vsc_file_losses() {
-    Json lost = Json::array();
+    answer.clear();
     for (const FileLoss loss : whatTheFileLoses(current().calc()))
-        lost.push_back(std::string(fileLossName(loss)));
-    return give(lost);
+        answer.append(fileLossName(loss)).append("\n");
+    return answer.c_str();
 }
 
 void vsc_end_typing() {

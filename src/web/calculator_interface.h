@@ -59,8 +59,8 @@ void vsc_end_typing();
 const char* vsc_open_link(const char* code);
 
 // What a character file of the sheet as it stands does not keep, that opening it would not give
-// back: a JSON array of words, such as ["the weapon variant", "the boosters"], in that order;
-// empty when the file keeps the whole build.
+// back, in words, a line each ("the weapon variant\nthe boosters\n"), in that order; an empty
+// text when the file keeps the whole build.
 const char* vsc_file_losses();
 
 // Whether Undo (Redo) has something to do: the Edit menu's items enabled or greyed. Typing not yet

@@ -140,7 +140,7 @@ function operations({ module, text }) {
         const bytes = module.FS.readFile(path);
         module.FS.unlink(path);
         answer.result.bytes = bytes;
-        answer.result.losses = JSON.parse(text('vsc_file_losses'));
+        answer.result.losses = text('vsc_file_losses').split('\n').filter(Boolean);
         answer.transfer.push(bytes.buffer);
       }
       return answer;
