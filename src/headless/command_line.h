@@ -54,6 +54,8 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments);
 
 // File > Open, its dialog answered with `path`.
 Step openFileStep(const std::string& path);
+// Edit > Paste Build Code, `code` on the clipboard.
+Step pasteStep(const std::string& code);
 
 // The summary printed by --help.
 std::string usageText();

@@ -28,6 +28,15 @@ std::vector<FileLoss> whatTheFileLoses(const StatCalc& calc) {
     return lost;
 }
 
+std::string_view fileLossName(FileLoss loss) {
+    switch (loss) {
+    case FileLoss::WeaponVariant: return "the weapon variant";
+    case FileLoss::Boosters: return "the boosters";
+    case FileLoss::PositionsTakenOff: return "the positions taken off";
+    }
+    return {};
+}
+
 std::string fileLossNotice(const std::vector<FileLoss>& losses) {
     if (losses.empty())
         return {};
@@ -35,11 +44,7 @@ std::string fileLossNotice(const std::vector<FileLoss>& losses) {
     for (size_t i = 0; i < losses.size(); ++i) {
         if (i > 0)
             list += i + 1 == losses.size() ? " or " : ", ";
-        switch (losses[i]) {
-        case FileLoss::WeaponVariant: list += "the weapon variant"; break;
-        case FileLoss::Boosters: list += "the boosters"; break;
-        case FileLoss::PositionsTakenOff: list += "the positions taken off"; break;
-        }
+        list += fileLossName(losses[i]);
     }
     return "Saved, but the file does not keep " + list + ": Copy Build Code keeps the whole build.";
 }

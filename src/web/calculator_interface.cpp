@@ -22,6 +22,8 @@
 #include "pictures/paper_doll.h"
 #include "pictures/picture_changes.h"
 #include "rules/limits.h"
+#include "storage/build_code.h"
+#include "storage/file_losses.h"
 #include "storage/progression_csv.h"
 #include "web/packed_pictures.h"
 #include "web/plan_json.h"
@@ -195,6 +197,26 @@ const char* vsc_type(const char* arguments) {
     const Step& keystroke = invocation.actions.front().step;
     s.typeWith(field, [&s, &keystroke] { keystroke(s.calc(), s.comparison()); });
     return sheetDocument();
+}
+
+const char* vsc_open_link(const char* code) {
+    Session& s = current();
+    shownMessages.clear();
+    const Step paste = pasteStep(code);
+    // A code that opens is the start of the history, as a file given from outside is; one that
+    // does not is Paste Build Code's refusal, and what could be undone before stays so.
+    if (decodeBuildCode(code))
+        s.startWith([&s, &paste] { paste(s.calc(), s.comparison()); });
+    else
+        s.step([&s, &paste] { paste(s.calc(), s.comparison()); });
+    return sheetDocument();
+}
+
+const char* vsc_file_losses() {
+    answer.clear();
+    for (const FileLoss loss : whatTheFileLoses(current().calc()))
+        answer.append(fileLossName(loss)).append("\n");
+    return answer.c_str();
 }
 
 void vsc_end_typing() {

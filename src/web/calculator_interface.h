@@ -52,6 +52,17 @@ const char* vsc_run(const char* arguments);
 const char* vsc_type(const char* arguments);
 void vsc_end_typing();
 
+// A link's build code, opened as Paste Build Code opens it (["--paste", code] to vsc_run), save
+// that a code that opens starts the history, as a file given from outside does: nothing before it
+// can be undone or redone. A code that does not open changes nothing, the history included, and
+// answers with the sheet and Paste Build Code's message.
+const char* vsc_open_link(const char* code);
+
+// What a character file of the sheet as it stands does not keep, that opening it would not give
+// back, in words, a line each ("the weapon variant\nthe boosters\n"), in that order; an empty
+// text when the file keeps the whole build.
+const char* vsc_file_losses();
+
 // Whether Undo (Redo) has something to do: the Edit menu's items enabled or greyed. Typing not yet
 // ended can be undone, and leaves nothing to redo.
 int32_t vsc_can_undo();

@@ -241,9 +241,11 @@ class FeaturesTest(unittest.TestCase):
                 self.element('Save1').click()
                 self.assertEqual(self.downloaded(name), expected)
                 self.assertFalse(browser.page_sheet(self.driver)['errors'])
-                self.element('Undo1').click()  # saving was no step: Undo takes back the last action
-                self.assertNotEqual(browser.page_fields(self.driver, self.wiring),
-                                    self.sheet.json(actions)['fields'])
+                # Saving was no step: Undo stays greyed, as the link's sheet left it.
+                self.assertFalse(self.element('Undo1').is_enabled())
+                self.element('Button1').click()  # "+" under Strength
+                self.element('Undo1').click()  # Undo takes back the last action, the link's sheet again
+                self.assertEqual(browser.page_fields(self.driver, self.wiring), self.sheet.json(actions)['fields'])
 
     def test_a_save_says_what_the_file_does_not_keep(self):
         keeps = ': Copy Link or Copy Build Code keeps it all'
@@ -300,7 +302,6 @@ class FeaturesTest(unittest.TestCase):
 
     def test_a_file_that_is_no_sheet_shows_the_windows_message_and_changes_nothing(self):
         before = self.sheet.json(KITARA)
-        start = self.sheet.json([])
         cases = [
             ('short.vth', b'Philar\n1\n0\n0\n0\n0\n0\n\x01\x04', 'not a character file: it ends too early (21 bytes)'),
             ('empty.vth', b'', 'not a character file: it ends too early (0 bytes)'),
@@ -318,9 +319,8 @@ class FeaturesTest(unittest.TestCase):
                         self.drop('Edit30', name, data)
                     self.assertMessage('File Error', 'Error reading from file', f'{name}: {why}')
                     self.assertPageShows(before)
-                    # No step: Undo takes back the link's sheet.
-                    self.element('Undo1').click()
-                    self.assertPageShows(start)
+                    # No step: Undo stays greyed, as the link's sheet left it.
+                    self.assertFalse(self.element('Undo1').is_enabled())
 
     # ---- The Progression page ----
 

@@ -540,6 +540,46 @@ class PageTest(unittest.TestCase):
         click('messageFresh')()
         self.assertEqual(self.undo_redo_enabled(), (False, False))
 
+    def test_a_link_is_where_undo_stops(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        def undo_offered():
+            """Whether Undo can be pressed, and whether Chromium's accessibility tree says so."""
+            root = self.driver.execute_cdp_cmd('DOM.getDocument', {})['root']['nodeId']
+            node = self.driver.execute_cdp_cmd('DOM.querySelector', {'nodeId': root, 'selector': '#Undo1'})
+            tree = self.driver.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                               {'nodeId': node['nodeId'], 'fetchRelatives': False})
+            properties = {p['name']: p['value'].get('value') for p in tree['nodes'][0].get('properties', [])}
+            return self.driver.find_element('id', 'Undo1').is_enabled(), not properties.get('disabled', False)
+
+        def ctrl_z():
+            ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('z').key_up(Keys.CONTROL).perform()
+            browser.settle(self.driver)
+
+        def assert_stops_at(expected, what):
+            self.assertPageShows(expected)
+            self.assertEqual(undo_offered(), (False, False), what)
+            ctrl_z()
+            self.assertPageShows(expected)
+            self.assertEqual(undo_offered(), (False, False), what)
+
+        kitara = self.sheet.code(['--type', 'Character=Kitara', '--type', 'Level=200'])
+        self.open('#' + kitara)
+        assert_stops_at(self.sheet.json(['--paste', kitara]), 'the link the page opened with')
+        # A change after the link, and Undo back to the link's sheet, where it stops again.
+        self.driver.find_element('id', 'Button1').click()  # "+" under Strength
+        self.assertEqual(undo_offered(), (True, True))
+        self.driver.find_element('id', 'Undo1').click()
+        assert_stops_at(self.sheet.json(['--paste', kitara]), 'undone back to the link')
+        # A link followed in the open page comes from outside too; what came before it is gone.
+        self.driver.find_element('id', 'Button3').click()  # "+" under Spirit
+        philar = self.sheet.code(['--type', 'Level=600', '--type', 'PowerPellets=40'])
+        self.driver.execute_script('location.hash = arguments[0]', philar)
+        WebDriverWait(self.driver, 30).until(lambda d: browser.page_sheet(d)['code'] == philar)
+        assert_stops_at(self.sheet.json(['--paste', philar]), 'a link followed in the open page')
+
     def test_a_keystroke_and_leaving_the_field_at_once_still_show_the_keystrokes_sheet(self):
         # The level typed and the field left in one go, before the core has answered the keystroke:
         # the sheet shown is the typed level's, paper doll included.
@@ -610,8 +650,9 @@ class PageTest(unittest.TestCase):
             ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', allocated, (True, True)),
             ('Ctrl+Y', (Keys.CONTROL, 'y'), '57', allocated, (True, False)),
             ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', allocated, (True, True)),
-            # Opening the link was a step too: it is left to undo.
-            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', '0', (True, True)),
+            # The link's sheet is where Undo stops: the "+" is the last thing to undo.
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', '0', (False, True)),
+            ('Ctrl+Z', (Keys.CONTROL, 'z'), '555', '0', (False, True)),
             ('Ctrl+Y', (Keys.CONTROL, 'y'), '555', allocated, (True, True)),
         ]
         for keys, press, shown_level, shown_allocated, enabled in presses:

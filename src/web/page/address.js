@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet's build code in the address, so that the address is a link to the sheet as it stands;
-// a code typed or pasted into the address, or a link followed, opens as Paste Build Code opens it.
+// a code typed or pasted into the address, or a link followed, opens as Paste Build Code opens it,
+// save that it comes from outside, as a file given to the window does: Undo stops at its sheet.
 'use strict';
 
 (() => {
@@ -58,7 +59,7 @@
     } catch {
       // not percent-encoded text: taken as it is
     }
-    if (await page.pasteCode(code))
+    if (await page.pasteCode(code, true))
       return;
     await page.answered(); // the sheet shown, which stays
     heldFor = page.sheet().code;
@@ -75,7 +76,7 @@
   page.openAddress = openAddress;
   window.vanthirProbes.addressSettled = () => !addressTimer;
   page.wired.push(() => {
-    // A code typed or pasted into the address opens as Paste Build Code opens it.
+    // A code typed or pasted into the address opens as a link does.
     window.addEventListener('hashchange', () => openAddress());
   });
   page.shown.push(showAddress);

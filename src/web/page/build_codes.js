@@ -26,15 +26,18 @@
     return text.length > longest && text.replace(/[ \t\r\n]/g, '').length > longest;
   };
 
-  // A code opened as Paste Build Code opens it: the answer, or null when it was refused.
-  page.pasteCode = async (text) => {
+  // A code opened as Paste Build Code opens it: the answer, or null when it was refused. A link's
+  // code comes from outside, as a file given to the window does: the sheet it opens starts the
+  // history.
+  page.pasteCode = async (text, fromOutside = false) => {
     if (page.tooLongForACode(text)) {
       page.showMessage('Not a valid build code', kBuildCodeError);
       return null;
     }
     // A value that starts with "--" would read as an option; a blank in front changes nothing,
     // since a code's blanks are ignored.
-    const answer = await page.act(['--paste', text.startsWith('--') ? ' ' + text : text], kBuildCodeError);
+    const code = text.startsWith('--') ? ' ' + text : text;
+    const answer = await (fromOutside ? page.openLink(code, kBuildCodeError) : page.act(['--paste', code], kBuildCodeError));
     return answer && !answer.errors.length ? answer : null;
   };
 

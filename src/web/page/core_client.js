@@ -46,6 +46,9 @@
       // with endTyping() or the next event.
       type: (args) => sheet('type', args),
       endTyping: () => sheet('endTyping'),
+      // A link's build code, as ['--paste', code] opens it, save that a code that opens starts the
+      // history, as a file from outside does.
+      openLink: (code) => sheet('openLink', code),
       // Whether the page shows the chart page: the documents carry "chart" only while it does.
       chartShown: (shown) => ask('chartShown', shown),
       // A character file's bytes for --open or --compare; the sheet saved, with the file's bytes.

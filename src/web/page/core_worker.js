@@ -108,6 +108,9 @@ function operations({ module, text }) {
     // One keystroke, ['--type', 'Level=57']: a field's keystrokes make one undo step, which ends
     // with endTyping or the next event.
     type: (args) => sheet(text('vsc_type', ['string'], [JSON.stringify(args)])),
+    // A link's build code, opened as --paste opens it, save that a code that opens starts the
+    // history: nothing before it can be undone.
+    openLink: (code) => sheet(text('vsc_open_link', ['string'], [code])),
     // The end of a field's typing: no sheet, only whether Undo and Redo have something to do.
     endTyping: () => {
       module._vsc_end_typing();
@@ -128,7 +131,8 @@ function operations({ module, text }) {
         module.FS.unlink(path);
       }
     },
-    // The sheet saved (--save): its document and the file's bytes, or none when it failed.
+    // The sheet saved (--save): its document and the file's bytes, or none when it failed, and what
+    // the file does not keep of the sheet, in words.
     save: () => {
       const path = `${inFolder()}/saved.vth`;
       const answer = sheet(text('vsc_run', ['string'], [JSON.stringify(['--save', path])]));
@@ -136,6 +140,7 @@ function operations({ module, text }) {
         const bytes = module.FS.readFile(path);
         module.FS.unlink(path);
         answer.result.bytes = bytes;
+        answer.result.losses = text('vsc_file_losses').split('\n').filter(Boolean);
         answer.transfer.push(bytes.buffer);
       }
       return answer;

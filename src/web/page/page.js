@@ -41,7 +41,8 @@
     sheet: () => doc,
     act: (args, caption, typed) => act(args, caption, typed),
     // A character file's bytes opened (--open) or compared with (--compare), and the sheet saved
-    // (resolves to the document and the file's bytes): one event each.
+    // (resolves to the document, the file's bytes and what the file does not keep, in words): one
+    // event each.
     actOnFile: (option, bytes, caption) => {
       record([option, kReadFile]);
       return take(core.runOnFile(option, bytes), caption);
@@ -49,7 +50,15 @@
     save: async (caption) => {
       record(['--save', kSavedFile]);
       const asked = core.save();
-      return { doc: await take(asked, caption), bytes: (await asked.catch(() => ({}))).bytes };
+      const doc = await take(asked, caption);
+      const { bytes, losses = [] } = await asked.catch(() => ({}));
+      return { doc, bytes, losses };
+    },
+    // A link's build code, opened as Paste Build Code opens it (the actions sent say so), save that
+    // the sheet it opens is where Undo stops.
+    openLink: (code, caption) => {
+      record(['--paste', code]);
+      return take(core.openLink(code), caption);
     },
     // The end of a field's typing: its keystrokes were one undo step.
     endTyping: () => take(core.endTyping(), undefined, undefined, false),

@@ -49,7 +49,7 @@
 
   async function save() {
     const name = fileName();
-    const { doc: answer, bytes } = await page.save(kFileError);
+    const { doc: answer, bytes, losses } = await page.save(kFileError);
     if (!answer)
       return;
     if (answer.errors.length) {
@@ -65,15 +65,9 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     savedName = name;
-    // The file keeps no weapon variant, boosters or positions taken off (opened, it gives the first
-    // variant, no booster, all worn): the notice says what this sheet loses in it.
-    const lost = [
-      answer.weaponOption !== 1 && 'the weapon variant',
-      answer.boosters.some((on) => on) && 'the boosters',
-      Object.values(answer.worn).some((worn) => !worn) && 'the positions taken off',
-    ].filter(Boolean);
-    if (lost.length)
-      page.notice(`Saved; the file does not keep ${lost.join(', ')}: Copy Link or Copy Build Code keeps it all`, 15000);
+    // What the file does not keep of this sheet, as the core tells it: the notice says so.
+    if (losses.length)
+      page.notice(`Saved; the file does not keep ${losses.join(', ')}: Copy Link or Copy Build Code keeps it all`, 15000);
     else
       page.notice('Saved');
   }
