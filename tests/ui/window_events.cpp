@@ -268,8 +268,10 @@ std::string WindowEvents::clickControl() {
     int button = chance(85) ? 0 : between(1, 2);
     // A scroll bar's context menu is Qt's own and runs an event loop of its own (QMenu::exec),
     // which these events would never reach: a scroll bar is clicked with the left button, whether
-    // it was picked itself or lies under the point in the control picked (a scroll area's corner).
-    const QWidget* hit = w->childAt(p) ? w->childAt(p) : w;
+    // it was picked itself or lies under the point in the control picked (a scroll area's corner,
+    // or a scroll bar laid over the control). The click lands on what the window has at the point.
+    QWidget* top = w->window();
+    const QWidget* hit = top->childAt(w->mapTo(top, p)) ? top->childAt(w->mapTo(top, p)) : w;
     if (qobject_cast<const QScrollBar*>(hit))
         button = 0;
     const bool twice = chance(5);
