@@ -243,13 +243,7 @@ private slots:
     // A line feed in a field would end its line early in the code as in a file.
     void aSheetThatCannotBeSavedHasNoCode() {
         window->calc().typeText(FieldId::Character, "Phi\nlar");
-        setClipboard(QStringLiteral("kept"));
-        MessageRecorder messages;
-        trigger(*window, "CopyCode1");
-        QCOMPARE(messages.messages.size(), size_t(1));
-        QCOMPARE(messages.messages[0].caption, QStringLiteral("Build Code Error"));
-        QCOMPARE(messages.messages[0].text, QStringLiteral("Cannot make a build code of this sheet"));
-        QCOMPARE(clipboard(), QStringLiteral("kept"));
+        copyingGivesNoCode();
     }
 
     // A name of 131,000 letters pasted into the box (which keeps Qt's 32,767 of them) would make a
@@ -260,13 +254,7 @@ private slots:
         box->selectAll();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(window->calc().state().fields[index(FieldId::Character)].size() > 3030);
-        setClipboard(QStringLiteral("kept"));
-        MessageRecorder messages;
-        trigger(*window, "CopyCode1");
-        QCOMPARE(messages.messages.size(), size_t(1));
-        QCOMPARE(messages.messages[0].caption, QStringLiteral("Build Code Error"));
-        QCOMPARE(messages.messages[0].text, QStringLiteral("Cannot make a build code of this sheet"));
-        QCOMPARE(clipboard(), QStringLiteral("kept"));
+        copyingGivesNoCode();
     }
 
     void pinningKeepsTheSheetAsItStoodAndClearingGreysTheItem() {
@@ -374,6 +362,17 @@ private slots:
     }
 
 private:
+    // Copy Build Code on a sheet that has no code: the one message, and the clipboard as it was.
+    void copyingGivesNoCode() {
+        setClipboard(QStringLiteral("kept"));
+        MessageRecorder messages;
+        trigger(*window, "CopyCode1");
+        QCOMPARE(messages.messages.size(), size_t(1));
+        QCOMPARE(messages.messages[0].caption, QStringLiteral("Build Code Error"));
+        QCOMPARE(messages.messages[0].text, QStringLiteral("Cannot make a build code of this sheet"));
+        QCOMPARE(clipboard(), QStringLiteral("kept"));
+    }
+
     std::unique_ptr<TForm1> window;
 };
 
