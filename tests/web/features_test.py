@@ -862,6 +862,33 @@ return texts;
         self.element('PlannerApply').click()
         self.assertPageShows(self.sheet.json(['--paste', code, '--click', 'Button1', '--optimize', 'max MP']))
 
+    def test_an_applied_answer_undone_can_be_applied_again(self):
+        code = self.sheet.code(PHILAR)
+        planned = self.sheet.json(['--paste', code, '--optimize', 'max MP'])
+        self.open(PHILAR)
+        summary = self.find('max MP')
+        apply = self.element('PlannerApply')
+        changed = summary + ' The sheet has changed since: Find again to plan for it.'
+        # Each step of the history with what the Planner page says then, and whether Apply applies:
+        # only on the very sheet the answer was found for.
+        for step, said, usable in [
+            ('PlannerApply', summary + ' Applied.', False),
+            ('Undo1', summary, True),
+            ('Redo1', summary + ' Applied.', False),
+            ('Undo1', summary, True),
+            ('Button1', changed, False),  # "+" under Strength
+            ('Undo1', summary, True),
+        ]:
+            with self.subTest(step=step, said=said):
+                if step == 'Button1':
+                    self.element('TabSheet1').click()
+                self.element(step).click()
+                self.element('TabSheet4').click()
+                self.assertEqual(self.shown_text('PlannerStatus'), said)
+                self.assertEqual(apply.is_enabled(), usable)
+        apply.click()
+        self.assertPageShows(planned)
+
 
 def main():
     global ARGS

@@ -11,8 +11,8 @@
 
   let answer = null; // the answer on show
   let plannedFor = null; // the sheet it was found for
-  let current = false; // whether the sheet is still that one
-  let applying = false;
+  let appliedAs = null; // the sheet its Apply made
+  let shownFor = null; // the sheet on show
 
   // The sheet as the planner reads it: everything but the hint, the messages and the comparison.
   function sheetKey(doc) {
@@ -26,6 +26,24 @@
     const status = $('PlannerStatus');
     status.textContent = words;
     status.classList.toggle('problem', problem);
+  }
+
+  // What the page says of the answer follows the sheet: Apply applies it only to the very sheet it
+  // was found for (after Undo of its Apply too), "Applied." stands while the sheet is the one its
+  // Apply made, and any other sheet is one the answer was not found for.
+  function sayWhereTheSheetIs() {
+    if (!answer || answer.goalError !== undefined)
+      return;
+    const current = shownFor === plannedFor;
+    const applied = shownFor === appliedAs;
+    const found = answer.status === 'found';
+    let words = found ? answer.summary : answer.message;
+    if (applied)
+      words += ' Applied.';
+    else if (!current)
+      words += (/[.!?]$/.test(words) ? '' : '.') + ' The sheet has changed since: Find again to plan for it.';
+    setStatus(words, !found);
+    $('PlannerApply').disabled = !(found && current && !applied);
   }
 
   function showAnswer() {
@@ -46,16 +64,9 @@
     // The sentences are the core's, worded as the window words them.
     kills.textContent = answer.aside;
     kills.hidden = !answer.aside;
-    if (answer.status !== 'found') {
-      setStatus(answer.message, true);
+    sayWhereTheSheetIs();
+    if (answer.status !== 'found')
       return;
-    }
-
-    let status = answer.summary;
-    if (!current)
-      status += ' The sheet has changed since: Find again to plan for it.';
-    setStatus(status, false);
-
     for (const row of answer.rows) {
       const tr = document.createElement('tr');
       const change = row.change === null ? '' : signed(row.change);
@@ -69,7 +80,6 @@
       body.append(tr);
     }
     table.hidden = false;
-    $('PlannerApply').disabled = !current;
   }
 
   // The search runs on the core's thread: the page goes on answering meanwhile, and a newer Find
@@ -91,29 +101,24 @@
       return;
     answer = found;
     plannedFor = key;
-    current = sheetKey(page.sheet()) === key;
+    appliedAs = null;
+    shownFor = sheetKey(page.sheet());
     showAnswer();
   }
 
   async function apply() {
-    if (!answer || answer.status !== 'found' || !current)
+    if (!answer || answer.status !== 'found' || shownFor !== plannedFor)
       return;
-    applying = true;
     // A goal never starts with "--": it is the objective's word first.
-    await page.act(['--optimize', answer.goal]);
-    applying = false;
-    current = false;
-    $('PlannerApply').disabled = true;
-    setStatus($('PlannerStatus').textContent + ' Applied.', false);
+    const made = await page.act(['--optimize', answer.goal]);
+    if (made)
+      appliedAs = sheetKey(made);
+    sayWhereTheSheetIs();
   }
 
   function sheetShown(doc) {
-    if (!current || sheetKey(doc) === plannedFor)
-      return;
-    current = false;
-    $('PlannerApply').disabled = true;
-    if (!applying)
-      setStatus($('PlannerStatus').textContent + ' The sheet has changed since: Find again to plan for it.', false);
+    shownFor = sheetKey(doc);
+    sayWhereTheSheetIs();
   }
 
   $('plannerForm').addEventListener('submit', (e) => {
