@@ -889,6 +889,68 @@ return texts;
         apply.click()
         self.assertPageShows(planned)
 
+    def test_a_phone_keyboard_takes_the_goal_as_typed(self):
+        # No capital letter put in, no word corrected or marked: a goal is exact text.
+        self.element('TabSheet4').click()
+        keyboard = self.driver.execute_script(
+            "const f = document.getElementById('PlannerGoal');"
+            "return [f.autocapitalize, f.getAttribute('autocorrect'), f.spellcheck, f.autocomplete]")
+        self.assertEqual(keyboard, ['none', 'off', False, 'off'])
+
+    def test_cancel_ends_a_search_and_the_sheet_answers_all_along(self):
+        from selenium.webdriver.common.keys import Keys
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        # Every level with 10,000 points to place, and 64 constraints that no level meets: minutes
+        # of work.
+        sheet = ['--type', 'Character=Kitara', '--type', 'PowerPellets=4397']
+        slow = 'min Level, ' + ', '.join(f'kills GW>=-{i}' for i in range(1, 64)) + ', TotalPow>=1000000000'
+        code = self.sheet.code(sheet)
+        self.open(sheet)
+        cancel = self.element('PlannerCancel')
+        field = self.element('Edit30')  # the level
+
+        def search():
+            self.element('TabSheet4').click()
+            goal = self.element('PlannerGoal')
+            goal.send_keys(Keys.CONTROL, 'a')
+            goal.send_keys(Keys.DELETE)
+            goal.send_keys(slow)
+            self.element('PlannerFind').click()
+            WebDriverWait(self.driver, 30).until(lambda d: cancel.is_displayed())
+            self.assertEqual(self.shown_text('PlannerStatus'), 'Searching...')
+
+        def level(text):
+            self.element('TabSheet1').click()
+            field.send_keys(Keys.CONTROL, 'a')
+            field.send_keys(text, Keys.TAB)
+
+        search()
+        # While it searches, the sheet answers each event.
+        level('437')
+        self.assertPageShows(self.sheet.json(['--paste', code, '--type', 'Level=437']))
+        self.element('TabSheet4').click()
+        self.assertEqual(self.shown_text('PlannerStatus'), 'Searching...')
+        # Cancel by the button, then by Escape in the goal field: the search ends, nothing of an
+        # answer is shown, and the page answers at once.
+        for how, cancelled_by in [('button', lambda: cancel.click()),
+                                  ('Escape', lambda: self.element('PlannerGoal').send_keys(Keys.ESCAPE))]:
+            with self.subTest(cancelled_by=how):
+                search()
+                cancelled_by()
+                self.assertEqual(self.shown_text('PlannerStatus'), 'Cancelled.')
+                self.assertFalse(cancel.is_displayed())
+                self.assertFalse(self.element('PlannerFigures').is_displayed())
+                self.assertFalse(self.element('PlannerApply').is_enabled())
+                level('512')
+                self.assertPageShows(self.sheet.json(['--paste', code, '--type', 'Level=512']))
+        # The planner is there again: a goal finds its answer for the sheet as it now stands.
+        planned = self.sheet.json(['--paste', code, '--type', 'Level=512', '--optimize', 'max MP'])['fields']
+        status = self.find('max MP')
+        self.assertTrue(status.startswith(f'Best for max MP: Str {planned["AllocStr"]}, Spr {planned["AllocSpr"]}, '
+                                          f'Dex {planned["AllocDex"]}, Pow {planned["AllocPow"]}'), status)
+        self.assertTrue(self.element('PlannerApply').is_enabled())
+
 
 def main():
     global ARGS

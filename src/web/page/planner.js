@@ -12,7 +12,7 @@
   let answer = null; // the answer on show
   let plannedFor = null; // the sheet it was found for
   let appliedAs = null; // the sheet its Apply made
-  let shownFor = null; // the sheet on show
+  let shown = null; // the document on show
 
   // The sheet as the planner reads it: everything but the hint, the messages and the comparison.
   function sheetKey(doc) {
@@ -32,10 +32,11 @@
   // was found for (after Undo of its Apply too), "Applied." stands while the sheet is the one its
   // Apply made, and any other sheet is one the answer was not found for.
   function sayWhereTheSheetIs() {
-    if (!answer || answer.goalError !== undefined)
+    if (!answer || answer.goalError !== undefined || searching)
       return;
-    const current = shownFor === plannedFor;
-    const applied = shownFor === appliedAs;
+    const key = sheetKey(shown);
+    const current = key === plannedFor;
+    const applied = key === appliedAs;
     const found = answer.status === 'found';
     let words = found ? answer.summary : answer.message;
     if (applied)
@@ -82,32 +83,66 @@
     table.hidden = false;
   }
 
-  // The search runs on the core's thread: the page goes on answering meanwhile, and a newer Find
-  // replaces an older one.
+  // The search runs on the planner's thread: the page goes on answering meanwhile. A newer Find
+  // ends the search before it, as Cancel does; a search that has not answered after a moment
+  // offers Cancel, as the window's does.
+  const kSlowSearch = 100; // milliseconds
   let finds = 0;
+  let searching = false;
+  let slow = 0;
+  function searchEnded() {
+    searching = false;
+    clearTimeout(slow);
+    const cancel = $('PlannerCancel');
+    if (cancel.contains(document.activeElement))
+      $('PlannerFind').focus();
+    cancel.hidden = true;
+  }
   async function find() {
-    setStatus('Searching...', false);
-    const goal = $('PlannerGoal').value;
+    const calculator = page.calculator;
+    if (searching)
+      calculator.cancelPlan();
     const asked = ++finds;
+    searching = true;
+    clearTimeout(slow);
+    slow = setTimeout(() => ($('PlannerCancel').hidden = false), kSlowSearch);
+    setStatus('Searching...', false);
+    $('PlannerApply').disabled = true; // the answer on show is not the newer goal's
+    const goal = $('PlannerGoal').value;
     await page.answered(); // the plan is for the sheet as the page shows it
     const key = sheetKey(page.sheet());
     let found;
     try {
-      found = await page.calculator.plan(goal);
+      found = await calculator.plan(goal);
     } catch (error) {
+      if (calculator.cancelled(error))
+        return;
       found = { goalError: String(error.message) };
     }
     if (asked !== finds)
       return;
+    searchEnded();
     answer = found;
     plannedFor = key;
     appliedAs = null;
-    shownFor = sheetKey(page.sheet());
+    shown = page.sheet();
     showAnswer();
   }
 
+  // Cancel ends the search at once: nothing of an older answer stays on show.
+  function cancel() {
+    if (!searching)
+      return;
+    ++finds;
+    page.calculator.cancelPlan();
+    searchEnded();
+    answer = null;
+    showAnswer();
+    setStatus('Cancelled.', false);
+  }
+
   async function apply() {
-    if (!answer || answer.status !== 'found' || shownFor !== plannedFor)
+    if (!answer || answer.status !== 'found' || sheetKey(shown) !== plannedFor)
       return;
     // A goal never starts with "--": it is the objective's word first.
     const made = await page.act(['--optimize', answer.goal]);
@@ -116,8 +151,9 @@
     sayWhereTheSheetIs();
   }
 
+  // (Each document is compared only while an answer is on show.)
   function sheetShown(doc) {
-    shownFor = sheetKey(doc);
+    shown = doc;
     sayWhereTheSheetIs();
   }
 
@@ -127,5 +163,13 @@
       find();
   });
   $('PlannerApply').addEventListener('click', apply);
+  $('PlannerCancel').addEventListener('click', cancel);
+  $('plannerForm').addEventListener('keydown', (e) => {
+    if (e.key === 'Escape' && searching) {
+      e.stopPropagation();
+      cancel();
+    }
+  });
+  page.entered.push((tab) => tab === 'TabSheet4' && page.calculator?.warmPlanner());
   page.shown.push(sheetShown);
 })();
