@@ -14,9 +14,11 @@
   let appliedAs = null; // the sheet its Apply made
   let shown = null; // the document on show
 
-  // The sheet as the planner reads it: everything but the hint, the messages and the comparison.
+  // The sheet as the planner reads it: everything but the hint, the messages and the comparison,
+  // and the chart, which the documents carry only while the chart page is shown (the chart's own
+  // figures follow from the rest).
   function sheetKey(doc) {
-    const { hint, errors, comparison, ...sheet } = doc;
+    const { hint, errors, comparison, chart, ...sheet } = doc;
     return JSON.stringify(sheet);
   }
 
@@ -170,6 +172,18 @@
       cancel();
     }
   });
+  // "Plan to one-hit" a monster of the chart: the fewest points that one-hit it with the chart's
+  // skill, found at once, as the window's chart offers it.
+  page.planOneHit = (monster) => {
+    const chart = page.sheet().chart;
+    // The checked skill button's caption (the nearest button's when the check is on none).
+    const skill = chart.captions[Math.min(3, Math.max(0, chart.checked - 13))];
+    page.showTab('TabSheet4');
+    $('PlannerGoal').value = `max BonusPointsLeft, kill ${monster} with ${skill}`;
+    // The focus comes to Find, which does not bring up a phone's keyboard as the goal field would.
+    $('PlannerFind').focus();
+    find();
+  };
   page.entered.push((tab) => tab === 'TabSheet4' && page.calculator?.warmPlanner());
   page.shown.push(sheetShown);
 })();
