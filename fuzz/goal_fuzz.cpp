@@ -144,8 +144,14 @@ const std::vector<HeldSheet>& heldSheets() {
 
 // --- A goal's terms valued here, on their own ---
 
-int64_t valueOf(const PlanTerm& t, const Figures& f) {
+int64_t valueOf(const PlanTerm& t, const Candidate& c) {
+    const Figures& f = c.figures;
     if (t.kind == PlanTerm::Figure) {
+        const std::array<FieldId, 4> allocs{FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex,
+                                            FieldId::AllocPow};
+        for (size_t a = 0; a < allocs.size(); ++a)
+            if (allocs[a] == t.figure)
+                return c.alloc[a];
         for (size_t i = 0; i < kComparedFields.size(); ++i)
             if (kComparedFields[i] == t.figure)
                 return f[i];
@@ -159,9 +165,25 @@ int64_t valueOf(const PlanTerm& t, const Figures& f) {
                          [&](const Monster& m) { return damage >= m.hitPoints; });
 }
 
-bool meets(const PlanGoal& goal, const Figures& f) {
+// The held sheet's own allocations, read as numbers: what "keep" keeps.
+std::array<int64_t, 4> placedOn(const SheetState& sheet) {
+    std::array<int64_t, 4> placed{};
+    const std::array<FieldId, 4> allocs{FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex,
+                                        FieldId::AllocPow};
+    for (size_t a = 0; a < allocs.size(); ++a)
+        placed[a] = std::atoi(sheet.fields[size_t(allocs[a])].c_str());
+    return placed;
+}
+
+bool meets(const PlanGoal& goal, const std::array<int64_t, 4>& placed, const Candidate& cand) {
     for (const PlanConstraint& c : goal.constraints) {
-        const int64_t v = valueOf(c.term, f);
+        if (c.kind == PlanConstraint::Keep) {
+            for (size_t a = 0; a < placed.size(); ++a)
+                if (cand.alloc[a] < placed[a])
+                    return false;
+            continue;
+        }
+        const int64_t v = valueOf(c.term, cand);
         if (c.kind == PlanConstraint::AtMost ? v > c.bound : v < c.bound)
             return false;
     }
@@ -170,17 +192,22 @@ bool meets(const PlanGoal& goal, const Figures& f) {
 
 const Candidate* bestOf(const HeldSheet& h, const PlanGoal& goal) {
     const auto key = [&](const Candidate& c) {
-        int64_t objective = c.level;
-        if (goal.objective != PlanGoal::MinLevel) {
-            const int64_t v = valueOf(goal.target, c.figures);
-            objective = goal.objective == PlanGoal::Max ? -v : v;
+        std::vector<int64_t> objectives;
+        for (const PlanObjective& o : goal.objectives) {
+            if (o.kind == PlanObjective::MinLevel) {
+                objectives.push_back(c.level);
+                continue;
+            }
+            const int64_t v = valueOf(o.target, c);
+            objectives.push_back(o.kind == PlanObjective::Max ? -v : v);
         }
         const auto& a = c.alloc;
-        return std::tuple(objective, a[0] + a[1] + a[2] + a[3], a[0], a[1], a[2], c.rings);
+        return std::tuple(objectives, a[0] + a[1] + a[2] + a[3], a[0], a[1], a[2], c.rings);
     };
+    const std::array<int64_t, 4> placed = placedOn(h.sheet);
     const Candidate* best = nullptr;
     for (const Candidate& c : h.candidates)
-        if (c.settled && meets(goal, c.figures) && (!best || key(c) < key(*best)))
+        if (c.settled && meets(goal, placed, c) && (!best || key(c) < key(*best)))
             best = &c;
     return best;
 }
@@ -208,7 +235,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fail("a goal refused without a word");
         return 0;
     }
-    if (text.size() > kMostGoalCharacters || goal.constraints.size() > kMostGoalConstraints)
+    size_t counted = 0;
+    for (const PlanConstraint& c : goal.constraints)
+        counted += c.kind == PlanConstraint::Keep ? 4 : 1;
+    if (text.size() > kMostGoalCharacters || counted > kMostGoalConstraints ||
+        goal.objectives.size() > kMostGoalObjectives)
         fail("a goal over the limits was read");
 
     // The goal as written reads back as itself, and is written the same again. (A text at the
@@ -229,7 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     for (const HeldSheet& h : sheets) {
-        if (h.minLevel != (goal.objective == PlanGoal::MinLevel))
+        if (h.minLevel != goal.minLevel())
             continue;
         const PlanAnswer answer = planFor(h.sheet, goal);
         const Candidate* best = bestOf(h, goal);

@@ -56,6 +56,8 @@ template <typename T> struct PerAttr {
 constexpr std::array<Attr, 3> kTypedBeforePow{Attr::Str, Attr::Spr, Attr::Dex};
 
 Dep figureDep(FieldId f, bool attackReadsDex) {
+    if (const std::optional<Attr> a = allocTarget(f))
+        return attrDep(*a);
     switch (f) {
     case FieldId::BonusPointsLeft: return Dep::Sum;
     case FieldId::TotalStr: return Dep::Str;
@@ -125,8 +127,8 @@ public:
         : m_(model), goal_(goal), looks_(looks), size_(model.budget() + 1) {
         joint_ = false;
         const bool dex = m_.attackReadsDex();
-        if (goal_.objective != PlanGoal::MinLevel)
-            objectiveDep_ = termDep(goal_.target, dex);
+        if (!goal_.minLevel())
+            objectiveDep_ = termDep(target(), dex);
         joint_ = objectiveDep_ == Dep::StrDex;
         for (const PlanConstraint& c : goal_.constraints)
             joint_ = joint_ || termDep(c.term, dex) == Dep::StrDex;
@@ -137,7 +139,7 @@ public:
         PlanFigures constant{};
         constant[FigWeight] = m_.weight();
         for (const PlanConstraint& c : goal_.constraints)
-            if (termDep(c.term, m_.attackReadsDex()) == Dep::None && !constraintHolds(c, constant))
+            if (termDep(c.term, m_.attackReadsDex()) == Dep::None && !constraintHolds(c, {constant, {}}))
                 return std::nullopt;
         // Points-left constraints bound the points spent.
         lo_ = 0;
@@ -217,10 +219,12 @@ private:
         return it->second;
     }
 
-    // The figures that depend on allocation v of one attribute.
-    PlanFigures figuresOf(Attr attr, int32_t v, const Table& t,
-                          const std::vector<std::optional<int32_t>>* def) const {
-        PlanFigures f{};
+    // The figures that depend on allocation v of one attribute, and that allocation.
+    PlanValues valuesOf(Attr attr, int32_t v, const Table& t,
+                        const std::vector<std::optional<int32_t>>* def) const {
+        PlanValues values;
+        values.alloc[size_t(attr)] = v;
+        PlanFigures& f = values.figures;
         const int32_t total = t.total[size_t(v)];
         f[FigTotalStr + size_t(attr)] = total;
         switch (attr) {
@@ -235,10 +239,13 @@ private:
             break;
         case Attr::Dex: break;
         }
-        return f;
+        return values;
     }
 
-    int64_t normalized(int64_t value) const { return goal_.objective == PlanGoal::Max ? -value : value; }
+    const PlanTerm& target() const { return goal_.objectives.front().target; }
+    int64_t normalized(int64_t value) const {
+        return goal_.objectives.front().kind == PlanObjective::Max ? -value : value;
+    }
 
     std::optional<Key> forRings(const std::array<int32_t, 4>& part) {
         PerAttr<const Table*> tables;
@@ -320,7 +327,7 @@ private:
                     set.set(v);
                     continue;
                 }
-                const PlanFigures f = figuresOf(a, v, *tables[a], &def);
+                const PlanValues f = valuesOf(a, v, *tables[a], &def);
                 bool ok = true;
                 for (const PlanConstraint& c : goal_.constraints)
                     if (termDep(c.term, dex) == attrDep(a) && !constraintHolds(c, f)) {
@@ -331,7 +338,7 @@ private:
                     continue;
                 set.set(v);
                 if (carries)
-                    objective[a][size_t(v)] = normalized(termValue(goal_.target, f));
+                    objective[a][size_t(v)] = normalized(termValue(target(), f));
             }
             allowedSets_[key] = {set, objective[a]};
             if (!set.any())
@@ -344,9 +351,9 @@ private:
     int64_t sumObjective(int32_t spent) const {
         if (objectiveDep_ != Dep::Sum)
             return 0;
-        PlanFigures f{};
-        f[FigBonusPointsLeft] = m_.bonusPointsLeft(spent);
-        return normalized(termValue(goal_.target, f));
+        PlanValues f;
+        f.figures[FigBonusPointsLeft] = m_.bonusPointsLeft(spent);
+        return normalized(termValue(target(), f));
     }
 
     struct Best {
@@ -454,16 +461,18 @@ private:
             if (termDep(c.term, dex) == Dep::StrDex)
                 pairConstraints.push_back(&c);
         auto pairFigures = [&](int32_t s, int32_t d) {
-            PlanFigures f{};
-            f[FigTotalStr] = tables[Attr::Str]->total[size_t(s)];
-            f[FigTotalDex] = tables[Attr::Dex]->total[size_t(d)];
-            f[FigAttack] = wrapAdd(strPart[size_t(s)], dexPart[size_t(d)]);
+            PlanValues f;
+            f.figures[FigTotalStr] = tables[Attr::Str]->total[size_t(s)];
+            f.figures[FigTotalDex] = tables[Attr::Dex]->total[size_t(d)];
+            f.figures[FigAttack] = wrapAdd(strPart[size_t(s)], dexPart[size_t(d)]);
+            f.alloc[size_t(Attr::Str)] = s;
+            f.alloc[size_t(Attr::Dex)] = d;
             return f;
         };
         auto pairOk = [&](int32_t s, int32_t d) {
             if (pairConstraints.empty())
                 return true;
-            const PlanFigures f = pairFigures(s, d);
+            const PlanValues f = pairFigures(s, d);
             for (const PlanConstraint* c : pairConstraints)
                 if (!constraintHolds(*c, f))
                     return false;
@@ -473,7 +482,7 @@ private:
             switch (objectiveDep_) {
             case Dep::Str: return objective[Attr::Str][size_t(s)];
             case Dep::Dex: return objective[Attr::Dex][size_t(d)];
-            default: return normalized(termValue(goal_.target, pairFigures(s, d)));
+            default: return normalized(termValue(target(), pairFigures(s, d)));
             }
         };
         const bool onPair =
@@ -592,10 +601,16 @@ void candidateSteps(StatCalc& calc, const PlanCandidate& c, bool typeLevel, uint
 
 } // namespace
 
-int64_t termValue(const PlanTerm& term, const PlanFigures& f) {
+int64_t termValue(const PlanTerm& term, const PlanValues& values) {
+    const PlanFigures& f = values.figures;
     if (term.kind == PlanTerm::Figure) {
+        if (const std::optional<Attr> a = allocTarget(term.figure))
+            return values.alloc[size_t(*a)];
         const auto& figures = planFigures();
-        return f[size_t(std::find(figures.begin(), figures.end(), term.figure) - figures.begin())];
+        const auto at = std::find(figures.begin(), figures.end(), term.figure);
+        if (at == figures.end())
+            throw std::logic_error("planner: a term of no figure");
+        return f[size_t(at - figures.begin())];
     }
     const PlanSkill& skill = kPlanSkills[size_t(term.skill)];
     const int32_t damage = SkillDamage(skill.button, skill.name, f[FigAttack], f[FigMagicAttack]);
@@ -607,8 +622,10 @@ int64_t termValue(const PlanTerm& term, const PlanFigures& f) {
     return kills;
 }
 
-bool constraintHolds(const PlanConstraint& c, const PlanFigures& f) {
-    const int64_t v = termValue(c.term, f);
+bool constraintHolds(const PlanConstraint& c, const PlanValues& values) {
+    if (c.kind == PlanConstraint::Keep)
+        throw std::logic_error("planner: keep is read as its four constraints");
+    const int64_t v = termValue(c.term, values);
     return c.kind == PlanConstraint::AtMost ? v <= c.bound : v >= c.bound;
 }
 
@@ -636,10 +653,20 @@ void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel) {
     settle(calc);
 }
 
-PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted) {
+std::array<int32_t, 4> placedAllocations(const SheetState& sheet) {
+    std::array<int32_t, 4> placed{};
+    for (Attr a : kAttrs)
+        placed[size_t(a)] = readNumber(sheet.fields[index(allocField(a))]);
+    return placed;
+}
+
+PlanAnswer planFor(const SheetState& sheet, const PlanGoal& asked, const PlanWanted& wanted) {
     Looks looks(wanted);
     PlanAnswer answer;
-    const bool minLevel = goal.objective == PlanGoal::MinLevel;
+    // "keep" is read once, as the sheet stands when the search starts.
+    PlanGoal goal = asked;
+    goal.constraints = plannedConstraints(asked, placedAllocations(sheet));
+    const bool minLevel = goal.minLevel();
     const int32_t pellets = readNumber(sheet.fields[index(FieldId::PowerPellets)]);
     const int32_t shownLevel = readNumber(sheet.fields[index(FieldId::Level)]);
     const int32_t first = minLevel ? kLowestPlannedLevel : shownLevel;
@@ -667,12 +694,13 @@ PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWant
             evaluateCandidate(sheet, answer.candidate, minLevel, &answer.figurePasses);
         if (!full.settled || full != model.simulate(answer.candidate))
             throw std::logic_error("planner: the model and the sheet disagree");
+        const PlanValues values{full.figures, answer.candidate.alloc};
         for (const PlanConstraint& c : goal.constraints)
-            if (!constraintHolds(c, full.figures))
+            if (!constraintHolds(c, values))
                 throw std::logic_error("planner: the answer does not meet the goal");
         answer.status = PlanAnswer::Found;
         answer.figures = full.figures;
-        answer.objective = minLevel ? level : termValue(goal.target, full.figures);
+        answer.objective = minLevel ? level : termValue(goal.objectives.front().target, values);
         return answer;
     }
     return answer;

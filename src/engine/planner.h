@@ -52,11 +52,21 @@ CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate&
 // The same steps on the sheet itself (pictures read and drawn): the answer applied.
 void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
 
+// The sheet's four allocations read as numbers: what "keep" keeps.
+std::array<int32_t, 4> placedAllocations(const SheetState& sheet);
+
 // The figures a plan compares, as the sheet shows them now.
 PlanFigures planFiguresOf(const SheetState& sheet);
 
-// A term's value for a candidate's figures, and whether a constraint holds for them.
-int64_t termValue(const PlanTerm& term, const PlanFigures& figures);
-bool constraintHolds(const PlanConstraint& c, const PlanFigures& figures);
+// What a candidate is judged by: its settled figures and its own four allocations.
+struct PlanValues {
+    PlanFigures figures{};
+    std::array<int32_t, 4> alloc{};
+};
+
+// A term's value for a candidate, and whether a constraint holds for it (never asked of "keep",
+// which the planner reads as the four constraints plannedConstraints gives).
+int64_t termValue(const PlanTerm& term, const PlanValues& values);
+bool constraintHolds(const PlanConstraint& c, const PlanValues& values);
 
 } // namespace vsc

@@ -273,7 +273,7 @@ Step optimizeStep(const std::string& text) {
             throw std::runtime_error(std::string(kTooManyPoints));
         if (answer.status != PlanAnswer::Found)
             throw std::runtime_error(std::string(kNoAllocation));
-        applyCandidate(c, answer.candidate, goal.objective == PlanGoal::MinLevel);
+        applyCandidate(c, answer.candidate, goal.minLevel());
     };
 }
 

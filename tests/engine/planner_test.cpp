@@ -713,10 +713,11 @@ TEST(Planner, NoNearbyCandidateIsBetterAtFullBudgets) {
                 if (!plain.settled)
                     return std::nullopt;
                 for (const PlanConstraint& c : goal.constraints)
-                    if (!constraintHolds(c, plain.figures))
+                    if (!constraintHolds(c, {plain.figures, alloc}))
                         return std::nullopt;
-                const int64_t v = termValue(goal.target, plain.figures);
-                return Order{goal.objective == PlanGoal::Max ? -v : v,
+                const PlanObjective& first = goal.objectives.front();
+                const int64_t v = termValue(first.target, {plain.figures, alloc});
+                return Order{first.kind == PlanObjective::Max ? -v : v,
                              alloc[0] + alloc[1] + alloc[2] + alloc[3], alloc, rings};
             };
             const auto& a = answer.candidate.alloc;
