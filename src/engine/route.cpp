@@ -60,9 +60,10 @@ PlanCandidate bestUnsettled(const SheetState& sheet, const std::vector<PlanObjec
     return best;
 }
 
-// The best candidate at `level` with lo <= alloc <= hi. The planner takes one objective at a
-// time: each value found is held (as two bounds) while the next objective is searched, so the
-// last search, for the most points placed, has exactly the candidates the order leaves.
+// The best candidate at `level` with lo <= alloc <= hi. The planner takes up to four objectives at
+// a time: the values of each four found are held (as two bounds each) while the next are
+// searched, so the last search, ending with the most points placed, has exactly the candidates
+// the order leaves.
 PlanCandidate bestInBox(const SheetState& sheet, const std::vector<PlanObjective>& objectives, int32_t level,
                         const Alloc& lo, const Alloc& hi, const PlanWanted& wanted) {
     const int32_t points = bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)]));
@@ -76,16 +77,20 @@ PlanCandidate bestInBox(const SheetState& sheet, const std::vector<PlanObjective
     std::vector<PlanObjective> order = objectives;
     order.push_back(kMostPlaced);
     PlanAnswer answer;
-    for (size_t i = 0; i < order.size(); ++i) {
-        goal.objectives = {order[i]};
+    for (size_t first = 0; first < order.size(); first += kMostGoalObjectives) {
+        const size_t end = std::min(order.size(), first + kMostGoalObjectives);
+        goal.objectives.assign(order.begin() + ptrdiff_t(first), order.begin() + ptrdiff_t(end));
         answer = planAtLevel(sheet, goal, level, wanted);
         if (answer.status == PlanAnswer::TooManyPoints)
             throw std::logic_error("route: too many points inside the route");
         // With no value held yet, nothing found means no candidate of the box settles.
         if (answer.status != PlanAnswer::Found)
             return bestUnsettled(sheet, objectives, level, lo, hi, points);
-        goal.constraints.push_back({PlanConstraint::AtLeast, order[i].target, answer.objective});
-        goal.constraints.push_back({PlanConstraint::AtMost, order[i].target, answer.objective});
+        for (size_t i = first; i < end; ++i) {
+            const int64_t value = answer.objectives[i - first];
+            goal.constraints.push_back({PlanConstraint::AtLeast, order[i].target, value});
+            goal.constraints.push_back({PlanConstraint::AtMost, order[i].target, value});
+        }
     }
     return answer.candidate;
 }

@@ -270,7 +270,9 @@ const std::vector<RouteCase>& routeCases() {
          {3, 0, 4, 2},
          {{{true, "Attack"}, {true, "HP"}},
           {{true, "kills NULL"}, {false, "AllocStr"}},
-          {{false, "TotalPow"}}}},
+          {{false, "TotalPow"}},
+          // four objectives: the most points placed takes a search of its own after them
+          {{true, "kills NULL"}, {false, "Weight"}, {false, "TotalDex"}, {true, "AllocPow"}}}},
         {"Sadad from a reference at 297 to 300, a wand, no rings",
          [](StatCalc& c) {
              c.typeText(FieldId::Character, "Sadad");
