@@ -70,9 +70,12 @@ PlanCandidate bestInBox(const SheetState& sheet, const std::vector<PlanObjective
     if (sumOf(lo) > points) // only where the points wrap around: nothing to add, nothing taken back
         return {level, lo, {}};
     PlanGoal goal;
+    // Bounds every candidate meets anyway are left out: the search checks each bound at every value.
     for (Attr a : kAttrs) {
-        goal.constraints.push_back({PlanConstraint::AtLeast, allocTerm(a), lo[size_t(a)]});
-        goal.constraints.push_back({PlanConstraint::AtMost, allocTerm(a), hi[size_t(a)]});
+        if (lo[size_t(a)] > 0)
+            goal.constraints.push_back({PlanConstraint::AtLeast, allocTerm(a), lo[size_t(a)]});
+        if (hi[size_t(a)] < points)
+            goal.constraints.push_back({PlanConstraint::AtMost, allocTerm(a), hi[size_t(a)]});
     }
     std::vector<PlanObjective> order = objectives;
     order.push_back(kMostPlaced);
