@@ -112,6 +112,16 @@ RouteLevel routeLevel(const SheetState& sheet, const std::vector<PlanObjective>&
     return out;
 }
 
+// Whether a level of the route has more points than the planner takes. The points grow with the
+// level, so that is the sheet's level, unless they wrap around on the way; the first level above
+// the most ends the look, so it is never long.
+bool tooManyPoints(int32_t first, int32_t last, int32_t pellets) {
+    for (int64_t level = first; level <= last; ++level)
+        if (bonusPointsAt(int32_t(level), pellets) > kMostPlannedPoints)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string_view routeError(Route::Status status) {
@@ -161,7 +171,7 @@ Route routeFor(const SheetState& sheet, const std::optional<Reference>& referenc
         route.status = Route::ReferenceAbove;
     else if (sumOf(start) > bonusPointsAt(first, pellets) || sumOf(target) > bonusPointsAt(last, pellets))
         route.status = Route::MorePointsThanLevel;
-    else if (bonusPointsAt(last, pellets) > kMostPlannedPoints)
+    else if (tooManyPoints(first, last, pellets))
         route.status = Route::TooManyPoints;
     if (route.status != Route::Found)
         return route;

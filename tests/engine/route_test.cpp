@@ -456,6 +456,13 @@ TEST(Route, ErrorsInTheirOrder) {
          std::nullopt,
          Route::TooManyPoints,
          "Too many bonus points to plan"},
+        // 2 x -1,100,000,000 wraps to 2,094,967,296: far more points at the start than at the sheet's
+        // level 1, with every level between them to go through.
+        {"more than 10,000 points at a level before the sheet's",
+         {"Philar", "1", "0", {}},
+         Setting{"Philar", "-1100000000", "0", {}},
+         Route::TooManyPoints,
+         "Too many bonus points to plan"},
         {"more points than the level gives, before too many points",
          {"Philar", "600", "4400", {10007, 0, 0, 0}},
          std::nullopt,
