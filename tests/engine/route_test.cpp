@@ -195,6 +195,8 @@ public:
         return levels;
     }
 
+    const std::map<std::tuple<int32_t, Alloc, Rings>, Plain>& seen() const { return seen_; }
+
 private:
     int32_t pellets() const { return std::stoi(sheet_.fields[index(FieldId::PowerPellets)]); }
     const SheetState& sheet_;
@@ -287,6 +289,36 @@ const std::vector<RouteCase>& routeCases() {
          300,
          {2, 4, 1, 3},
          {{{true, "MagicAttack"}, {true, "Defence"}}, {{false, "BonusPointsLeft"}}}},
+        {"Lunarena Spadona (Defence fed back), the Defence typed at the top of the numbers",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Lunarena");
+             c.typeText(FieldId::Level, "600");
+             c.typeText(FieldId::PowerPellets, "-598");
+             c.WeaponsClick(11);
+             typeAlloc(c, {1, 2, 0, 3});
+             c.typeText(FieldId::Defence, "2147483647");
+         },
+         std::nullopt,
+         596,
+         {},
+         600,
+         {1, 2, 0, 3},
+         {{{true, "Defence"}, {true, "HP"}}}},
+        {"Jarexx Impaler (Defence fed back), the Defence typed at the bottom of the numbers",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Jarexx");
+             c.typeText(FieldId::Level, "600");
+             c.typeText(FieldId::PowerPellets, "-599");
+             c.WeaponsClick(10);
+             typeAlloc(c, {0, 2, 1, 3});
+             c.typeText(FieldId::Defence, "-2147483648");
+         },
+         std::nullopt,
+         597,
+         {},
+         600,
+         {0, 2, 1, 3},
+         {{{false, "Defence"}, {true, "AllocDex"}}}},
         {"Philar to 600, ring 1 given with a negative option, rings 2 and 3 free",
          [](StatCalc& c) {
              c.typeText(FieldId::Level, "600");
@@ -354,6 +386,26 @@ TEST(Route, EveryLevelIsTheBestOfItsBox) {
                 EXPECT_EQ(got.values, values);
             }
         }
+    }
+}
+
+// A level between the start and the sheet has its Level typed and sixteen passes more, and the
+// one figure that takes more than three, Defence fed back, settles from wherever it starts within
+// that: so every candidate of those boxes settles, even on sheets whose Defence was typed at
+// either end of the numbers (and a box never has to be judged without one that settles).
+TEST(Route, EveryCandidateOfTheLevelsBetweenSettles) {
+    for (const RouteCase& r : routeCases()) {
+        SCOPED_TRACE(r.name);
+        const Made m = made(r);
+        OwnRoute own(m.sheet);
+        own.route(r.objectiveSets.front(), r.from, r.start, r.to, r.target);
+        size_t looked = 0;
+        for (const auto& [key, plain] : own.seen())
+            if (std::get<0>(key) < r.to) {
+                ++looked;
+                EXPECT_TRUE(plain.settled) << "level " << std::get<0>(key);
+            }
+        EXPECT_GT(looked, 0u);
     }
 }
 
