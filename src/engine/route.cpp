@@ -24,8 +24,9 @@ const PlanObjective kMostPlaced{PlanObjective::Min, {PlanTerm::Figure, FieldId::
 
 // The route's order over the candidates of a box, for when none of them settles: the objectives,
 // the most points placed, the smallest AllocStr, AllocSpr, AllocDex, the smallest ring choices.
-// Evaluated the plain way, one by one: a box whose candidates all fail to settle is a few new
-// points at a level whose Defence keeps moving, never a large one.
+// Evaluated the plain way, one by one. No sheet of the game comes here (Defence, the one figure
+// that can go on moving, settles within the passes a level between has); it is here so that the
+// order holds whatever the items do.
 PlanCandidate bestUnsettled(const SheetState& sheet, const std::vector<PlanObjective>& objectives,
                             int32_t level, const Alloc& lo, const Alloc& hi, int32_t points) {
     const PlanModel model(sheet, level, true);
