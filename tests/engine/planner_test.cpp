@@ -573,8 +573,24 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
             goals.push_back({"max", "BonusPointsLeft", {kill(*m, skill)}});
             goals.push_back({"max", "HP", {kill(*m, skill), bound("BonusPointsLeft", true, 1)}});
         }
+        // Kills held below their most: many allocations reach the bound, the cheapest in
+        // Strength on a formula bow, but the points spent after it ask for another.
+        const std::string kills = "kills " + std::string(skill);
+        const TestConstraint capped = bound(kills, false, middle(kills));
+        goals.push_back({"max", kills, {capped}, {{"min", "BonusPointsLeft"}}});
+        goals.push_back({"max", kills, {capped}, {{"max", "AllocPow"}, {"min", "AllocStr"}}});
+        goals.push_back({"max", kills, {capped}, {{"min", "MP"}, {"min", "BonusPointsLeft"}}, true});
     }
     goals.push_back({"max", "Weight", {bound("Weight", false, -1)}});
+    // Dex settled first, then the points spent with Spirit and Power shut: Strength takes them all,
+    // far from the fewest the first objective alone would spend (on a formula bow the bound on
+    // Attack makes Strength and Dex a pair).
+    const std::vector<TestConstraint> pairOnly{bound("AllocDex", false, 1), bound("AllocSpr", false, 0),
+                                               bound("AllocPow", false, 0),
+                                               bound("Attack", true, middle("Attack"))};
+    goals.push_back({"max", "AllocDex", pairOnly, {{"min", "BonusPointsLeft"}}});
+    goals.push_back({"max", "TotalDex", pairOnly, {{"max", "Attack"}, {"min", "BonusPointsLeft"}}});
+    goals.push_back({"min", "Attack", pairOnly, {{"min", "BonusPointsLeft"}}});
 
     // Objectives one after another: two to four, on terms of one attribute, of the same one, of
     // the sum, of the Strength and Dex pair, of one allocation or of nothing, in every mix the
@@ -606,6 +622,10 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
              {"max Attack", "max TotalStr", "min TotalDex", "max AllocSpr"},
              {"min TotalDex", "max Attack", "min AllocStr"},
              {"max Weight", "max HP", "max Attack"},
+             {"max kills NULL", "min BonusPointsLeft"},
+             {"max Attack", "max AllocSpr"},
+             {"max damage NULL", "min BonusPointsLeft", "max AllocPow"},
+             {"max kills NULL", "max MP", "min AllocDex"},
          }) {
         auto split = [](const std::string& o) { return ThenObjective{o.substr(0, 3), o.substr(4)}; };
         std::vector<ThenObjective> then;
@@ -861,6 +881,10 @@ TEST(Planner, NoNearbyCandidateIsBetterAtFullBudgets) {
         "max kills GW then max BonusPointsLeft then max AllocDex, keep",
         "max TotalDex then max Attack then min AllocStr",
         "max AllocPow then max Attack, AllocPow<=500, MP>=20000",
+        "max kills NULL then min BonusPointsLeft",
+        "max kills NULL then max AllocSpr then min AllocPow",
+        "max kills NULL then min BonusPointsLeft, kills NULL<=20",
+        "max kills NULL then max AllocPow, kills NULL<=30",
     };
     for (const Sheet& s : fullSheets()) {
         SCOPED_TRACE(s.name);
