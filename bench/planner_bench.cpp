@@ -66,7 +66,7 @@ void philarAnyLevel(StatCalc& c) { c.typeText(FieldId::PowerPellets, "100"); }
 double candidates(const SheetState& sheet, const PlanGoal& goal) {
     double total = 0;
     const int32_t pellets = readNumber(sheet.fields[index(FieldId::PowerPellets)]);
-    const bool minLevel = goal.objective == PlanGoal::MinLevel;
+    const bool minLevel = goal.minLevel();
     const int32_t shown = readNumber(sheet.fields[index(FieldId::Level)]);
     for (int32_t level = minLevel ? 1 : shown; level <= (minLevel ? 600 : shown); ++level) {
         const double b = bonusPointsAt(level, pellets);

@@ -131,6 +131,19 @@ const std::vector<HeldSheet>& heldSheets() {
                  c.Recalculate();
              },
              {{600, 8}}, {0}),
+        // Level 600: 8 points; the Prismatic Bow's Attack reads Strength and Dex; Lavita wears no
+        // ring; 1 point in Strength and 2 in Dex placed, for "keep".
+        held("Lavita 600, Prismatic Bow, points placed", false,
+             [](StatCalc& c) {
+                 c.typeText(FieldId::Character, "Lavita");
+                 c.typeText(FieldId::Level, "600");
+                 c.typeText(FieldId::PowerPellets, "-599");
+                 c.WeaponsClick(10);
+                 c.typeText(FieldId::AllocStr, "1");
+                 c.typeText(FieldId::AllocDex, "2");
+                 c.Recalculate();
+             },
+             {{600, 8}}, {}),
         // Sadad wears no ring; -598 pellets leave points to levels 596 (1) to 600 (10).
         held("Sadad, min Level", true,
              [](StatCalc& c) {
@@ -144,8 +157,14 @@ const std::vector<HeldSheet>& heldSheets() {
 
 // --- A goal's terms valued here, on their own ---
 
-int64_t valueOf(const PlanTerm& t, const Figures& f) {
+int64_t valueOf(const PlanTerm& t, const Candidate& c) {
+    const Figures& f = c.figures;
     if (t.kind == PlanTerm::Figure) {
+        const std::array<FieldId, 4> allocs{FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex,
+                                            FieldId::AllocPow};
+        for (size_t a = 0; a < allocs.size(); ++a)
+            if (allocs[a] == t.figure)
+                return c.alloc[a];
         for (size_t i = 0; i < kComparedFields.size(); ++i)
             if (kComparedFields[i] == t.figure)
                 return f[i];
@@ -159,9 +178,25 @@ int64_t valueOf(const PlanTerm& t, const Figures& f) {
                          [&](const Monster& m) { return damage >= m.hitPoints; });
 }
 
-bool meets(const PlanGoal& goal, const Figures& f) {
+// The held sheet's own allocations, read as numbers: what "keep" keeps.
+std::array<int64_t, 4> placedOn(const SheetState& sheet) {
+    std::array<int64_t, 4> placed{};
+    const std::array<FieldId, 4> allocs{FieldId::AllocStr, FieldId::AllocSpr, FieldId::AllocDex,
+                                        FieldId::AllocPow};
+    for (size_t a = 0; a < allocs.size(); ++a)
+        placed[a] = std::atoi(sheet.fields[size_t(allocs[a])].c_str());
+    return placed;
+}
+
+bool meets(const PlanGoal& goal, const std::array<int64_t, 4>& placed, const Candidate& cand) {
     for (const PlanConstraint& c : goal.constraints) {
-        const int64_t v = valueOf(c.term, f);
+        if (c.kind == PlanConstraint::Keep) {
+            for (size_t a = 0; a < placed.size(); ++a)
+                if (cand.alloc[a] < placed[a])
+                    return false;
+            continue;
+        }
+        const int64_t v = valueOf(c.term, cand);
         if (c.kind == PlanConstraint::AtMost ? v > c.bound : v < c.bound)
             return false;
     }
@@ -170,17 +205,22 @@ bool meets(const PlanGoal& goal, const Figures& f) {
 
 const Candidate* bestOf(const HeldSheet& h, const PlanGoal& goal) {
     const auto key = [&](const Candidate& c) {
-        int64_t objective = c.level;
-        if (goal.objective != PlanGoal::MinLevel) {
-            const int64_t v = valueOf(goal.target, c.figures);
-            objective = goal.objective == PlanGoal::Max ? -v : v;
+        std::vector<int64_t> objectives;
+        for (const PlanObjective& o : goal.objectives) {
+            if (o.kind == PlanObjective::MinLevel) {
+                objectives.push_back(c.level);
+                continue;
+            }
+            const int64_t v = valueOf(o.target, c);
+            objectives.push_back(o.kind == PlanObjective::Max ? -v : v);
         }
         const auto& a = c.alloc;
-        return std::tuple(objective, a[0] + a[1] + a[2] + a[3], a[0], a[1], a[2], c.rings);
+        return std::tuple(objectives, a[0] + a[1] + a[2] + a[3], a[0], a[1], a[2], c.rings);
     };
+    const std::array<int64_t, 4> placed = placedOn(h.sheet);
     const Candidate* best = nullptr;
     for (const Candidate& c : h.candidates)
-        if (c.settled && meets(goal, c.figures) && (!best || key(c) < key(*best)))
+        if (c.settled && meets(goal, placed, c) && (!best || key(c) < key(*best)))
             best = &c;
     return best;
 }
@@ -208,7 +248,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fail("a goal refused without a word");
         return 0;
     }
-    if (text.size() > kMostGoalCharacters || goal.constraints.size() > kMostGoalConstraints)
+    size_t counted = 0;
+    for (const PlanConstraint& c : goal.constraints)
+        counted += c.kind == PlanConstraint::Keep ? 4 : 1;
+    if (text.size() > kMostGoalCharacters || counted > kMostGoalConstraints ||
+        goal.objectives.size() > kMostGoalObjectives)
         fail("a goal over the limits was read");
 
     // The goal as written reads back as itself, and is written the same again. (A text at the
@@ -229,7 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     for (const HeldSheet& h : sheets) {
-        if (h.minLevel != (goal.objective == PlanGoal::MinLevel))
+        if (h.minLevel != goal.minLevel())
             continue;
         const PlanAnswer answer = planFor(h.sheet, goal);
         const Candidate* best = bestOf(h, goal);
@@ -245,6 +289,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!(answer.candidate == expected) || answer.figures != best->figures)
             fail(std::string(h.name) + ": \"" + written + "\" answered " + describe(answer.candidate) +
                  ", where " + describe(expected) + " is best");
+        // Every objective's value, as the answer reports it.
+        for (size_t i = 0; i < goal.objectives.size(); ++i) {
+            const PlanObjective& o = goal.objectives[i];
+            const int64_t value = o.kind == PlanObjective::MinLevel ? best->level : valueOf(o.target, *best);
+            if (i >= answer.objectives.size() || answer.objectives[i] != value)
+                fail(std::string(h.name) + ": \"" + written + "\" gives objective " + std::to_string(i + 1) +
+                     " another value than its answer has");
+        }
+        if (answer.objectives.size() != goal.objectives.size() ||
+            answer.objective != answer.objectives.front())
+            fail(std::string(h.name) + ": \"" + written + "\" gives its objectives' values wrong");
     }
     return 0;
 }

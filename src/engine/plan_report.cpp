@@ -67,10 +67,10 @@ void addFound(PlanReport& report, const SheetState& sheet, const PlanGoal& goal,
         const PlanTerm damage{PlanTerm::Damage, FieldId::BonusPointsLeft, s};
         PlanSkillKills k;
         k.skill = std::string(kPlanSkills[size_t(s)].name);
-        k.now = termValue(kills, now);
-        k.planned = termValue(kills, planned);
+        k.now = termValue(kills, {now, {}});
+        k.planned = termValue(kills, {planned, {}});
         row("kills " + k.skill, std::to_string(k.now), std::to_string(k.planned), k.planned - k.now);
-        const int64_t hitBefore = termValue(damage, now), hitAfter = termValue(damage, planned);
+        const int64_t hitBefore = termValue(damage, {now, {}}), hitAfter = termValue(damage, {planned, {}});
         for (const Monster& m : kMonsters)
             if (hitAfter >= m.hitPoints && hitBefore < m.hitPoints)
                 k.newlyOneHit.emplace_back(m.name);
@@ -89,15 +89,16 @@ PlanReport planReport(const SheetState& sheet, const PlanGoal& goal, const PlanA
     PlanReport report;
     report.status = answer.status;
     report.goal = goalText(goal);
-    report.minLevel = goal.objective == PlanGoal::MinLevel;
+    report.minLevel = goal.minLevel();
     if (answer.status == PlanAnswer::Found)
         addFound(report, sheet, goal, answer);
 
-    const PlanFigures now = planFiguresOf(sheet);
-    for (const PlanConstraint& c : goal.constraints) {
+    const PlanValues now{planFiguresOf(sheet), placedAllocations(sheet)};
+    const std::vector<PlanConstraint> constraints = plannedConstraints(goal, now.alloc);
+    for (const PlanConstraint& c : constraints) {
         PlanConstraintValue value{constraintText(c), termValue(c.term, now), std::nullopt, std::nullopt};
         if (answer.status == PlanAnswer::Found) {
-            value.planned = termValue(c.term, answer.figures);
+            value.planned = termValue(c.term, {answer.figures, answer.candidate.alloc});
             value.margin = marginOf(c, *value.planned);
         }
         report.constraints.push_back(std::move(value));
@@ -106,12 +107,12 @@ PlanReport planReport(const SheetState& sheet, const PlanGoal& goal, const PlanA
     // With no answer: how far each constraint alone gets, so the player sees which one is out of
     // reach. (For the lowest level, that would be a search of every level again.)
     if (answer.status == PlanAnswer::NoneMeets && !report.minLevel)
-        for (const PlanConstraint& c : goal.constraints) {
+        for (const PlanConstraint& c : constraints) {
             if (wanted && !wanted())
                 break;
             PlanGoal alone;
-            alone.objective = c.kind == PlanConstraint::AtMost ? PlanGoal::Min : PlanGoal::Max;
-            alone.target = c.term;
+            alone.objectives = {
+                {c.kind == PlanConstraint::AtMost ? PlanObjective::Min : PlanObjective::Max, c.term}};
             const PlanAnswer best = planFor(sheet, alone, wanted);
             if (best.status == PlanAnswer::Found)
                 report.alone.push_back({constraintText(c), termText(c.term), best.objective});

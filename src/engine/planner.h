@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/planner_goal.h"
 #include "engine/planner_model.h"
@@ -26,10 +27,11 @@ inline constexpr int32_t kHighestPlannedLevel = 600;
 struct PlanAnswer {
     enum Status { Found, NoneMeets, TooManyPoints };
     Status status = NoneMeets;
-    PlanCandidate candidate;   // for Found
-    PlanFigures figures{};     // the answer's settled figures, from its full evaluation
-    int64_t objective = 0;     // the objective's value (the level for min Level)
-    uint64_t figurePasses = 0; // figures-only passes the search spent
+    PlanCandidate candidate;         // for Found
+    PlanFigures figures{};           // the answer's settled figures, from its full evaluation
+    int64_t objective = 0;           // the first objective's value (the level for min Level)
+    std::vector<int64_t> objectives; // every objective's value, in the goal's order
+    uint64_t figurePasses = 0;       // figures-only passes the search spent
 };
 
 // Asked now and then while a search runs, well under a millisecond apart: once it answers false,
@@ -42,6 +44,11 @@ public:
 
 // The best candidate for the goal on this sheet (the sheet is not changed).
 PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted = {});
+// The best candidate at one level, the level typed into the copies as min Level types it, whatever
+// the goal's first objective (which must not be min Level). Too many points when B(level) is
+// above the planner's most; none when it is below 0.
+PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level,
+                       const PlanWanted& wanted = {});
 
 // One candidate evaluated as the sheet itself would take it, on a figures-only copy: the level
 // typed (when typeLevel), the four allocations typed, the free rings' choices set, then passes
@@ -49,14 +56,25 @@ PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWant
 CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate& c, bool typeLevel,
                                    uint64_t* passes = nullptr);
 
-// The same steps on the sheet itself (pictures read and drawn): the answer applied.
-void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
+// The same steps on the sheet itself (pictures read and drawn): the answer applied. Whether the
+// last pass changed nothing.
+bool applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
+
+// The sheet's four allocations read as numbers: what "keep" keeps.
+std::array<int32_t, 4> placedAllocations(const SheetState& sheet);
 
 // The figures a plan compares, as the sheet shows them now.
 PlanFigures planFiguresOf(const SheetState& sheet);
 
-// A term's value for a candidate's figures, and whether a constraint holds for them.
-int64_t termValue(const PlanTerm& term, const PlanFigures& figures);
-bool constraintHolds(const PlanConstraint& c, const PlanFigures& figures);
+// What a candidate is judged by: its settled figures and its own four allocations.
+struct PlanValues {
+    PlanFigures figures{};
+    std::array<int32_t, 4> alloc{};
+};
+
+// A term's value for a candidate, and whether a constraint holds for it (never asked of "keep",
+// which the planner reads as the four constraints plannedConstraints gives).
+int64_t termValue(const PlanTerm& term, const PlanValues& values);
+bool constraintHolds(const PlanConstraint& c, const PlanValues& values);
 
 } // namespace vsc

@@ -14,6 +14,24 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+char folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool sameWord(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
+}
+
+// A name as names are compared: blanks taken out, letters folded ("Spy (2)" and "spy(2)" alike).
+std::string nameKey(std::string_view name) {
+    std::string key;
+    for (char c : name)
+        if (!isBlank(c))
+            key += folded(c);
+    return key;
+}
+
 std::string_view trimmed(std::string_view s) {
     const size_t first = s.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
@@ -21,12 +39,35 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
-// A keyword followed by at least one blank: the rest, trimmed; nothing when it does not start so.
+// A keyword (any letter case) followed by at least one blank: the rest, trimmed; nothing when the
+// text does not start so.
 std::optional<std::string_view> after(std::string_view s, std::string_view keyword) {
-    if (!s.starts_with(keyword) || s.size() == keyword.size() ||
-        kBlanks.find(s[keyword.size()]) == std::string_view::npos)
+    if (s.size() <= keyword.size() || !sameWord(s.substr(0, keyword.size()), keyword) ||
+        !isBlank(s[keyword.size()]))
         return std::nullopt;
     return trimmed(s.substr(keyword.size()));
+}
+
+// Where a word (any letter case) stands alone in the text: a blank before it, and a blank or the
+// end after it.
+std::vector<size_t> wordsAt(std::string_view s, std::string_view word) {
+    std::vector<size_t> at;
+    for (size_t i = 1; i + word.size() <= s.size(); ++i)
+        if (isBlank(s[i - 1]) && sameWord(s.substr(i, word.size()), word) &&
+            (i + word.size() == s.size() || isBlank(s[i + word.size()])))
+            at.push_back(i);
+    return at;
+}
+
+// A comma that groups thousands: between digits, followed by exactly three digits and then a
+// non-digit or the end. Any other comma separates terms.
+bool groupsThousands(std::string_view s, size_t comma) {
+    if (comma == 0 || !isDigit(s[comma - 1]) || comma + 3 >= s.size())
+        return false;
+    for (size_t i = comma + 1; i <= comma + 3; ++i)
+        if (!isDigit(s[i]))
+            return false;
+    return comma + 4 == s.size() || !isDigit(s[comma + 4]);
 }
 
 [[noreturn]] void bad(const std::string& message) { throw GoalError(message); }
@@ -37,15 +78,16 @@ std::optional<std::string_view> after(std::string_view s, std::string_view keywo
 }
 
 int skillIndex(std::string_view name) {
+    const std::string key = nameKey(name);
     for (size_t i = 0; i < kPlanSkills.size(); ++i)
-        if (kPlanSkills[i].name == name)
+        if (nameKey(kPlanSkills[i].name) == key)
             return static_cast<int>(i);
     badTerm(name, " is not a skill (expected one of " +
                       joined(kPlanSkills, [](const PlanSkill& s) { return s.name; }) + ")");
 }
 
-std::string figureList() {
-    return joined(planFigures(), [](FieldId id) { return fieldInfo(id).name; });
+std::string targetList() {
+    return joined(planTargets(), [](FieldId id) { return fieldInfo(id).name; });
 }
 
 PlanTerm term(std::string_view text) {
@@ -53,34 +95,44 @@ PlanTerm term(std::string_view text) {
         return {PlanTerm::Damage, FieldId::BonusPointsLeft, skillIndex(*skill)};
     if (const auto skill = after(text, "kills"))
         return {PlanTerm::Kills, FieldId::BonusPointsLeft, skillIndex(*skill)};
-    for (FieldId id : planFigures())
-        if (fieldInfo(id).name == text)
+    const std::string key = nameKey(text);
+    for (FieldId id : planTargets())
+        if (!key.empty() && nameKey(fieldInfo(id).name) == key)
             return {PlanTerm::Figure, id, 0};
-    badTerm(text, " is not a figure, damage SKILL or kills SKILL (figures: " + figureList() + ")");
+    badTerm(text, " is not a figure, damage SKILL or kills SKILL (figures: " + targetList() + ")");
 }
 
 int64_t wholeNumber(std::string_view text) {
-    const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
+    // Every comma left in a number groups thousands (the others separated the terms).
+    std::string plain;
+    for (char c : text)
+        if (c != ',')
+            plain += c;
+    const std::string_view signed_ = plain;
+    const std::string_view digits = signed_.starts_with('+') ? signed_.substr(1) : signed_;
     int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || digits.starts_with('-') != text.starts_with('-') || error != std::errc() ||
+    if (digits.empty() || digits.starts_with('-') != signed_.starts_with('-') || error != std::errc() ||
         end != digits.data() + digits.size())
         badTerm(text, " is not a whole number (64-bit)");
     return value;
 }
 
 PlanConstraint constraint(std::string_view text) {
+    if (sameWord(text, "keep"))
+        return {PlanConstraint::Keep, {}, 0, -1};
     if (const auto rest = after(text, "kill")) {
-        // The monster's name may hold blanks, never the word "with" standing alone.
-        const size_t with = rest->rfind("with");
-        const bool found = with != std::string_view::npos && with > 0 &&
-                           kBlanks.find((*rest)[with - 1]) != std::string_view::npos;
-        const auto skill = found ? after(rest->substr(with), "with") : std::nullopt;
+        // The monster's name may hold blanks, never the word "with" standing alone: the last one
+        // with a skill after it is the keyword.
+        const std::vector<size_t> withs = wordsAt(*rest, "with");
+        const size_t with = withs.empty() ? std::string_view::npos : withs.back();
+        const auto skill = with == std::string_view::npos ? std::nullopt : after(rest->substr(with), "with");
         if (!skill)
             badTerm(text, " is not a constraint (expected kill MONSTER with SKILL)");
         const std::string_view monster = trimmed(rest->substr(0, with));
+        const std::string key = nameKey(monster);
         for (size_t m = 0; m < kMonsters.size(); ++m)
-            if (kMonsters[m].name == monster)
+            if (nameKey(kMonsters[m].name) == key)
                 return {PlanConstraint::Kill,
                         {PlanTerm::Damage, FieldId::BonusPointsLeft, skillIndex(*skill)},
                         kMonsters[m].hitPoints,
@@ -94,49 +146,81 @@ PlanConstraint constraint(std::string_view text) {
         if (at != std::string_view::npos)
             return {kind, term(trimmed(text.substr(0, at))), wholeNumber(trimmed(text.substr(at + 2))), -1};
     }
-    badTerm(text, " is not a constraint (expected TARGET>=N, TARGET<=N or kill MONSTER with SKILL)");
+    badTerm(text, " is not a constraint (expected TARGET>=N, TARGET<=N, kill MONSTER with SKILL or keep)");
+}
+
+PlanObjective objective(std::string_view text, bool first) {
+    if (const auto target = after(text, "max"))
+        return {PlanObjective::Max, term(*target)};
+    if (const auto lower = after(text, "min")) {
+        if (!sameWord(*lower, "Level"))
+            return {PlanObjective::Min, term(*lower)};
+        if (!first)
+            badTerm(text, " can only be the first objective");
+        return {PlanObjective::MinLevel, {}};
+    }
+    badTerm(text, " is not an objective (expected max TARGET, min TARGET or min Level)");
 }
 
 } // namespace
 
 const std::array<FieldId, 11>& planFigures() { return kComparedFields; }
 
+const std::array<FieldId, 15>& planTargets() {
+    static const std::array<FieldId, 15> targets{FieldId::BonusPointsLeft,
+                                                 FieldId::AllocStr,
+                                                 FieldId::AllocSpr,
+                                                 FieldId::AllocDex,
+                                                 FieldId::AllocPow,
+                                                 FieldId::TotalStr,
+                                                 FieldId::TotalSpr,
+                                                 FieldId::TotalDex,
+                                                 FieldId::TotalPow,
+                                                 FieldId::Attack,
+                                                 FieldId::Defence,
+                                                 FieldId::HP,
+                                                 FieldId::MP,
+                                                 FieldId::Weight,
+                                                 FieldId::MagicAttack};
+    return targets;
+}
+
 PlanGoal parseGoal(std::string_view text) {
     if (text.size() > kMostGoalCharacters)
         bad("a goal of more than 4,096 characters");
     std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const size_t comma = text.find(',', start);
-        parts.push_back(
-            trimmed(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start)));
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || (text[i] == ',' && !groupsThousands(text, i))) {
+            parts.push_back(trimmed(text.substr(start, i - start)));
+            start = i + 1;
+        }
     if (parts.size() - 1 > kMostGoalConstraints)
         bad("a goal with more than 64 constraints");
     PlanGoal goal;
-    const std::string_view objective = parts.front();
-    if (objective.empty())
+    const std::string_view objectives = parts.front();
+    if (objectives.empty())
         bad("no objective (expected max TARGET, min TARGET or min Level first)");
-    if (const auto target = after(objective, "max")) {
-        goal.objective = PlanGoal::Max;
-        goal.target = term(*target);
-    } else if (const auto lower = after(objective, "min")) {
-        if (*lower == "Level") {
-            goal.objective = PlanGoal::MinLevel;
-        } else {
-            goal.objective = PlanGoal::Min;
-            goal.target = term(*lower);
-        }
-    } else {
-        badTerm(objective, " is not an objective (expected max TARGET, min TARGET or min Level)");
+    std::vector<size_t> thens = wordsAt(objectives, "then");
+    thens.push_back(objectives.size());
+    if (thens.size() > kMostGoalObjectives)
+        bad("a goal with more than 4 objectives");
+    for (size_t i = 0, from = 0; i < thens.size(); from = thens[i] + 4, ++i) {
+        const std::string_view one = trimmed(objectives.substr(from, thens[i] - from));
+        if (one.empty())
+            bad(i == 0 ? "no objective (expected max TARGET, min TARGET or min Level first)"
+                       : "no objective after 'then'");
+        goal.objectives.push_back(objective(one, i == 0));
     }
+    size_t counted = 0;
     for (size_t i = 1; i < parts.size(); ++i) {
         if (parts[i].empty())
             bad("an empty constraint after a comma");
         goal.constraints.push_back(constraint(parts[i]));
+        counted += goal.constraints.back().kind == PlanConstraint::Keep ? 4 : 1;
     }
+    if (counted > kMostGoalConstraints)
+        bad("a goal with more than 64 constraints");
     return goal;
 }
 
@@ -149,28 +233,46 @@ std::string termText(const PlanTerm& t) {
     return {};
 }
 
-std::string goalText(const PlanGoal& goal) {
-    std::string out = goal.objective == PlanGoal::MinLevel ? "min Level"
-                      : goal.objective == PlanGoal::Max    ? "max " + termText(goal.target)
-                                                           : "min " + termText(goal.target);
-    for (const PlanConstraint& c : goal.constraints) {
-        out += ", ";
-        if (c.kind == PlanConstraint::Kill)
-            out += "kill " + std::string(kMonsters[size_t(c.monster)].name) + " with " +
-                   std::string(kPlanSkills[size_t(c.term.skill)].name);
-        else
-            out += termText(c.term) + (c.kind == PlanConstraint::AtLeast ? ">=" : "<=") +
-                   std::to_string(c.bound);
+std::string objectiveText(const PlanObjective& o) {
+    switch (o.kind) {
+    case PlanObjective::Max: return "max " + termText(o.target);
+    case PlanObjective::Min: return "min " + termText(o.target);
+    case PlanObjective::MinLevel: return "min Level";
     }
-    return out;
+    return {};
 }
 
 std::string constraintText(const PlanConstraint& c) {
-    PlanGoal alone;
-    alone.objective = PlanGoal::MinLevel;
-    alone.constraints = {c};
-    const std::string written = goalText(alone);
-    return written.substr(written.find(',') + 2);
+    switch (c.kind) {
+    case PlanConstraint::Kill:
+        return "kill " + std::string(kMonsters[size_t(c.monster)].name) + " with " +
+               std::string(kPlanSkills[size_t(c.term.skill)].name);
+    case PlanConstraint::Keep: return "keep";
+    case PlanConstraint::AtLeast: return termText(c.term) + ">=" + std::to_string(c.bound);
+    case PlanConstraint::AtMost: return termText(c.term) + "<=" + std::to_string(c.bound);
+    }
+    return {};
+}
+
+std::string goalText(const PlanGoal& goal) {
+    std::string out = joined(goal.objectives, objectiveText, " then ");
+    for (const PlanConstraint& c : goal.constraints)
+        out += ", " + constraintText(c);
+    return out;
+}
+
+std::vector<PlanConstraint> plannedConstraints(const PlanGoal& goal, const std::array<int32_t, 4>& placed) {
+    std::vector<PlanConstraint> out;
+    for (const PlanConstraint& c : goal.constraints) {
+        if (c.kind != PlanConstraint::Keep) {
+            out.push_back(c);
+            continue;
+        }
+        for (Attr a : kAttrs)
+            out.push_back(
+                {PlanConstraint::AtLeast, {PlanTerm::Figure, allocField(a), 0}, placed[size_t(a)], -1});
+    }
+    return out;
 }
 
 int planSkillIndex(std::string_view caption) {
@@ -186,10 +288,12 @@ std::vector<int> skillsNamed(const PlanGoal& goal) {
         if (t.kind != PlanTerm::Figure && std::find(skills.begin(), skills.end(), t.skill) == skills.end())
             skills.push_back(t.skill);
     };
-    if (goal.objective != PlanGoal::MinLevel)
-        note(goal.target);
+    for (const PlanObjective& o : goal.objectives)
+        if (o.kind != PlanObjective::MinLevel)
+            note(o.target);
     for (const PlanConstraint& c : goal.constraints)
-        note(c.term);
+        if (c.kind != PlanConstraint::Keep)
+            note(c.term);
     return skills;
 }
 

@@ -271,7 +271,7 @@ void PlannerPage::fillTargetLists() {
             skills.push_back(s);
 
     terms_.clear();
-    for (FieldId f : planFigures())
+    for (FieldId f : planTargets())
         terms_.push_back({PlanTerm::Figure, f, 0});
     for (PlanTerm::Kind kind : {PlanTerm::Damage, PlanTerm::Kills})
         for (int s : skills)
@@ -320,13 +320,14 @@ void PlannerPage::goalTyped() {
 
 void PlannerPage::showGoal() {
     const PlanGoal& goal = *goal_;
+    const PlanObjective& first = goal.objectives.front();
     writing_ = true;
-    objective_->setCurrentIndex(goal.objective == PlanGoal::Max   ? 0
-                                : goal.objective == PlanGoal::Min ? 1
-                                                                  : 2);
-    target_->setEnabled(goal.objective != PlanGoal::MinLevel);
-    if (goal.objective != PlanGoal::MinLevel)
-        choose(target_, text(termText(goal.target)));
+    objective_->setCurrentIndex(first.kind == PlanObjective::Max   ? 0
+                                : first.kind == PlanObjective::Min ? 1
+                                                                   : 2);
+    target_->setEnabled(first.kind != PlanObjective::MinLevel);
+    if (first.kind != PlanObjective::MinLevel)
+        choose(target_, text(termText(first.target)));
     const int row = constraints_->currentRow();
     constraints_->clear();
     for (const PlanConstraint& c : goal.constraints)
@@ -341,11 +342,21 @@ void PlannerPage::pickersChanged() {
     if (writing_)
         return;
     PlanGoal goal = goal_.value_or(PlanGoal{}); // the text was no goal: the objective starts one
+    if (goal.objectives.empty())
+        goal.objectives.emplace_back();
+    PlanObjective& first = goal.objectives.front();
     const int objective = objective_->currentIndex();
-    goal.objective = objective == 0 ? PlanGoal::Max : objective == 1 ? PlanGoal::Min : PlanGoal::MinLevel;
-    target_->setEnabled(goal.objective != PlanGoal::MinLevel);
-    if (goal.objective != PlanGoal::MinLevel)
-        goal.target = terms_.at(size_t(target_->currentIndex()));
+    first.kind = objective == 0   ? PlanObjective::Max
+                 : objective == 1 ? PlanObjective::Min
+                                  : PlanObjective::MinLevel;
+    target_->setEnabled(first.kind != PlanObjective::MinLevel);
+    if (first.kind != PlanObjective::MinLevel)
+        first.target = terms_.at(size_t(target_->currentIndex()));
+    // The lowest level stands only first.
+    if (first.kind == PlanObjective::MinLevel)
+        std::erase_if(goal.objectives, [&first](const PlanObjective& o) {
+            return &o != &first && o.kind == PlanObjective::MinLevel;
+        });
     writeGoal(goal);
 }
 

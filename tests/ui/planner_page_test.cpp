@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(first, (QStringList{"GW", "MV", "Puri", "GoD"}));
         QCOMPARE(skill->count(), 12);
         auto* target = control<QComboBox>(*page, "PlannerTarget");
-        QCOMPARE(target->itemText(11), QStringLiteral("damage GW"));
+        QCOMPARE(target->itemText(15), QStringLiteral("damage GW"));
     }
 
     // A newer Find replaces an older one: only the newest goal's answer is shown. Cancel forgets the
