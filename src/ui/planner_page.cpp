@@ -285,6 +285,9 @@ void PlannerPage::fillTargetLists() {
                 skills.push_back(s);
     if (skills.empty())
         skills.push_back(planSkillIndex("NULL")); // a character without skills hits with half the Attack
+    QStringList ownNames;
+    for (int s : skills)
+        ownNames << latin1(kPlanSkills[size_t(s)].name);
     for (int s = 0; s < int(kPlanSkills.size()); ++s)
         if (std::find(skills.begin(), skills.end(), s) == skills.end())
             skills.push_back(s);
@@ -305,13 +308,21 @@ void PlannerPage::fillTargetLists() {
     const bool writing = writing_;
     writing_ = true;
     for (QComboBox* box : {target_, boundTerm_, killSkill_}) {
-        const QString was = box->currentText();
+        QString was = box->currentText();
         const QStringList& items = box == killSkill_ ? skillNames : terms;
         bool same = box->count() == items.size();
         for (int i = 0; same && i < items.size(); ++i)
             same = box->itemText(i) == items[i];
         if (same)
             continue;
+        // The skill pickers follow the character: a skill that is not the new one's own gives way to
+        // its first. The objective's target is the goal's and stays.
+        if (box == killSkill_ && !ownNames.contains(was))
+            was = ownNames.front();
+        if (box == boundTerm_)
+            for (const QString& kind : {QStringLiteral("damage "), QStringLiteral("kills ")})
+                if (was.startsWith(kind) && !ownNames.contains(was.mid(kind.size())))
+                    was = kind + ownNames.front();
         box->clear();
         box->addItems(items);
         choose(box, was);

@@ -378,6 +378,42 @@ private slots:
         QCOMPARE(target->itemText(11), QStringLiteral("damage GW"));
     }
 
+    // The skill pickers follow the character: a skill the new character does not have gives way
+    // to its first own (a character without skills hits with NULL); a figure stays.
+    void theSkillPickersFollowTheCharacter() {
+        auto* character = control<QComboBox>(*window, "ComboBox1");
+        character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
+        ui::PlannerPage* page = enterPlanner(*window);
+        auto* skill = control<QComboBox>(*page, "PlannerKillSkill");
+        auto* term = control<QComboBox>(*page, "PlannerBoundTerm");
+        QCOMPARE(skill->currentText(), QStringLiteral("GW"));
+        skill->setCurrentIndex(skill->findText(QStringLiteral("Puri")));
+        term->setCurrentIndex(term->findText(QStringLiteral("kills MV")));
+        const struct {
+            const char* character;
+            const char* figure; // chosen before the switch, or none
+            const char* skill;
+            const char* term;
+        } steps[] = {
+            {"Destino", nullptr, "NULL", "kills NULL"},
+            {"Philar", nullptr, "SS", "kills SS"},
+            {"Vuduz", "HP", "PS", "HP"},
+            {"Kitara", "damage PS", "GW", "damage GW"},
+        };
+        auto* pages = control<QTabWidget>(*window, "PageControl1");
+        for (const auto& s : steps) {
+            if (s.figure)
+                term->setCurrentIndex(term->findText(QString::fromLatin1(s.figure)));
+            pages->setCurrentIndex(0);
+            character->setCurrentIndex(character->findText(QString::fromLatin1(s.character)));
+            pages->setCurrentIndex(3);
+            QCOMPARE(skill->currentText(), QString::fromLatin1(s.skill));
+            QCOMPARE(term->currentText(), QString::fromLatin1(s.term));
+        }
+        click(*page, "PlannerAddKill");
+        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Ganster with GW"));
+    }
+
     // A newer Find replaces an older one: only the newest goal's answer is shown. Cancel forgets the
     // search under way.
     void aNewerFindReplacesAnOlderOne() {
