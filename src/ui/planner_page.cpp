@@ -134,7 +134,7 @@ void PlannerPage::buildPickers() {
     goalField_->setToolTip(QStringLiteral("The goal as vanthir-sheet --optimize takes it, e.g. max kills GW, "
                                           "HP>=30000. Return finds the best allocation."));
     goalField_->setClearButtonEnabled(true);
-    find_ = new QPushButton(QStringLiteral("&Find"), this);
+    find_ = new QPushButton(QStringLiteral("F&ind"), this);
     named(find_, "PlannerFind", QStringLiteral("Find"));
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     named(cancel_, "PlannerCancel", QStringLiteral("Cancel the search"));
