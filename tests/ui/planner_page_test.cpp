@@ -713,6 +713,49 @@ private slots:
                  qPrintable(newly));
     }
 
+    // The same menu from the keyboard: Tab to the chart's bars, Down to the Mutant's, then the Menu
+    // key or Shift+F10; Down and Return choose its item.
+    void aChartBarsMenuOpensByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void aChartBarsMenuOpensByKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        auto* character = control<QComboBox>(*window, "ComboBox1");
+        character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
+        retype(control<QLineEdit>(*window, "Edit30"), "600");
+        auto* pages = control<QTabWidget>(*window, "PageControl1");
+        pages->setCurrentIndex(1);
+        QWidget* mutant = nullptr;
+        for (QLabel* label : pages->widget(1)->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Mutant"))
+                mutant = label->buddy();
+        QVERIFY(mutant);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* first = control<QWidget>(*window, "ProgressBar1");
+        first->setFocus(Qt::TabFocusReason);
+        while (QApplication::focusWidget() != mutant &&
+               QApplication::focusWidget()->property("barNumber").isValid() &&
+               QApplication::focusWidget()->property("barNumber").toInt() < 50)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), mutant);
+        QTest::keyClick(mutant, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto* menu = control<QMenu>(*window, "PopupPlan");
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(menu->actions().front()->text(), QStringLiteral("Plan to one-hit Mutant"));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        auto* page = window->findChild<ui::PlannerPage*>();
+        QVERIFY(page);
+        QCOMPARE(pages->currentIndex(), 3);
+        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Mutant with GW"));
+        QVERIFY(QTest::qWaitFor([&] { return !page->busy(); }, kPatience));
+    }
+
 private:
     std::unique_ptr<TForm1> window;
 };
