@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -444,9 +445,11 @@ void PlannerPage::find() {
     setStatus(QStringLiteral("Searching..."), false);
     applyButton_->setEnabled(false); // the answer on show is an older goal's
     slow_->start();
+    const QString about =
+        goal_->objective == PlanGoal::MinLevel ? QStringLiteral("Level") : text(termText(goal_->target));
     search_.start(
-        [goal = *goal_, sheet = calc_.snapshot()](const NewestJob::Wanted& wanted) {
-            Outcome outcome{{}, {}, sheet};
+        [goal = *goal_, sheet = calc_.snapshot(), about](const NewestJob::Wanted& wanted) {
+            Outcome outcome{{}, {}, sheet, about};
             try {
                 outcome.report = planReport(sheet, goal, planFor(sheet, goal, wanted), wanted);
             } catch (const PlanStopped&) {
@@ -512,7 +515,9 @@ void PlannerPage::showAnswer() {
     }
 
     for (const PlanReportRow& row : report.rows) {
-        const int r = table_->rowCount();
+        // The figure the goal is about comes first, in bold: in view whatever the table's height.
+        const bool about = text(row.name) == o.about;
+        const int r = about ? 0 : table_->rowCount();
         table_->insertRow(r);
         table_->setItem(r, 0, new QTableWidgetItem(text(row.name)));
         for (int col : {1, 2}) {
@@ -609,8 +614,15 @@ bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The table's rows and columns take the room their texts need at the font on show.
+// The table's rows and columns take the room their texts need at the font on show; the goal's row
+// is in bold of that font.
 void PlannerPage::fitTable() {
+    if (shown_ && table_->rowCount() > 0 && table_->item(0, 0)->text() == shown_->about) {
+        QFont bold = table_->font();
+        bold.setBold(true);
+        for (int col = 0; col < table_->columnCount(); ++col)
+            table_->item(0, col)->setFont(bold);
+    }
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     table_->updateGeometry();

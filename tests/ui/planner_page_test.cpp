@@ -171,6 +171,47 @@ private slots:
         QVERIFY(messages.messages.empty());
     }
 
+    // The row of the figure the goal is about is in view at 100% without scrolling, in bold, the
+    // others as they were.
+    void theGoalsRowIsInView_data() {
+        QTest::addColumn<QString>("goal");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("kills") << "max kills GW"
+                               << "kills GW";
+        QTest::newRow("a figure") << "max MP"
+                                  << "MP";
+        QTest::newRow("the lowest level") << "min Level, MP>=40"
+                                          << "Level";
+    }
+    void theGoalsRowIsInView() {
+        QFETCH(QString, goal);
+        QFETCH(QString, row);
+        auto* character = control<QComboBox>(*window, "ComboBox1");
+        character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
+        retype(control<QLineEdit>(*window, "Edit30"), "600");
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, goal));
+        QApplication::processEvents();
+        auto* table = control<QTableWidget>(*page, "PlannerFigures");
+        QVERIFY(table->isVisible());
+        QTableWidgetItem* found = nullptr;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QTableWidgetItem* item = table->item(r, 0);
+            if (item->text() == row)
+                found = item;
+            else
+                QVERIFY2(!item->font().bold(), qPrintable(item->text()));
+        }
+        QVERIFY(found);
+        QVERIFY2(table->viewport()->rect().contains(table->visualItemRect(found)), qPrintable(row));
+        QVERIFY(found->font().bold());
+        window->zoom().set(200);
+        QApplication::processEvents();
+        QCOMPARE(QFontInfo(found->font()).pixelSize(), QFontInfo(table->font()).pixelSize());
+        QVERIFY(found->font().bold());
+        QVERIFY2(table->viewport()->rect().contains(table->visualItemRect(found)), qPrintable(row));
+    }
+
     // Apply types the answer in as one step: the sheet vanthir-sheet --optimize leaves, and one
     // Undo gives back the sheet as it was.
     void applyIsOneStepThatLeavesTheSheetOptimizeLeaves() {
