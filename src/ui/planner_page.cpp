@@ -634,7 +634,8 @@ bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
 // The table's rows and columns take the room their texts need at the font on show; the goal's row
 // is in bold of that font.
 void PlannerPage::fitTable() {
-    if (shown_ && table_->rowCount() > 0 && table_->item(0, 0)->text() == shown_->about) {
+    if (shown_ && table_->rowCount() > 0 && table_->item(0, 0) &&
+        table_->item(0, 0)->text() == shown_->about) {
         QFont bold = table_->font();
         bold.setBold(true);
         for (int col = 0; col < table_->columnCount(); ++col)
