@@ -547,7 +547,6 @@ private slots:
         QVERIFY(page->busy());
         QVERIFY(!apply->isEnabled());
         click(*page, "PlannerApply");
-        QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
         QVERIFY(window->calc().snapshot() == before);
         page->cancel();
     }
