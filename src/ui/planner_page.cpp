@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -52,6 +53,25 @@ QString goalMessage(const GoalError& e, const std::string& read, const QString& 
            text(std::string(e.what()).substr(term.size() + 2));
 }
 
+// A message as the page shows it: a sentence, ending with its full stop.
+QString sentence(QString words) {
+    if (!words.isEmpty() && !words.endsWith(u'.') && !words.endsWith(u'?') && !words.endsWith(u'!'))
+        words += u'.';
+    return words;
+}
+
+const QString kSheetChanged = QStringLiteral(" The sheet has changed since: Find again to plan for it.");
+
+// The same sheet for the planner: the same inputs and the same skill checked on the chart. The
+// hint and the chart's status follow the mouse and change no answer.
+bool samePlanningSheet(const SheetState& a, const SheetState& b) {
+    return a.fields == b.fields && a.characterId == b.characterId && a.weaponType == b.weaponType &&
+           a.allocatedTotal == b.allocatedTotal && a.weaponOption == b.weaponOption &&
+           a.weaponVariantCount == b.weaponVariantCount && a.options == b.options && a.worn == b.worn &&
+           a.items == b.items && a.ringStats == b.ringStats && a.boosters == b.boosters &&
+           a.chart.checked == b.chart.checked && a.chart.captions == b.chart.captions;
+}
+
 // The combo box's item with this text is chosen, if there is one.
 void choose(QComboBox* box, const QString& item) {
     const int at = box->findText(item);
@@ -92,8 +112,8 @@ PlannerPage::PlannerPage(const StatCalc& calc, Apply apply, QWidget* parent)
     connect(constraints_, &QListWidget::currentRowChanged, this,
             [this](int row) { remove_->setEnabled(row >= 0); });
 
-    writeGoal(PlanGoal{}); // max BonusPointsLeft
-    showAnswer();          // none yet
+    writeGoal(PlanGoal{{PlanObjective{}}, {}}); // max BonusPointsLeft
+    showAnswer();                               // none yet
 }
 
 PlannerPage::~PlannerPage() = default;
@@ -115,7 +135,7 @@ void PlannerPage::buildPickers() {
     goalField_->setToolTip(QStringLiteral("The goal as vanthir-sheet --optimize takes it, e.g. max kills GW, "
                                           "HP>=30000. Return finds the best allocation."));
     goalField_->setClearButtonEnabled(true);
-    find_ = new QPushButton(QStringLiteral("&Find"), this);
+    find_ = new QPushButton(QStringLiteral("F&ind"), this);
     named(find_, "PlannerFind", QStringLiteral("Find"));
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     named(cancel_, "PlannerCancel", QStringLiteral("Cancel the search"));
@@ -266,6 +286,9 @@ void PlannerPage::fillTargetLists() {
                 skills.push_back(s);
     if (skills.empty())
         skills.push_back(planSkillIndex("NULL")); // a character without skills hits with half the Attack
+    QStringList ownNames;
+    for (int s : skills)
+        ownNames << latin1(kPlanSkills[size_t(s)].name);
     for (int s = 0; s < int(kPlanSkills.size()); ++s)
         if (std::find(skills.begin(), skills.end(), s) == skills.end())
             skills.push_back(s);
@@ -286,13 +309,21 @@ void PlannerPage::fillTargetLists() {
     const bool writing = writing_;
     writing_ = true;
     for (QComboBox* box : {target_, boundTerm_, killSkill_}) {
-        const QString was = box->currentText();
+        QString was = box->currentText();
         const QStringList& items = box == killSkill_ ? skillNames : terms;
         bool same = box->count() == items.size();
         for (int i = 0; same && i < items.size(); ++i)
             same = box->itemText(i) == items[i];
         if (same)
             continue;
+        // The skill pickers follow the character: a skill that is not the new one's own gives way to
+        // its first. The objective's target is the goal's and stays.
+        if (box == killSkill_ && !ownNames.contains(was))
+            was = ownNames.front();
+        if (box == boundTerm_)
+            for (const QString& kind : {QStringLiteral("damage "), QStringLiteral("kills ")})
+                if (was.startsWith(kind) && !ownNames.contains(was.mid(kind.size())))
+                    was = kind + ownNames.front();
         box->clear();
         box->addItems(items);
         choose(box, was);
@@ -305,6 +336,9 @@ QString PlannerPage::goalText() const { return goalField_->text(); }
 void PlannerPage::setGoalText(const QString& goal) { goalField_->setText(goal); }
 
 // The player's text is read whenever it changes; the pickers follow it whenever it reads as a goal.
+// While it does not, they show the last goal that read whole, less a constraint the player was
+// still typing on: the text runs on from that goal's own without a blank before the part that does
+// not read ("HP>=30" on the way to "HP>=30,000", "HP>=5" before "HP>=5x"), so it was half read.
 void PlannerPage::goalTyped() {
     const QString typed = goalField_->text();
     const std::string read = toLatin1(typed);
@@ -313,14 +347,26 @@ void PlannerPage::goalTyped() {
     } catch (const GoalError& e) {
         goal_.reset();
         goalError_ = goalMessage(e, read, typed);
-        return; // being typed: the pickers stay as they were
+        PlanGoal shown = lastRead_;
+        const std::string_view term = e.term;
+        if (!shown.constraints.empty() && typed.startsWith(lastReadText_) && term.data() >= read.data() &&
+            term.data() <= read.data() + read.size()) {
+            const auto at = static_cast<qsizetype>(term.data() - read.data());
+            const QString between = typed.mid(lastReadText_.size(), at - lastReadText_.size());
+            if (at < lastReadText_.size() ||
+                std::none_of(between.begin(), between.end(), [](QChar c) { return c.isSpace(); }))
+                shown.constraints.pop_back();
+        }
+        showGoal(shown);
+        return;
     }
-    showGoal();
+    lastRead_ = *goal_;
+    lastReadText_ = typed;
+    showGoal(*goal_);
 }
 
-void PlannerPage::showGoal() {
-    const PlanGoal& goal = *goal_;
-    const PlanObjective& first = goal.objectives.front();
+void PlannerPage::showGoal(const PlanGoal& goal) {
+    const PlanObjective first = goal.objectives.empty() ? PlanObjective{} : goal.objectives.front();
     writing_ = true;
     objective_->setCurrentIndex(first.kind == PlanObjective::Max   ? 0
                                 : first.kind == PlanObjective::Min ? 1
@@ -363,13 +409,15 @@ void PlannerPage::pickersChanged() {
 // The goal is the pickers' now: its text is written out once, the pickers set from it.
 void PlannerPage::writeGoal(const PlanGoal& goal) {
     goal_ = goal;
+    lastRead_ = goal;
     const QString written = text(vsc::goalText(goal));
+    lastReadText_ = written;
     if (goalField_->text() == written)
         return;
     writingText_ = true;
     goalField_->setText(written);
     writingText_ = false;
-    showGoal();
+    showGoal(goal);
 }
 
 // A constraint from the pickers, read as the goal's next term. A goal text that does not read
@@ -418,15 +466,18 @@ void PlannerPage::find() {
         cancel();
         shown_.reset();
         showAnswer();
-        setStatus(goalError_, true);
+        setStatus(sentence(goalError_), true);
         emit outcomeShown();
         return;
     }
     setStatus(QStringLiteral("Searching..."), false);
+    applyButton_->setEnabled(false); // the answer on show is an older goal's
     slow_->start();
+    const QString about =
+        goal_->minLevel() ? QStringLiteral("Level") : text(termText(goal_->objectives.front().target));
     search_.start(
-        [goal = *goal_, sheet = calc_.snapshot(), version = sheetVersion_](const NewestJob::Wanted& wanted) {
-            Outcome outcome{{}, {}, version};
+        [goal = *goal_, sheet = calc_.snapshot(), about](const NewestJob::Wanted& wanted) {
+            Outcome outcome{{}, {}, sheet, about};
             try {
                 outcome.report = planReport(sheet, goal, planFor(sheet, goal, wanted), wanted);
             } catch (const PlanStopped&) {
@@ -440,8 +491,12 @@ void PlannerPage::find() {
 }
 
 void PlannerPage::cancel() {
-    if (busy())
+    if (busy()) {
+        // What is on show answered an older goal than the one cancelled.
+        shown_.reset();
+        showAnswer();
         setStatus(QStringLiteral("Cancelled."), false);
+    }
     search_.forget();
     slow_->stop();
     progress_->hide();
@@ -454,8 +509,8 @@ void PlannerPage::showOutcome(Outcome outcome) {
     slow_->stop();
     progress_->hide();
     cancel_->hide();
-    answerCurrent_ = outcome.sheetVersion == sheetVersion_;
     shown_ = std::move(outcome);
+    applied_.reset();
     showAnswer();
     emit outcomeShown();
 }
@@ -470,11 +525,10 @@ void PlannerPage::showAnswer() {
     applyButton_->setEnabled(false);
     if (!shown_)
         return;
+    showCurrency(true);
     const Outcome& o = *shown_;
-    if (!o.error.isEmpty()) {
-        setStatus(o.error, true);
+    if (!o.error.isEmpty())
         return;
-    }
     const PlanReport& report = o.report;
     const QString aside = text(planAside(report));
     const auto showAside = [this, &aside] {
@@ -484,18 +538,14 @@ void PlannerPage::showAnswer() {
         newKills_->show();
     };
     if (report.status != PlanAnswer::Found) {
-        setStatus(text(planSummary(report)), true);
         showAside();
         return;
     }
 
-    QString status = text(planSummary(report));
-    if (!answerCurrent_)
-        status += QStringLiteral(" The sheet has changed since: Find again to plan for it.");
-    setStatus(status, false);
-
     for (const PlanReportRow& row : report.rows) {
-        const int r = table_->rowCount();
+        // The figure the goal is about comes first, in bold: in view whatever the table's height.
+        const bool about = text(row.name) == o.about;
+        const int r = about ? 0 : table_->rowCount();
         table_->insertRow(r);
         table_->setItem(r, 0, new QTableWidgetItem(text(row.name)));
         for (int col : {1, 2}) {
@@ -512,10 +562,34 @@ void PlannerPage::showAnswer() {
     table_->show();
     fitTable();
     showAside();
-    applyButton_->setEnabled(answerCurrent_);
+}
+
+// The outcome was found for the sheet as it stands.
+bool PlannerPage::answerCurrent() const { return shown_ && samePlanningSheet(shown_->sheet, calc_.state()); }
+
+// What the outcome on show is to the sheet as it stands: its answer can be applied to it, was
+// applied, or was found for a sheet that has changed since. With `tell`, the status line says so.
+void PlannerPage::showCurrency(bool tell) {
+    const bool found = shown_ && shown_->error.isEmpty() && shown_->report.status == PlanAnswer::Found;
+    const bool current = answerCurrent();
+    applyButton_->setEnabled(found && current && !busy());
+    if (!shown_ || !tell)
+        return;
+    if (!shown_->error.isEmpty()) {
+        setStatus(sentence(shown_->error), true);
+    } else {
+        QString status = sentence(text(planSummary(shown_->report)));
+        if (!current)
+            status += found && applied_ && samePlanningSheet(*applied_, calc_.state())
+                          ? QStringLiteral(" Applied.")
+                          : kSheetChanged;
+        setStatus(status, !found);
+    }
+    outcomeStatus_ = true;
 }
 
 void PlannerPage::setStatus(const QString& words, bool problem) {
+    outcomeStatus_ = false;
     status_->setText(words);
     // A problem reads in the colour the sheet marks a shortfall with.
     QPalette palette = status_->palette();
@@ -527,30 +601,22 @@ QString PlannerPage::statusText() const { return status_->text(); }
 
 void PlannerPage::applyAnswer() {
     if (!shown_ || !shown_->error.isEmpty() || shown_->report.status != PlanAnswer::Found ||
-        !answerCurrent_ || !apply_)
+        !answerCurrent() || busy() || !apply_)
         return;
     const PlanCandidate candidate = shown_->report.candidate;
     const bool minLevel = shown_->report.minLevel;
     applying_ = true;
     apply_(candidate, minLevel);
     applying_ = false;
-    answerCurrent_ = false;
-    applyButton_->setEnabled(false);
-    setStatus(status_->text() + QStringLiteral(" Applied."), false);
+    applied_ = calc_.state();
+    showCurrency(true);
 }
 
 void PlannerPage::sheetChanged() {
-    ++sheetVersion_;
     if (isVisible())
         fillTargetLists(); // another character has other skills
-    if (!answerCurrent_)
-        return;
-    answerCurrent_ = false;
-    applyButton_->setEnabled(false);
     if (!applying_)
-        setStatus(status_->text() +
-                      QStringLiteral(" The sheet has changed since: Find again to plan for it."),
-                  false);
+        showCurrency(outcomeStatus_);
 }
 
 void PlannerPage::showEvent(QShowEvent* event) {
@@ -576,8 +642,16 @@ bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The table's rows and columns take the room their texts need at the font on show.
+// The table's rows and columns take the room their texts need at the font on show; the goal's row
+// is in bold of that font.
 void PlannerPage::fitTable() {
+    if (shown_ && table_->rowCount() > 0 && table_->item(0, 0) &&
+        table_->item(0, 0)->text() == shown_->about) {
+        QFont bold = table_->font();
+        bold.setBold(true);
+        for (int col = 0; col < table_->columnCount(); ++col)
+            table_->item(0, col)->setFont(bold);
+    }
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     table_->updateGeometry();
