@@ -75,12 +75,28 @@ Dep figureDep(FieldId f, bool attackReadsDex) {
     }
 }
 
+// The plain hit's place among the skills: the search asks for every constraint at every value.
+constexpr int kNullPlanSkill = [] {
+    for (size_t i = 0; i < kPlanSkills.size(); ++i)
+        if (kPlanSkills[i].name == kNullSkill)
+            return int(i);
+    return -1;
+}();
+
 Dep termDep(const PlanTerm& t, bool attackReadsDex) {
     if (t.kind == PlanTerm::Figure)
         return figureDep(t.figure, attackReadsDex);
-    return kPlanSkills[size_t(t.skill)].name == kNullSkill ? figureDep(FieldId::Attack, attackReadsDex)
-                                                           : Dep::Spr;
+    return t.skill == kNullPlanSkill ? figureDep(FieldId::Attack, attackReadsDex) : Dep::Spr;
 }
+
+// Each field's place among the figures a plan compares, or -1.
+constexpr std::array<int8_t, kFieldCount> kFigureSlots = [] {
+    std::array<int8_t, kFieldCount> slots{};
+    slots.fill(-1);
+    for (size_t i = 0; i < kComparedFields.size(); ++i)
+        slots[index(kComparedFields[i])] = int8_t(i);
+    return slots;
+}();
 
 // The order of the answer: the objectives in turn (smaller is better; those a goal lacks are 0),
 // points spent, AllocStr, AllocSpr, AllocDex, then the free rings' choices.
@@ -703,11 +719,10 @@ int64_t termValue(const PlanTerm& term, const PlanValues& values) {
     if (term.kind == PlanTerm::Figure) {
         if (const std::optional<Attr> a = allocTarget(term.figure))
             return values.alloc[size_t(*a)];
-        const auto& figures = planFigures();
-        const auto at = std::find(figures.begin(), figures.end(), term.figure);
-        if (at == figures.end())
+        const int slot = kFigureSlots[index(term.figure)];
+        if (slot < 0)
             throw std::logic_error("planner: a term of no figure");
-        return f[size_t(at - figures.begin())];
+        return f[size_t(slot)];
     }
     const PlanSkill& skill = kPlanSkills[size_t(term.skill)];
     const int32_t damage = SkillDamage(skill.button, skill.name, f[FigAttack], f[FigMagicAttack]);
@@ -745,9 +760,9 @@ PlanFigures planFiguresOf(const SheetState& sheet) {
     return figures;
 }
 
-void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel) {
+bool applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel) {
     candidateSteps(calc, c, typeLevel, nullptr);
-    settle(calc);
+    return settle(calc);
 }
 
 std::array<int32_t, 4> placedAllocations(const SheetState& sheet) {
@@ -756,6 +771,39 @@ std::array<int32_t, 4> placedAllocations(const SheetState& sheet) {
         placed[size_t(a)] = readNumber(sheet.fields[index(allocField(a))]);
     return placed;
 }
+
+namespace {
+
+// The search at one level with a goal whose "keep" has been read: true when it found the answer.
+bool searchLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, bool typeLevel, Looks& looks,
+                 PlanAnswer& answer) {
+    // A model's pass, and later the answer's evaluation, take a few microseconds each.
+    looks.step(64);
+    const PlanModel model(sheet, level, typeLevel);
+    ++answer.figurePasses;
+    if (!model.known())
+        throw std::logic_error("planner: an item the planner does not know");
+    std::optional<Key> key = LevelSearch(model, goal, looks).run();
+    if (!key)
+        return false;
+    answer.candidate = {level, key->alloc, key->rings};
+    // The answer's own evaluation gives its figures, and must agree with the model.
+    const CandidateOutcome full = evaluateCandidate(sheet, answer.candidate, typeLevel, &answer.figurePasses);
+    if (!full.settled || full != model.simulate(answer.candidate))
+        throw std::logic_error("planner: the model and the sheet disagree");
+    const PlanValues values{full.figures, answer.candidate.alloc};
+    for (const PlanConstraint& c : goal.constraints)
+        if (!constraintHolds(c, values))
+            throw std::logic_error("planner: the answer does not meet the goal");
+    answer.status = PlanAnswer::Found;
+    answer.figures = full.figures;
+    for (const PlanObjective& o : goal.objectives)
+        answer.objectives.push_back(o.kind == PlanObjective::MinLevel ? level : termValue(o.target, values));
+    answer.objective = answer.objectives.front();
+    return true;
+}
+
+} // namespace
 
 PlanAnswer planFor(const SheetState& sheet, const PlanGoal& asked, const PlanWanted& wanted) {
     Looks looks(wanted);
@@ -773,36 +821,24 @@ PlanAnswer planFor(const SheetState& sheet, const PlanGoal& asked, const PlanWan
             answer.status = PlanAnswer::TooManyPoints;
             return answer;
         }
-    for (int64_t level = first; level <= last; ++level) {
-        if (bonusPointsAt(int32_t(level), pellets) < 0)
-            continue;
-        // A model's pass, and later the answer's evaluation, take a few microseconds each.
-        looks.step(64);
-        const PlanModel model(sheet, int32_t(level), minLevel);
-        ++answer.figurePasses;
-        if (!model.known())
-            throw std::logic_error("planner: an item the planner does not know");
-        std::optional<Key> key = LevelSearch(model, goal, looks).run();
-        if (!key)
-            continue;
-        answer.candidate = {int32_t(level), key->alloc, key->rings};
-        // The answer's own evaluation gives its figures, and must agree with the model.
-        const CandidateOutcome full =
-            evaluateCandidate(sheet, answer.candidate, minLevel, &answer.figurePasses);
-        if (!full.settled || full != model.simulate(answer.candidate))
-            throw std::logic_error("planner: the model and the sheet disagree");
-        const PlanValues values{full.figures, answer.candidate.alloc};
-        for (const PlanConstraint& c : goal.constraints)
-            if (!constraintHolds(c, values))
-                throw std::logic_error("planner: the answer does not meet the goal");
-        answer.status = PlanAnswer::Found;
-        answer.figures = full.figures;
-        for (const PlanObjective& o : goal.objectives)
-            answer.objectives.push_back(o.kind == PlanObjective::MinLevel ? level
-                                                                          : termValue(o.target, values));
-        answer.objective = answer.objectives.front();
-        return answer;
-    }
+    for (int64_t level = first; level <= last; ++level)
+        if (bonusPointsAt(int32_t(level), pellets) >= 0 &&
+            searchLevel(sheet, goal, int32_t(level), minLevel, looks, answer))
+            return answer;
+    return answer;
+}
+
+PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& asked, int32_t level,
+                       const PlanWanted& wanted) {
+    Looks looks(wanted);
+    PlanAnswer answer;
+    PlanGoal goal = asked;
+    goal.constraints = plannedConstraints(asked, placedAllocations(sheet));
+    const int32_t points = bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)]));
+    if (points > kMostPlannedPoints)
+        answer.status = PlanAnswer::TooManyPoints;
+    else if (points >= 0)
+        searchLevel(sheet, goal, level, true, looks, answer);
     return answer;
 }
 

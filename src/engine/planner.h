@@ -44,6 +44,11 @@ public:
 
 // The best candidate for the goal on this sheet (the sheet is not changed).
 PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted = {});
+// The best candidate at one level, the level typed into the copies as min Level types it, whatever
+// the goal's first objective (which must not be min Level). Too many points when B(level) is
+// above the planner's most; none when it is below 0.
+PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level,
+                       const PlanWanted& wanted = {});
 
 // One candidate evaluated as the sheet itself would take it, on a figures-only copy: the level
 // typed (when typeLevel), the four allocations typed, the free rings' choices set, then passes
@@ -51,8 +56,9 @@ PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWant
 CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate& c, bool typeLevel,
                                    uint64_t* passes = nullptr);
 
-// The same steps on the sheet itself (pictures read and drawn): the answer applied.
-void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
+// The same steps on the sheet itself (pictures read and drawn): the answer applied. Whether the
+// last pass changed nothing.
+bool applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
 
 // The sheet's four allocations read as numbers: what "keep" keeps.
 std::array<int32_t, 4> placedAllocations(const SheetState& sheet);

@@ -181,7 +181,29 @@ void levelRange(Invocation& run, std::string_view text) {
         bad("--levels", text, levelsForms());
     run.firstLevel = *a;
     run.lastLevel = *b;
+    run.levelsGiven = true;
 }
+
+// The route's objectives: a goal with neither constraints nor min Level.
+std::vector<PlanObjective> routeObjectives(const std::string& text) {
+    const std::string forms = " (expected --route OBJECTIVES, such as 'max kills GW then max HP')";
+    PlanGoal goal;
+    try {
+        goal = parseGoalArgument(text);
+    } catch (const GoalError& e) {
+        throw UsageError("bad argument --route '" + text + "': " + e.what() + forms);
+    }
+    if (!goal.constraints.empty())
+        throw UsageError("bad argument --route '" + text + "': a route has objectives only, no constraints" +
+                         forms);
+    if (goal.minLevel())
+        throw UsageError("bad argument --route '" + text +
+                         "': a route goes through every level, so no min Level" + forms);
+    return goal.objectives;
+}
+
+// The outputs printed instead of the report: at most one of them, and that one once.
+constexpr std::array<std::string_view, 3> kSoleOutputs{"--route", "--progression", "--code"};
 
 struct Point {
     int x;
@@ -493,9 +515,18 @@ constexpr std::array kOptions{
            {},
            nullptr,
            [](Invocation& run, std::string_view, const std::string&) { run.progression = true; }},
+    Option{"--route",
+           "OBJECTIVES",
+           "print the route from the reference (or from nothing placed) to the\n"
+           "sheet, level by level, as CSV (JSON with --json) instead, e.g.\n"
+           "'max kills GW then max HP'",
+           Option::Outputs,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) { run.route = routeObjectives(v); }},
     Option{"--levels",
            "A-B",
-           "the progression's levels (default 1-600)",
+           "the progression's levels (default 1-600; not with --route)",
            Option::Outputs,
            {},
            levelsForms,
@@ -562,9 +593,12 @@ std::string helpLines(Option::Section section) {
 
 Invocation parseCommandLine(const std::vector<std::string>& arguments) {
     Invocation run;
+    std::vector<std::string_view> sole; // the sole outputs given, in order
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (const Option* option = findOption(argument)) {
+            if (std::find(kSoleOutputs.begin(), kSoleOutputs.end(), option->name) != kSoleOutputs.end())
+                sole.push_back(option->name);
             // The value of an option that takes one; another option in its place means it is
             // missing (a file whose name starts with "--" can be given as ./--name).
             std::string value;
@@ -588,6 +622,18 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (run.code && (run.json || run.progression))
         throw UsageError("--code prints the build code alone and cannot go with --json or --progression");
+    if (sole.size() > 1) {
+        std::string list;
+        for (std::string_view name : kSoleOutputs)
+            list += (list.empty() ? "" : ", ") + std::string(name);
+        throw UsageError(sole[0] == sole[1]
+                             ? std::string(sole[0]) + " is given twice (" + list +
+                                   " each at most once, and one of them only)"
+                             : std::string(sole[0]) + " cannot go with " + std::string(sole[1]) + " (" +
+                                   list + " exclude one another)");
+    }
+    if (run.route && run.levelsGiven)
+        throw UsageError("--levels picks the progression's levels and cannot go with --route");
     return run;
 }
 
