@@ -117,8 +117,8 @@ PlanExplanation explainPlan(const SheetState& sheet, const PlanGoal& goal, const
 
     const std::vector<PlanConstraint> constraints = plannedConstraints(goal, now.alloc);
     for (const PlanConstraint& c : constraints) {
-        PlanConstraintReach v{constraintText(c), constraintWords(c), termValue(c.term, now), std::nullopt,
-                              std::nullopt};
+        PlanConstraintReach v{constraintText(c),      constraintWords(c), termWords(c.term),
+                              termValue(c.term, now), std::nullopt,       std::nullopt};
         if (found) {
             v.planned = termValue(c.term, planned);
             v.margin = marginOf(c, *v.planned);

@@ -28,9 +28,10 @@ struct PlanObjectiveValue {
 
 // A constraint as the planner applies it ("keep" as its four), now and with the answer.
 struct PlanConstraintReach {
-    std::string term;  // "HP>=30000", "kill Yeti with GW", "AllocSpr>=12"
-    std::string words; // "HP at least 30,000", "one-hit Yeti with GW"
-    int64_t now = 0;   // the term's value (for a kill, the skill's damage)
+    std::string term;      // "HP>=30000", "kill Yeti with GW", "AllocSpr>=12"
+    std::string words;     // "HP at least 30,000", "one-hit Yeti with GW"
+    std::string termWords; // what its value measures: "HP", "GW damage"
+    int64_t now = 0;       // the term's value (for a kill, the skill's damage)
     std::optional<int64_t> planned;
     // value - N for >=, N - value for <=, the damage less the monster's hit points for a kill.
     std::optional<int64_t> margin;

@@ -111,9 +111,8 @@ void foundText(std::string& out, const PlanExplanation& plan) {
 }
 
 void unmetText(std::string& out, const PlanUnmet& unmet, bool minLevel) {
-    out += "No allocation meets the goal.\n";
     if (!unmet.alone.empty()) {
-        out += "\nEach constraint alone:\n";
+        out += "Each constraint alone:\n";
         for (const PlanAlone& a : unmet.alone)
             out += "  " + a.words + ": " +
                    (a.best ? a.termWords + " " + groupedNumber(*a.best) + " at best"
@@ -124,8 +123,13 @@ void unmetText(std::string& out, const PlanUnmet& unmet, bool minLevel) {
     if (unmet.without.empty())
         out += "Leaving out any one constraint is not enough.\n";
     else
-        for (const std::string& w : unmet.without)
-            out += "Without " + w + " the rest can be met.\n";
+        for (const std::string& w : unmet.without) {
+            // Every constraint has its line among those alone, in its words.
+            const auto alone = std::find_if(unmet.alone.begin(), unmet.alone.end(),
+                                            [&w](const PlanAlone& a) { return a.term == w; });
+            out +=
+                "Drop \"" + (alone != unmet.alone.end() ? alone->words : w) + "\" and the rest can be met.\n";
+        }
     if (minLevel)
         return;
     out += unmet.fromLevel ? "The goal can be met from level " + groupedNumber(*unmet.fromLevel) + ".\n"
@@ -183,6 +187,8 @@ std::string planText(const PlanExplanation& plan) {
     std::string out = "Plan for " + plan.goal + "\n\n";
     if (plan.status == PlanAnswer::Found)
         foundText(out, plan);
+    else
+        out += "No allocation meets the goal.\n";
 
     std::string terms;
     for (const PlanObjectiveValue& o : plan.objectives)
@@ -193,7 +199,7 @@ std::string planText(const PlanExplanation& plan) {
         out += "\nObjectives:\n" + terms;
     terms.clear();
     for (const PlanConstraintReach& c : plan.constraints) {
-        terms += "  " + c.words + ": " + groupedNumber(c.now) + " now";
+        terms += "  " + c.words + ": " + c.termWords + " " + groupedNumber(c.now) + " now";
         if (c.planned)
             terms +=
                 ", " + groupedNumber(*c.planned) + " planned, " +

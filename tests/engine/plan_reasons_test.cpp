@@ -359,7 +359,7 @@ Expected expectedFor(World& w, const Goal& goal, int32_t mostPelletsTried) {
     else
         x.objectives.push_back({goal.target, "", valueOf(goal.target, x.now, placed), planned(goal.target)});
     for (const Bound& b : bounds) {
-        PlanConstraintReach r{b.text, "", valueOf(b.term, x.now, placed), planned(b.term), std::nullopt};
+        PlanConstraintReach r{b.text, "", "", valueOf(b.term, x.now, placed), planned(b.term), std::nullopt};
         if (r.planned)
             r.margin = b.op == Bound::AtLeast ? *r.planned - b.value : b.value - *r.planned;
         x.constraints.push_back(r);
