@@ -494,6 +494,7 @@ std::vector<Case> casesFor(World& w, const std::string& skill) {
     cases.push_back(
         {{"max", "MagicAttack", {atLeast("AllocPow", budget + 3), atMost("BonusPointsLeft", 1)}}});
     cases.push_back({{"max", "HP", {atLeast("AllocPow", budget + 3), atMost("BonusPointsLeft", 0)}}});
+    cases.push_back({{"max", "MP", {atLeast("AllocPow", budget + 11)}}});
     cases.push_back(
         {{"max", "TotalPow", {atLeast("BonusPointsLeft", 0), atLeast("BonusPointsLeft", budget + 3)}}});
     if (const Monster* m = weakestSpared(here, skill))
@@ -548,7 +549,7 @@ const std::vector<Sheet>& sheets() {
              c.typeText(FieldId::AllocPow, "3");
              c.WeaponsClick(10); // one pass: Defence has not settled
          },
-         "NULL", 4},
+         "NULL", 8},
     };
     return all;
 }
