@@ -774,21 +774,25 @@ std::array<int32_t, 4> placedAllocations(const SheetState& sheet) {
 
 namespace {
 
-// The search at one level with a goal whose "keep" has been read: true when it found the answer.
-bool searchLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, bool typeLevel, Looks& looks,
-                 PlanAnswer& answer) {
+// The search at one level, the goal's constraints as the planner applies them: NoneMeets when no
+// candidate of the level is eligible (or the level has no candidate).
+PlanAnswer searchLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, bool typeLevel,
+                       Looks& looks, uint64_t& figurePasses) {
+    PlanAnswer answer;
+    if (bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)])) < 0)
+        return answer;
     // A model's pass, and later the answer's evaluation, take a few microseconds each.
     looks.step(64);
     const PlanModel model(sheet, level, typeLevel);
-    ++answer.figurePasses;
+    ++figurePasses;
     if (!model.known())
         throw std::logic_error("planner: an item the planner does not know");
     std::optional<Key> key = LevelSearch(model, goal, looks).run();
     if (!key)
-        return false;
+        return answer;
     answer.candidate = {level, key->alloc, key->rings};
     // The answer's own evaluation gives its figures, and must agree with the model.
-    const CandidateOutcome full = evaluateCandidate(sheet, answer.candidate, typeLevel, &answer.figurePasses);
+    const CandidateOutcome full = evaluateCandidate(sheet, answer.candidate, typeLevel, &figurePasses);
     if (!full.settled || full != model.simulate(answer.candidate))
         throw std::logic_error("planner: the model and the sheet disagree");
     const PlanValues values{full.figures, answer.candidate.alloc};
@@ -800,7 +804,7 @@ bool searchLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, b
     for (const PlanObjective& o : goal.objectives)
         answer.objectives.push_back(o.kind == PlanObjective::MinLevel ? level : termValue(o.target, values));
     answer.objective = answer.objectives.front();
-    return true;
+    return answer;
 }
 
 } // namespace
@@ -821,24 +825,30 @@ PlanAnswer planFor(const SheetState& sheet, const PlanGoal& asked, const PlanWan
             answer.status = PlanAnswer::TooManyPoints;
             return answer;
         }
-    for (int64_t level = first; level <= last; ++level)
-        if (bonusPointsAt(int32_t(level), pellets) >= 0 &&
-            searchLevel(sheet, goal, int32_t(level), minLevel, looks, answer))
+    for (int64_t level = first; level <= last; ++level) {
+        uint64_t passes = answer.figurePasses;
+        PlanAnswer found = searchLevel(sheet, goal, int32_t(level), minLevel, looks, passes);
+        found.figurePasses = passes;
+        answer = found;
+        if (answer.status == PlanAnswer::Found)
             return answer;
+    }
     return answer;
 }
 
-PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& asked, int32_t level,
+PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& asked, int32_t level, bool typeLevel,
                        const PlanWanted& wanted) {
     Looks looks(wanted);
-    PlanAnswer answer;
     PlanGoal goal = asked;
     goal.constraints = plannedConstraints(asked, placedAllocations(sheet));
-    const int32_t points = bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)]));
-    if (points > kMostPlannedPoints)
+    PlanAnswer answer;
+    if (bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)])) > kMostPlannedPoints) {
         answer.status = PlanAnswer::TooManyPoints;
-    else if (points >= 0)
-        searchLevel(sheet, goal, level, true, looks, answer);
+        return answer;
+    }
+    uint64_t passes = 0;
+    answer = searchLevel(sheet, goal, level, typeLevel, looks, passes);
+    answer.figurePasses = passes;
     return answer;
 }
 

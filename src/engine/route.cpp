@@ -84,7 +84,7 @@ PlanCandidate bestInBox(const SheetState& sheet, const std::vector<PlanObjective
     for (size_t first = 0; first < order.size(); first += kMostGoalObjectives) {
         const size_t end = std::min(order.size(), first + kMostGoalObjectives);
         goal.objectives.assign(order.begin() + ptrdiff_t(first), order.begin() + ptrdiff_t(end));
-        answer = planAtLevel(sheet, goal, level, wanted);
+        answer = planAtLevel(sheet, goal, level, true, wanted);
         if (answer.status == PlanAnswer::TooManyPoints)
             throw std::logic_error("route: too many points inside the route");
         // With no value held yet, nothing found means no candidate of the box settles.
