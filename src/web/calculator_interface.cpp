@@ -19,6 +19,7 @@
 #include "headless/progression_report.h"
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
+#include "headless/sheet_json_text.h"
 #include "pictures/paper_doll.h"
 #include "pictures/picture_changes.h"
 #include "rules/limits.h"
@@ -78,7 +79,9 @@ const char* sheetDocument() {
     const Session& s = current();
     // A sheet without the log has no drawings to list; its page shows the chart on a page of its own.
     const SheetParts parts = drawingLog ? SheetParts{} : SheetParts{.paperDoll = false, .chart = chartShown};
-    return give(sheetJson(s.calc(), shownMessages, s.comparison(), parts));
+    // Written straight into the answer, whose storage serves every keystroke's document.
+    writeSheetJson(answer, s.calc(), shownMessages, s.comparison(), parts);
+    return answer.c_str();
 }
 
 const char* startSheet(bool logged) {
