@@ -125,24 +125,40 @@ FolderWatch::Watched* FolderWatch::watch(const std::string& folder, bool& absent
 bool FolderWatch::witnessWay(const std::string& path, Witnesses& into) {
     if (path.empty() || path.front() != '/')
         return false;
-    std::string folder = "/";
+    thread_local std::string folder;
+    thread_local std::string name;
+    folder.assign("/");
     size_t from = 1;
+    Witness above; // the folder the last one is in, none for the root
     for (;;) {
         while (from < path.size() && path[from] == '/')
             ++from;
         const size_t end = std::min(path.find('/', from), path.size());
         if (from >= path.size())
             return false; // the path ends in a folder, not a name
-        bool absent = false;
-        bool throughLink = false;
-        Watched* watched = watch(folder, absent, throughLink);
-        if (absent)
+        Known& known = known_[folder];
+        const bool stands = known.mountChanges == mountChanges_ && known.above.folder == above.folder &&
+                            (!above.folder || known.above.changes == above.folder->changes) &&
+                            (known.folder || known.absent || known.throughLink);
+        if (!stands) {
+            bool absent = false;
+            bool throughLink = false;
+            Watched* watched = watch(folder, absent, throughLink);
+            known = Known{watched, absent, throughLink, above, mountChanges_};
+            if (above.folder)
+                known.above.changes = above.folder->changes;
+        }
+        if (known.absent)
             return true; // nothing under it can appear without its folder above seeing the name
-        if (!watched)
+        if (!known.folder)
             return false;
+        Watched* watched = known.folder;
         // The name goes in before the witness is taken, so that a change to it from now on counts.
-        watched->names.emplace(path, from, end - from);
-        into.folders.push_back({watched, watched->changes});
+        name.assign(path, from, end - from);
+        if (!watched->names.count(name))
+            watched->names.insert(name);
+        above = {watched, watched->changes};
+        into.folders.push_back(above);
         if (end == path.size())
             return true;
         if (folder.back() != '/')

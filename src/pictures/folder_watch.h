@@ -64,6 +64,18 @@ public:
 private:
     FolderWatch(int notify, int mounts);
     Watched* watch(const std::string& folder, bool& absent, bool& throughLink);
+    // What a folder path of a way was found to be, and the witness of the folder above it at the
+    // time: while that folder saw no change to the name, the path leads where it led. Asking the
+    // kernel for a watch costs far more than a look-up (in a folder of many entries, a long time),
+    // so each folder is asked for once while it stays.
+    struct Known {
+        Watched* folder = nullptr; // null: absent, no folder, or not to be witnessed
+        bool absent = false;
+        bool throughLink = false;
+        Witness above;
+        uint64_t mountChanges = 0;
+    };
+    std::unordered_map<std::string, Known> known_;
 
     int notify_;
     int mounts_;

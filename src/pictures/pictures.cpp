@@ -25,6 +25,7 @@ std::string slashPath(std::string_view tablePath) {
 
 struct DiskPictures::Ways {
     struct Way {
+        bool witnessed = false; // false: only looked up once, plainly
         FolderWatch::Witnesses witnesses;
         std::string path; // the file the lookup found
         FileIdentity file;
@@ -117,6 +118,7 @@ void DiskPictures::load(std::string_view tablePath, Image& into) const {
     thread_local std::string path;
     thread_local std::string fromRoot;
     thread_local FolderWatch::Witnesses witnesses;
+    bool seenBefore = false;
     if (watch_) {
         bool known = false;
         FileIdentity file;
@@ -124,7 +126,8 @@ void DiskPictures::load(std::string_view tablePath, Image& into) const {
             const std::lock_guard lock(watch_->lock());
             watch_->catchUp();
             const auto way = ways_->byTablePath.find(tablePath);
-            if (way != ways_->byTablePath.end() && watch_->unchanged(way->second.witnesses)) {
+            seenBefore = way != ways_->byTablePath.end();
+            if (seenBefore && way->second.witnessed && watch_->unchanged(way->second.witnesses)) {
                 path.assign(way->second.path);
                 file = way->second.file;
                 known = true;
@@ -135,13 +138,20 @@ void DiskPictures::load(std::string_view tablePath, Image& into) const {
             return;
     }
     // Whether every folder so far was witnessed, and so whether this lookup may stand for later ones.
-    bool witnessed = watch_ != nullptr;
+    // A picture's first lookup is made plainly: watching costs more than a lookup, and a program that
+    // makes one pass (vanthir-sheet) would only pay for it.
+    bool witnessed = seenBefore;
     witnesses.folders.clear();
     const auto standsFor = [&](const FileIdentity& file) {
-        if (!witnessed || !FolderWatch::toldByItsFolder(path.c_str(), &file))
+        if (!watch_)
+            return;
+        const bool stands = witnessed && FolderWatch::toldByItsFolder(path.c_str(), &file);
+        if (!stands && seenBefore)
             return;
         const std::lock_guard lock(watch_->lock());
-        ways_->byTablePath.insert_or_assign(std::string(tablePath), Ways::Way{witnesses, path, file});
+        ways_->byTablePath.insert_or_assign(
+            std::string(tablePath),
+            Ways::Way{stands, stands ? witnesses : FolderWatch::Witnesses{}, path, file});
     };
     for (const std::string& prefix : prefixes_) {
         path.assign(prefix);

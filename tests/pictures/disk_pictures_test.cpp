@@ -404,6 +404,35 @@ TEST(PicturesOnTheWay, EveryChangeOnTheWayIsSeenAtTheNextPass) {
     }
 }
 
+// A folder replaced by another of its name is watched anew: what then changes in the new one is
+// seen too, however many passes took the picture from it.
+TEST(PicturesOnTheWay, AFolderPutInThePlaceOfAnotherIsWatchedItself) {
+    TemporaryFolder root;
+    std::filesystem::create_directories(root.file("first/a/images"));
+    std::filesystem::create_directories(root.file("later/images"));
+    ASSERT_TRUE(writeBytes(root.file("later/images/cap001.bmp"), "pixel 111111"));
+    waitUntilSettled(root.file("later/images/cap001.bmp"));
+    CountingReader reader;
+    const DiskPictures source({root.file("first/a"), root.file("later")}, reader.decoder());
+    const auto passes = [&](uint32_t expected) {
+        for (int pass = 1; pass <= 3; ++pass) {
+            Image picture;
+            source.load("images\\cap001.bmp", picture);
+            EXPECT_EQ(picture, Image(1, 1, expected)) << "pass " << pass;
+        }
+    };
+    passes(0xFF111111u);
+
+    std::filesystem::rename(root.file("first/a"), root.file("first/gone"));
+    std::filesystem::create_directories(root.file("first/a/images"));
+    ASSERT_TRUE(writeBytes(root.file("first/a/images/cap001.bmp"), "pixel 222222"));
+    waitUntilSettled(root.file("first/a/images/cap001.bmp"));
+    passes(0xFF222222u);
+
+    ASSERT_TRUE(std::filesystem::remove(root.file("first/a/images/cap001.bmp")));
+    passes(0xFF111111u);
+}
+
 // A kept picture whose file becomes no picture is refused at the next pass, at once: grown past
 // 64 MiB (without a byte of it read), a FIFO (without waiting for a writer), the endless /dev/zero.
 TEST_F(PicturesAcrossPasses, AKeptPictureWhoseFileBecomesNoPictureIsRefused) {
