@@ -296,4 +296,48 @@ void writeSheetJson(std::string& into, const StatCalc& calc, const std::vector<s
     w.put('}');
 }
 
+void writeProgressionJson(std::string& into, const std::vector<LevelFigures>& levels) {
+    into.clear();
+    Writer w(into);
+    w.put('{');
+    w.key("levels", true);
+    array(w, levels, [&](const LevelFigures& l) {
+        w.put('{');
+        w.key("Level", true);
+        w.value(l.level);
+        for (size_t i = 0; i < kComparedFields.size(); ++i) {
+            w.key(fieldInfo(kComparedFields[i]).name);
+            w.value(l.figures[i]);
+        }
+        w.key("settled");
+        w.value(l.settled);
+        w.key("items");
+        w.put('{');
+        for (size_t p = 0; p < kProgressionPositionNames.size(); ++p) {
+            w.key(kProgressionPositionNames[p], p == 0);
+            w.text(l.items[p]);
+        }
+        w.put('}');
+        w.put('}');
+    });
+    w.key("gear");
+    w.put('{');
+    const auto runs = gearRuns(levels);
+    for (size_t p = 0; p < runs.size(); ++p) {
+        w.key(kProgressionPositionNames[p], p == 0);
+        array(w, runs[p], [&](const GearRun& r) {
+            w.put('{');
+            w.key("from", true);
+            w.value(r.from);
+            w.key("to");
+            w.value(r.to);
+            w.key("item");
+            w.text(r.item);
+            w.put('}');
+        });
+    }
+    w.put('}');
+    w.put('}');
+}
+
 } // namespace vsc::sheet

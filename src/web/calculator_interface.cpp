@@ -16,7 +16,6 @@
 #include "engine/session.h"
 #include "engine/wiring.h"
 #include "headless/command_line.h"
-#include "headless/progression_report.h"
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
 #include "headless/sheet_json_text.h"
@@ -237,7 +236,8 @@ const char* vsc_progression(int32_t first, int32_t last) {
     if (!progressionRangeFits(first, last))
         return usageError("the levels must run from a lower to a higher one, at most " +
                           std::to_string(kMostProgressionLevels) + " of them");
-    return give(progressionJson(progression(current().calc(), first, last)));
+    writeProgressionJson(answer, progression(current().calc(), first, last));
+    return answer.c_str();
 }
 
 const uint8_t* vsc_progression_csv(int32_t first, int32_t last) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/progression_report.h"
 #include "headless/sheet_json_text.h"
 #include "support/calc_fixture.h"
 
@@ -69,6 +70,40 @@ TEST(SheetJsonText, EverySheetIsWrittenAsTheTreeOfItsDocumentIsWritten) {
             EXPECT_EQ(written(*calc, c.errors, comparison, parts),
                       sheet::sheetJson(*calc, c.errors, comparison, parts).dump());
         }
+    }
+}
+
+TEST(SheetJsonText, EveryProgressionIsWrittenAsTheTreeOfItsDocumentIsWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(StatCalc&)> events;
+        int32_t from;
+        int32_t to;
+    };
+    const Case cases[] = {
+        {"the sheet as the window opens, levels 1-600", [](StatCalc&) {}, 1, 600},
+        {"a Destino with pellets, a ring chosen and some gear off, levels 1-600",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Destino");
+             c.typeText(FieldId::PowerPellets, "100");
+             c.typeText(FieldId::AllocPow, "500");
+             c.Ring1Click(3);
+             c.clickBooster(1);
+         },
+         1, 600},
+        {"a Kitara with a sword, one level", [](StatCalc& c) { c.typeText(FieldId::Character, "Kitara"); },
+         600, 600},
+        {"a Sadad, the highest levels", [](StatCalc& c) { c.typeText(FieldId::Character, "Sadad"); }, 590,
+         600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto calc = shownCalc();
+        c.events(*calc);
+        const std::vector<LevelFigures> levels = progression(*calc, c.from, c.to);
+        std::string text = "left from the document before";
+        sheet::writeProgressionJson(text, levels);
+        EXPECT_EQ(text, sheet::progressionJson(levels).dump());
     }
 }
 
