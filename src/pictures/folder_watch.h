@@ -9,7 +9,10 @@
 // What the kernel does not report is left out of what can be witnessed: a way through a symbolic
 // link (its target could change elsewhere), a file with more than one name (it could be written
 // through another), a folder the system gives no watch for. The working directory is taken to
-// stay the one the program was started in (the program never changes it).
+// stay the one the program was started in (the program never changes it). Nor does the kernel
+// report bytes changed through a shared mapping of the file before it is closed, or a change made
+// by another machine to a network file system; a picture edited so is seen at its next close or
+// once anything else on its way changes.
 #include <cstdint>
 #include <memory>
 #include <mutex>
