@@ -16,9 +16,9 @@
 #include "engine/session.h"
 #include "engine/wiring.h"
 #include "headless/command_line.h"
-#include "headless/progression_report.h"
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
+#include "headless/sheet_json_text.h"
 #include "pictures/paper_doll.h"
 #include "pictures/picture_changes.h"
 #include "rules/limits.h"
@@ -78,7 +78,9 @@ const char* sheetDocument() {
     const Session& s = current();
     // A sheet without the log has no drawings to list; its page shows the chart on a page of its own.
     const SheetParts parts = drawingLog ? SheetParts{} : SheetParts{.paperDoll = false, .chart = chartShown};
-    return give(sheetJson(s.calc(), shownMessages, s.comparison(), parts));
+    // Written straight into the answer, whose storage serves every keystroke's document.
+    writeSheetJson(answer, s.calc(), shownMessages, s.comparison(), parts);
+    return answer.c_str();
 }
 
 const char* startSheet(bool logged) {
@@ -234,7 +236,8 @@ const char* vsc_progression(int32_t first, int32_t last) {
     if (!progressionRangeFits(first, last))
         return usageError("the levels must run from a lower to a higher one, at most " +
                           std::to_string(kMostProgressionLevels) + " of them");
-    return give(progressionJson(progression(current().calc(), first, last)));
+    writeProgressionJson(answer, progression(current().calc(), first, last));
+    return answer.c_str();
 }
 
 const uint8_t* vsc_progression_csv(int32_t first, int32_t last) {
