@@ -463,6 +463,57 @@ private slots:
         QCOMPARE(QFontInfo(goal->font()).pixelSize(), font);
     }
 
+    // From 100% to 200% and back, the page comes back as it was: every control at its place and
+    // size, the picture pixel for pixel, and the combo boxes' drop-down lists at the page's font
+    // (twice the size at 200%, not four times).
+    void aZoomRoundTripGivesThePageBack() {
+        retype(control<QLineEdit>(*window, "Edit30"), "10");
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP, HP>=60")));
+        // Out of the goal field, whose cursor blinks; its clear button has faded in.
+        control<QPushButton>(*page, "PlannerApply")->setFocus();
+        QTest::qWait(500);
+        const auto places = [page] {
+            QStringList out;
+            for (QWidget* w : page->findChildren<QWidget*>())
+                if (w->isVisibleTo(page) && !w->objectName().isEmpty())
+                    out << QStringLiteral("%1 at %2,%3 %4x%5")
+                               .arg(w->objectName())
+                               .arg(w->mapTo(page, QPoint(0, 0)).x())
+                               .arg(w->mapTo(page, QPoint(0, 0)).y())
+                               .arg(w->width())
+                               .arg(w->height());
+            return out;
+        };
+        const auto listFonts = [page] {
+            QStringList out;
+            for (QComboBox* box : page->findChildren<QComboBox*>())
+                out << QStringLiteral("%1 %2px")
+                           .arg(box->objectName())
+                           .arg(QFontInfo(box->view()->font()).pixelSize());
+            return out;
+        };
+        const QStringList before = places();
+        const QImage picture = page->grab().toImage();
+        const int font = QFontInfo(page->font()).pixelSize();
+        QStringList atDesign;
+        for (QComboBox* box : page->findChildren<QComboBox*>())
+            atDesign << QStringLiteral("%1 %2px").arg(box->objectName()).arg(font);
+        QCOMPARE(listFonts(), atDesign);
+
+        window->zoom().set(200);
+        QApplication::processEvents();
+        QStringList doubled;
+        for (QComboBox* box : page->findChildren<QComboBox*>())
+            doubled << QStringLiteral("%1 %2px").arg(box->objectName()).arg(font * 2);
+        QCOMPARE(listFonts(), doubled);
+        window->zoom().set(100);
+        QApplication::processEvents();
+        QCOMPARE(places(), before);
+        QCOMPARE(listFonts(), atDesign);
+        QVERIFY(page->grab().toImage() == picture);
+    }
+
     // A chart bar's context menu plans the fewest points that one-hit its monster with the skill
     // the chart has checked. Bare level-600 Kitara's GW does Magic Attack x 0.446; the Mutant has
     // 15,000 hit points, and each Spirit point adds 150 Magic Attack: 31 points make 33,750 (15,052
