@@ -52,6 +52,25 @@ QString goalMessage(const GoalError& e, const std::string& read, const QString& 
            text(std::string(e.what()).substr(term.size() + 2));
 }
 
+// A message as the page shows it: a sentence, ending with its full stop.
+QString sentence(QString words) {
+    if (!words.isEmpty() && !words.endsWith(u'.') && !words.endsWith(u'?') && !words.endsWith(u'!'))
+        words += u'.';
+    return words;
+}
+
+const QString kSheetChanged = QStringLiteral(" The sheet has changed since: Find again to plan for it.");
+
+// The same sheet for the planner: the same inputs and the same skill checked on the chart. The
+// hint and the chart's status follow the mouse and change no answer.
+bool samePlanningSheet(const SheetState& a, const SheetState& b) {
+    return a.fields == b.fields && a.characterId == b.characterId && a.weaponType == b.weaponType &&
+           a.allocatedTotal == b.allocatedTotal && a.weaponOption == b.weaponOption &&
+           a.weaponVariantCount == b.weaponVariantCount && a.options == b.options && a.worn == b.worn &&
+           a.items == b.items && a.ringStats == b.ringStats && a.boosters == b.boosters &&
+           a.chart.checked == b.chart.checked && a.chart.captions == b.chart.captions;
+}
+
 // The combo box's item with this text is chosen, if there is one.
 void choose(QComboBox* box, const QString& item) {
     const int at = box->findText(item);
@@ -266,6 +285,9 @@ void PlannerPage::fillTargetLists() {
                 skills.push_back(s);
     if (skills.empty())
         skills.push_back(planSkillIndex("NULL")); // a character without skills hits with half the Attack
+    QStringList ownNames;
+    for (int s : skills)
+        ownNames << latin1(kPlanSkills[size_t(s)].name);
     for (int s = 0; s < int(kPlanSkills.size()); ++s)
         if (std::find(skills.begin(), skills.end(), s) == skills.end())
             skills.push_back(s);
@@ -286,13 +308,21 @@ void PlannerPage::fillTargetLists() {
     const bool writing = writing_;
     writing_ = true;
     for (QComboBox* box : {target_, boundTerm_, killSkill_}) {
-        const QString was = box->currentText();
+        QString was = box->currentText();
         const QStringList& items = box == killSkill_ ? skillNames : terms;
         bool same = box->count() == items.size();
         for (int i = 0; same && i < items.size(); ++i)
             same = box->itemText(i) == items[i];
         if (same)
             continue;
+        // The skill pickers follow the character: a skill that is not the new one's own gives way to
+        // its first. The objective's target is the goal's and stays.
+        if (box == killSkill_ && !ownNames.contains(was))
+            was = ownNames.front();
+        if (box == boundTerm_)
+            for (const QString& kind : {QStringLiteral("damage "), QStringLiteral("kills ")})
+                if (was.startsWith(kind) && !ownNames.contains(was.mid(kind.size())))
+                    was = kind + ownNames.front();
         box->clear();
         box->addItems(items);
         choose(box, was);
@@ -418,15 +448,16 @@ void PlannerPage::find() {
         cancel();
         shown_.reset();
         showAnswer();
-        setStatus(goalError_, true);
+        setStatus(sentence(goalError_), true);
         emit outcomeShown();
         return;
     }
     setStatus(QStringLiteral("Searching..."), false);
+    applyButton_->setEnabled(false); // the answer on show is an older goal's
     slow_->start();
     search_.start(
-        [goal = *goal_, sheet = calc_.snapshot(), version = sheetVersion_](const NewestJob::Wanted& wanted) {
-            Outcome outcome{{}, {}, version};
+        [goal = *goal_, sheet = calc_.snapshot()](const NewestJob::Wanted& wanted) {
+            Outcome outcome{{}, {}, sheet};
             try {
                 outcome.report = planReport(sheet, goal, planFor(sheet, goal, wanted), wanted);
             } catch (const PlanStopped&) {
@@ -440,8 +471,12 @@ void PlannerPage::find() {
 }
 
 void PlannerPage::cancel() {
-    if (busy())
+    if (busy()) {
+        // What is on show answered an older goal than the one cancelled.
+        shown_.reset();
+        showAnswer();
         setStatus(QStringLiteral("Cancelled."), false);
+    }
     search_.forget();
     slow_->stop();
     progress_->hide();
@@ -454,8 +489,8 @@ void PlannerPage::showOutcome(Outcome outcome) {
     slow_->stop();
     progress_->hide();
     cancel_->hide();
-    answerCurrent_ = outcome.sheetVersion == sheetVersion_;
     shown_ = std::move(outcome);
+    applied_.reset();
     showAnswer();
     emit outcomeShown();
 }
@@ -470,11 +505,10 @@ void PlannerPage::showAnswer() {
     applyButton_->setEnabled(false);
     if (!shown_)
         return;
+    showCurrency(true);
     const Outcome& o = *shown_;
-    if (!o.error.isEmpty()) {
-        setStatus(o.error, true);
+    if (!o.error.isEmpty())
         return;
-    }
     const PlanReport& report = o.report;
     const QString aside = text(planAside(report));
     const auto showAside = [this, &aside] {
@@ -484,15 +518,9 @@ void PlannerPage::showAnswer() {
         newKills_->show();
     };
     if (report.status != PlanAnswer::Found) {
-        setStatus(text(planSummary(report)), true);
         showAside();
         return;
     }
-
-    QString status = text(planSummary(report));
-    if (!answerCurrent_)
-        status += QStringLiteral(" The sheet has changed since: Find again to plan for it.");
-    setStatus(status, false);
 
     for (const PlanReportRow& row : report.rows) {
         const int r = table_->rowCount();
@@ -512,10 +540,34 @@ void PlannerPage::showAnswer() {
     table_->show();
     fitTable();
     showAside();
-    applyButton_->setEnabled(answerCurrent_);
+}
+
+// The outcome was found for the sheet as it stands.
+bool PlannerPage::answerCurrent() const { return shown_ && samePlanningSheet(shown_->sheet, calc_.state()); }
+
+// What the outcome on show is to the sheet as it stands: its answer can be applied to it, was
+// applied, or was found for a sheet that has changed since. With `tell`, the status line says so.
+void PlannerPage::showCurrency(bool tell) {
+    const bool found = shown_ && shown_->error.isEmpty() && shown_->report.status == PlanAnswer::Found;
+    const bool current = answerCurrent();
+    applyButton_->setEnabled(found && current && !busy());
+    if (!shown_ || !tell)
+        return;
+    if (!shown_->error.isEmpty()) {
+        setStatus(sentence(shown_->error), true);
+    } else {
+        QString status = sentence(text(planSummary(shown_->report)));
+        if (!current)
+            status += found && applied_ && samePlanningSheet(*applied_, calc_.state())
+                          ? QStringLiteral(" Applied.")
+                          : kSheetChanged;
+        setStatus(status, !found);
+    }
+    outcomeStatus_ = true;
 }
 
 void PlannerPage::setStatus(const QString& words, bool problem) {
+    outcomeStatus_ = false;
     status_->setText(words);
     // A problem reads in the colour the sheet marks a shortfall with.
     QPalette palette = status_->palette();
@@ -527,30 +579,22 @@ QString PlannerPage::statusText() const { return status_->text(); }
 
 void PlannerPage::applyAnswer() {
     if (!shown_ || !shown_->error.isEmpty() || shown_->report.status != PlanAnswer::Found ||
-        !answerCurrent_ || !apply_)
+        !answerCurrent() || busy() || !apply_)
         return;
     const PlanCandidate candidate = shown_->report.candidate;
     const bool minLevel = shown_->report.minLevel;
     applying_ = true;
     apply_(candidate, minLevel);
     applying_ = false;
-    answerCurrent_ = false;
-    applyButton_->setEnabled(false);
-    setStatus(status_->text() + QStringLiteral(" Applied."), false);
+    applied_ = calc_.state();
+    showCurrency(true);
 }
 
 void PlannerPage::sheetChanged() {
-    ++sheetVersion_;
     if (isVisible())
         fillTargetLists(); // another character has other skills
-    if (!answerCurrent_)
-        return;
-    answerCurrent_ = false;
-    applyButton_->setEnabled(false);
     if (!applying_)
-        setStatus(status_->text() +
-                      QStringLiteral(" The sheet has changed since: Find again to plan for it."),
-                  false);
+        showCurrency(outcomeStatus_);
 }
 
 void PlannerPage::showEvent(QShowEvent* event) {

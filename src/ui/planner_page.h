@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/plan_report.h"
+#include "engine/sheet_state.h"
 #include "ui/newest_job.h"
 
 class QComboBox;
@@ -46,13 +47,14 @@ public:
     void setGoalText(const QString& text);
     // "Find": a goal that cannot be read is reported on the page.
     void find();
-    // "Cancel": the search under way is forgotten.
+    // "Cancel": the search under way is forgotten, and with it the older goal's outcome on show.
     void cancel();
     // A search is under way.
     bool busy() const;
-    // "Apply": the answer on show goes into the sheet.
+    // "Apply": the answer on show goes into the sheet; not while a search for a newer goal runs.
     void applyAnswer();
-    // The sheet changed: an answer on show was found for the sheet as it was.
+    // The sheet changed: an answer on show was found for the sheet as it was, unless the change
+    // (an Undo) gave that sheet back.
     void sheetChanged();
     // The text the page shows about the search: the answer's summary, or why there is none.
     QString statusText() const;
@@ -69,8 +71,8 @@ protected:
 private:
     struct Outcome {
         PlanReport report;
-        QString error; // the search failed: why
-        uint64_t sheetVersion = 0;
+        QString error;    // the search failed: why
+        SheetState sheet; // the sheet it was found for
     };
     void buildPickers();
     void fillTargetLists();
@@ -84,6 +86,8 @@ private:
     void writeGoal(const PlanGoal& goal);
     void showOutcome(Outcome outcome);
     void showAnswer();
+    void showCurrency(bool tell);
+    bool answerCurrent() const;
     void setStatus(const QString& text, bool problem);
     void fitTable();
 
@@ -116,13 +120,13 @@ private:
     QString goalError_;
     std::vector<PlanTerm> terms_; // the terms the target lists offer, in their order
 
-    std::optional<Outcome> shown_; // the outcome on show
-    bool answerCurrent_ = false;   // the answer on show was found for the sheet as it stands
-    bool writing_ = false;         // the pickers are being set from the goal
-    bool writingText_ = false;     // the goal's text is being written out
-    bool applying_ = false;        // the answer on show is going into the sheet
-    uint64_t sheetVersion_ = 0;    // how many times the sheet has changed since the page was built
-    NewestJob search_;             // last: the search under way stops before the page goes
+    std::optional<Outcome> shown_;      // the outcome on show
+    std::optional<SheetState> applied_; // the sheet as Apply left it with the answer on show
+    bool outcomeStatus_ = false;        // the status line tells the outcome on show
+    bool writing_ = false;              // the pickers are being set from the goal
+    bool writingText_ = false;          // the goal's text is being written out
+    bool applying_ = false;             // the answer on show is going into the sheet
+    NewestJob search_;                  // last: the search under way stops before the page goes
 };
 
 } // namespace ui

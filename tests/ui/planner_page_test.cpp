@@ -70,6 +70,23 @@ bool wholeTableShown(const QTableWidget* table) {
     return table->viewport()->width() >= width;
 }
 
+// A goal whose search runs for minutes in this build at nearly 10,000 points (4,397 pellets): every
+// level searched, 64 constraints each, and no level meets the last.
+QString slowGoal() {
+    QString goal = QStringLiteral("min Level");
+    for (int i = 1; i <= 63; ++i)
+        goal += QStringLiteral(", kills GW>=-%1").arg(i);
+    return goal + QStringLiteral(", TotalPow>=1000000000");
+}
+
+// The goal typed and Return pressed, the search left running.
+void startByKeyboard(ui::PlannerPage* page, const QString& goal) {
+    auto* field = control<QLineEdit>(*page, "PlannerGoal");
+    field->setFocus();
+    retype(field, goal);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 QString accessibleName(QWidget* w) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
     return face ? face->text(QAccessible::Name) : QString();
@@ -361,6 +378,42 @@ private slots:
         QCOMPARE(target->itemText(15), QStringLiteral("damage GW"));
     }
 
+    // The skill pickers follow the character: a skill the new character does not have gives way
+    // to its first own (a character without skills hits with NULL); a figure stays.
+    void theSkillPickersFollowTheCharacter() {
+        auto* character = control<QComboBox>(*window, "ComboBox1");
+        character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
+        ui::PlannerPage* page = enterPlanner(*window);
+        auto* skill = control<QComboBox>(*page, "PlannerKillSkill");
+        auto* term = control<QComboBox>(*page, "PlannerBoundTerm");
+        QCOMPARE(skill->currentText(), QStringLiteral("GW"));
+        skill->setCurrentIndex(skill->findText(QStringLiteral("Puri")));
+        term->setCurrentIndex(term->findText(QStringLiteral("kills MV")));
+        const struct {
+            const char* character;
+            const char* figure; // chosen before the switch, or none
+            const char* skill;
+            const char* term;
+        } steps[] = {
+            {"Destino", nullptr, "NULL", "kills NULL"},
+            {"Philar", nullptr, "SS", "kills SS"},
+            {"Vuduz", "HP", "PS", "HP"},
+            {"Kitara", "damage PS", "GW", "damage GW"},
+        };
+        auto* pages = control<QTabWidget>(*window, "PageControl1");
+        for (const auto& s : steps) {
+            if (s.figure)
+                term->setCurrentIndex(term->findText(QString::fromLatin1(s.figure)));
+            pages->setCurrentIndex(0);
+            character->setCurrentIndex(character->findText(QString::fromLatin1(s.character)));
+            pages->setCurrentIndex(3);
+            QCOMPARE(skill->currentText(), QString::fromLatin1(s.skill));
+            QCOMPARE(term->currentText(), QString::fromLatin1(s.term));
+        }
+        click(*page, "PlannerAddKill");
+        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Ganster with GW"));
+    }
+
     // A newer Find replaces an older one: only the newest goal's answer is shown. Cancel forgets the
     // search under way.
     void aNewerFindReplacesAnOlderOne() {
@@ -405,6 +458,115 @@ private slots:
         QVERIFY(findByKeyboard(page, QStringLiteral("max TotalDex")));
         QVERIFY2(page->statusText().startsWith(QStringLiteral("Best for max TotalDex:")),
                  qPrintable(page->statusText()));
+    }
+
+    // While a newer goal is searched, the answer on show is an older goal's: Apply is grey, and a
+    // click on it changes nothing.
+    void applyWaitsForTheNewerGoal() {
+        retype(control<QLineEdit>(*window, "Edit17"), QStringLiteral("4397"));
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP")));
+        auto* apply = control<QPushButton>(*page, "PlannerApply");
+        QVERIFY(apply->isEnabled());
+        const SheetState before = window->calc().snapshot();
+        startByKeyboard(page, slowGoal());
+        QVERIFY(page->busy());
+        QVERIFY(!apply->isEnabled());
+        click(*page, "PlannerApply");
+        QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
+        QVERIFY(window->calc().snapshot() == before);
+        page->cancel();
+    }
+
+    // Cancel leaves nothing of the older goal on the page: no figures, no reasons, no monsters
+    // newly one-hit, nothing to apply.
+    void cancelLeavesNothingOfAnOlderGoal_data() {
+        QTest::addColumn<QString>("older");
+        QTest::newRow("an answer") << "max MP";
+        QTest::newRow("no answer, with its reasons") << "max MP, TotalPow>=1000000000, MP>=1";
+    }
+    void cancelLeavesNothingOfAnOlderGoal() {
+        QFETCH(QString, older);
+        retype(control<QLineEdit>(*window, "Edit17"), QStringLiteral("4397"));
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, older));
+        QVERIFY(control<QLabel>(*page, "PlannerNewKills")->isVisible());
+        startByKeyboard(page, slowGoal());
+        QVERIFY(page->busy());
+        page->cancel();
+        QCOMPARE(page->statusText(), QStringLiteral("Cancelled."));
+        QVERIFY(!control<QTableWidget>(*page, "PlannerFigures")->isVisible());
+        QVERIFY(!control<QLabel>(*page, "PlannerNewKills")->isVisible());
+        QVERIFY(!control<QPushButton>(*page, "PlannerApply")->isEnabled());
+    }
+
+    // Apply, Undo, Redo: the page says "Applied." only while the sheet is the one Apply left, and
+    // Apply comes back whenever the sheet is the one the answer was found for.
+    void thePageFollowsUndoAndRedoOfApply() {
+        retype(control<QLineEdit>(*window, "Edit30"), "10");
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max MP, HP>=60")));
+        const QString answer =
+            QStringLiteral("Best for max MP, HP>=60: Str 0, Spr 16, Dex 0, Pow 4, Ring 1 Str, "
+                           "Ring 2 Str, Ring 3 Str; 0 bonus points left.");
+        QCOMPARE(page->statusText(), answer);
+        auto* apply = control<QPushButton>(*page, "PlannerApply");
+        click(*page, "PlannerApply");
+        QCOMPARE(page->statusText(), answer + QStringLiteral(" Applied."));
+        QVERIFY(!apply->isEnabled());
+
+        control<QAction>(*window, "Undo1")->trigger();
+        QCOMPARE(shown(*window, "Edit2"), QStringLiteral("0"));
+        QCOMPARE(page->statusText(), answer);
+        QVERIFY(apply->isEnabled());
+        control<QAction>(*window, "Redo1")->trigger();
+        QCOMPARE(page->statusText(), answer + QStringLiteral(" Applied."));
+        QVERIFY(!apply->isEnabled());
+        control<QAction>(*window, "Undo1")->trigger();
+        QVERIFY(apply->isEnabled());
+        click(*page, "PlannerApply");
+        QCOMPARE(shown(*window, "Edit2"), QStringLiteral("16"));
+        QCOMPARE(page->statusText(), answer + QStringLiteral(" Applied."));
+
+        // Any other change: the answer is no longer the sheet's, applied or not.
+        retype(control<QLineEdit>(*window, "Edit30"), "11");
+        QCOMPARE(page->statusText(),
+                 answer + QStringLiteral(" The sheet has changed since: Find again to plan for it."));
+        QVERIFY(!apply->isEnabled());
+    }
+
+    // What the page says is made of whole sentences, each ending with its full stop, before and
+    // after the sheet changes.
+    void thePageSpeaksInSentences_data() {
+        QTest::addColumn<QString>("pellets");
+        QTest::addColumn<QString>("goal");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("toldOnceChanged");
+        const QString changed = QStringLiteral(" The sheet has changed since: Find again to plan for it.");
+        QTest::newRow("nobody meets it") << "0"
+                                         << "max MP, HP>=100000000"
+                                         << "No allocation meets the goal."
+                                         << "No allocation meets the goal." + changed;
+        QTest::newRow("too many points") << "6000"
+                                         << "max MP"
+                                         << "Too many bonus points to plan."
+                                         << "Too many bonus points to plan." + changed;
+        QTest::newRow("a goal that does not read") << "0"
+                                                   << "max MP, HP>=lots"
+                                                   << "'lots' is not a whole number (64-bit)."
+                                                   << "'lots' is not a whole number (64-bit).";
+    }
+    void thePageSpeaksInSentences() {
+        QFETCH(QString, pellets);
+        QFETCH(QString, goal);
+        QFETCH(QString, told);
+        QFETCH(QString, toldOnceChanged);
+        retype(control<QLineEdit>(*window, "Edit17"), pellets);
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, goal));
+        QCOMPARE(page->statusText(), told);
+        retype(control<QLineEdit>(*window, "Edit30"), "5");
+        QCOMPARE(page->statusText(), toldOnceChanged);
     }
 
     // An answer found for a sheet that has changed since is not applied.
