@@ -19,6 +19,7 @@
 #include "engine/sheet_state.h"
 #include "ui/newest_job.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,9 @@ namespace vsc {
 class StatCalc;
 
 namespace ui {
+
+class ReadableLabel;
+class ThenObjectives;
 
 class PlannerPage : public QWidget {
     Q_OBJECT
@@ -84,6 +88,7 @@ private:
     void addKillConstraint();
     void removeConstraint();
     void writeGoal(const PlanGoal& goal);
+    void keepToggled(bool keep);
     void showOutcome(Outcome outcome);
     void showAnswer();
     void showCurrency(bool tell);
@@ -97,6 +102,8 @@ private:
     QLineEdit* goalField_ = nullptr;
     QComboBox* objective_ = nullptr;
     QComboBox* target_ = nullptr;
+    ThenObjectives* then_ = nullptr;
+    QCheckBox* keep_ = nullptr;
     QListWidget* constraints_ = nullptr;
     QPushButton* remove_ = nullptr;
     QComboBox* boundTerm_ = nullptr;
@@ -110,9 +117,10 @@ private:
     QPushButton* cancel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTimer* slow_ = nullptr;
-    QLabel* status_ = nullptr;
+    ReadableLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
-    QLabel* newKills_ = nullptr;
+    ReadableLabel* explained_ = nullptr;
+    ReadableLabel* newKills_ = nullptr;
     QPushButton* applyButton_ = nullptr;
 
     // The goal as last read or picked; none while the text does not read as one, and why not.
