@@ -167,7 +167,7 @@ void PlannerPage::buildPickers() {
     target_ = new QComboBox(this);
     named(target_, "PlannerTarget", QStringLiteral("Objective's target"));
     target_->setMaxVisibleItems(16);
-    then_ = new ThenObjectives(this);
+    then_ = new ThenObjectives(this, objective_, target_);
     keep_ = new QCheckBox(QStringLiteral("Keep the points a&lready placed"), this);
     named(keep_, "PlannerKeep", QStringLiteral("Keep the points already placed"));
     keep_->setToolTip(QStringLiteral("The goal's keep: each attribute gets at least the points the sheet has "
@@ -246,17 +246,18 @@ void PlannerPage::buildPickers() {
     objectiveRow->addSpacing(12);
     objectiveRow->addWidget(keep_);
     objectiveRow->addStretch(1);
-    auto* objectives = new QVBoxLayout;
-    objectives->setSpacing(2);
-    objectives->addLayout(objectiveRow);
-    objectives->addWidget(then_);
-    grid->addLayout(objectives, 0, 1);
-    grid->addWidget(label(QStringLiteral("Constraints:"), constraints_), 1, 0, Qt::AlignTop);
+    grid->addLayout(objectiveRow, 0, 1);
+    for (int r = 0; r < ThenObjectives::kMostRows; ++r) {
+        grid->addWidget(then_->rowLabel(r), r + 1, 0, Qt::AlignRight);
+        grid->addWidget(then_->rowLine(r), r + 1, 1);
+    }
+    constexpr int kListRow = ThenObjectives::kMostRows + 1;
+    grid->addWidget(label(QStringLiteral("Constraints:"), constraints_), kListRow, 0, Qt::AlignTop);
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(constraints_, 1);
     listRow->addWidget(remove_, 0, Qt::AlignTop);
-    grid->addLayout(listRow, 1, 1);
-    grid->addWidget(label(QStringLiteral("Add:"), boundTerm_), 2, 0);
+    grid->addLayout(listRow, kListRow, 1);
+    grid->addWidget(label(QStringLiteral("Add:"), boundTerm_), kListRow + 1, 0);
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(boundTerm_);
     addRow->addWidget(boundKind_);
@@ -269,7 +270,7 @@ void PlannerPage::buildPickers() {
     addRow->addWidget(killSkill_);
     addRow->addWidget(addKill_);
     addRow->addStretch(1);
-    grid->addLayout(addRow, 2, 1);
+    grid->addLayout(addRow, kListRow + 1, 1);
     grid->setColumnStretch(1, 1);
 
     // The answer: the table at the width its texts need, what it newly one-hits and Apply beside it.

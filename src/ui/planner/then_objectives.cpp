@@ -2,24 +2,21 @@
 #include "ui/planner/then_objectives.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace vsc::ui {
 
-ThenObjectives::ThenObjectives(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("PlannerThen"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+ThenObjectives::ThenObjectives(QWidget* page, QComboBox* firstKind, QComboBox* firstTarget)
+    : QObject(page), firstKind_(firstKind), firstTarget_(firstTarget) {
     for (int r = 0; r < kMostRows; ++r) {
         Row& row = rows_[size_t(r)];
         const QString n = QString::number(r + 1);
-        row.line = new QWidget(this);
+        row.line = new QWidget(page);
         auto* line = new QHBoxLayout(row.line);
         line->setContentsMargins(0, 0, 0, 0);
         row.kind = new QComboBox(row.line);
@@ -33,14 +30,13 @@ ThenObjectives::ThenObjectives(QWidget* parent) : QWidget(parent) {
         row.remove = new QPushButton(QStringLiteral("Remove"), row.line);
         row.remove->setObjectName(QStringLiteral("PlannerThenRemove") + n);
         row.remove->setAccessibleName(QStringLiteral("Remove then objective %1").arg(n));
-        auto* then = new QLabel(QStringLiteral("then"), row.line);
-        then->setBuddy(row.kind);
-        line->addWidget(then);
+        row.then = new QLabel(QStringLiteral("then"), page);
+        row.then->setBuddy(row.kind);
         line->addWidget(row.kind);
         line->addWidget(row.target);
         line->addWidget(row.remove);
         line->addStretch(1);
-        column->addWidget(row.line);
+        row.then->hide();
         row.line->hide();
         const auto changed = [this] {
             if (!setting_)
@@ -50,12 +46,25 @@ ThenObjectives::ThenObjectives(QWidget* parent) : QWidget(parent) {
         connect(row.target, &QComboBox::currentIndexChanged, this, changed);
         connect(row.remove, &QPushButton::clicked, this, [this, r] { removeRow(r); });
     }
-    add_ = new QPushButton(QStringLiteral("Add &then"), this);
+    add_ = new QPushButton(QStringLiteral("Add &then"), page);
     add_->setObjectName(QStringLiteral("PlannerAddThen"));
     add_->setAccessibleName(QStringLiteral("Add a then objective"));
     add_->setToolTip(QStringLiteral("An objective that settles the ties of the ones before it"));
     connect(add_, &QPushButton::clicked, this, [this] { addRow(); });
-    hide(); // no rows yet
+    // The zoom changes the first objective's width: the rows' pickers follow it.
+    firstKind_->installEventFilter(this);
+    firstTarget_->installEventFilter(this);
+}
+
+bool ThenObjectives::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (const Row& row : rows_) {
+            if (watched == firstKind_)
+                row.kind->setFixedWidth(firstKind_->width());
+            else if (watched == firstTarget_)
+                row.target->setFixedWidth(firstTarget_->width());
+        }
+    return QObject::eventFilter(watched, event);
 }
 
 void ThenObjectives::setTerms(const QStringList& terms) {
@@ -131,9 +140,10 @@ void ThenObjectives::removeRow(int removed) {
 
 void ThenObjectives::showCount(int count) {
     shown_ = count;
-    for (int r = 0; r < kMostRows; ++r)
+    for (int r = 0; r < kMostRows; ++r) {
+        rows_[size_t(r)].then->setVisible(r < count);
         rows_[size_t(r)].line->setVisible(r < count);
-    setVisible(count > 0);
+    }
     add_->setEnabled(count < kMostRows);
 }
 
