@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -149,7 +150,7 @@ void PlannerPage::buildPickers() {
     goalField_->setToolTip(QStringLiteral("The goal as vanthir-sheet --optimize takes it, e.g. max kills GW, "
                                           "HP>=30000. Return finds the best allocation."));
     goalField_->setClearButtonEnabled(true);
-    find_ = new QPushButton(QStringLiteral("&Find"), this);
+    find_ = new QPushButton(QStringLiteral("F&ind"), this);
     named(find_, "PlannerFind", QStringLiteral("Find"));
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     named(cancel_, "PlannerCancel", QStringLiteral("Cancel the search"));
@@ -522,9 +523,11 @@ void PlannerPage::find() {
     setStatus(QStringLiteral("Searching..."), false);
     applyButton_->setEnabled(false); // the answer on show is an older goal's
     slow_->start();
+    const QString about =
+        goal_->minLevel() ? QStringLiteral("Level") : text(termText(goal_->objectives.front().target));
     search_.start(
-        [goal = *goal_, sheet = calc_.snapshot()](const NewestJob::Wanted& wanted) {
-            Outcome outcome{{}, {}, sheet};
+        [goal = *goal_, sheet = calc_.snapshot(), about](const NewestJob::Wanted& wanted) {
+            Outcome outcome{{}, {}, sheet, about};
             try {
                 outcome.report = planReport(sheet, goal, planFor(sheet, goal, wanted), wanted);
             } catch (const PlanStopped&) {
@@ -592,9 +595,11 @@ void PlannerPage::showAnswer() {
     }
 
     for (const AnswerRow& row : answerRows(report)) {
-        const int r = table_->rowCount();
+        // The figure the goal is about comes first, in bold: in view whatever the table's height.
+        const int r = row.key == o.about ? 0 : table_->rowCount();
         table_->insertRow(r);
         table_->setItem(r, 0, new QTableWidgetItem(row.name));
+        table_->item(r, 0)->setData(Qt::UserRole, row.key);
         int col = 1;
         for (const QString& cell : {row.now, row.planned, row.change}) {
             auto* item = new QTableWidgetItem(cell);
@@ -691,8 +696,16 @@ bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The table's rows and columns take the room their texts need at the font on show.
+// The table's rows and columns take the room their texts need at the font on show; the goal's row
+// is in bold of that font.
 void PlannerPage::fitTable() {
+    if (shown_ && table_->rowCount() > 0 &&
+        table_->item(0, 0)->data(Qt::UserRole).toString() == shown_->about) {
+        QFont bold = table_->font();
+        bold.setBold(true);
+        for (int col = 0; col < table_->columnCount(); ++col)
+            table_->item(0, col)->setFont(bold);
+    }
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     table_->updateGeometry();

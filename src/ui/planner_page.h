@@ -77,6 +77,7 @@ private:
         PlanReport report;
         QString error;    // the search failed: why
         SheetState sheet; // the sheet it was found for
+        QString about;    // the table's row of the figure the goal is about: "kills GW", "Level"
     };
     void buildPickers();
     void fillTargetLists();

@@ -176,6 +176,47 @@ private slots:
         QVERIFY(messages.messages.empty());
     }
 
+    // The row of the figure the goal is about is in view at 100% without scrolling, in bold, the
+    // others as they were.
+    void theGoalsRowIsInView_data() {
+        QTest::addColumn<QString>("goal");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("kills") << "max kills GW"
+                               << "Monsters one-hit with GW";
+        QTest::newRow("a figure") << "max MP"
+                                  << "MP";
+        QTest::newRow("the lowest level") << "min Level, MP>=40"
+                                          << "Level";
+    }
+    void theGoalsRowIsInView() {
+        QFETCH(QString, goal);
+        QFETCH(QString, row);
+        auto* character = control<QComboBox>(*window, "ComboBox1");
+        character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
+        retype(control<QLineEdit>(*window, "Edit30"), "600");
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, goal));
+        QApplication::processEvents();
+        auto* table = control<QTableWidget>(*page, "PlannerFigures");
+        QVERIFY(table->isVisible());
+        QTableWidgetItem* found = nullptr;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QTableWidgetItem* item = table->item(r, 0);
+            if (item->text() == row)
+                found = item;
+            else
+                QVERIFY2(!item->font().bold(), qPrintable(item->text()));
+        }
+        QVERIFY(found);
+        QVERIFY2(table->viewport()->rect().contains(table->visualItemRect(found)), qPrintable(row));
+        QVERIFY(found->font().bold());
+        window->zoom().set(200);
+        QApplication::processEvents();
+        QCOMPARE(QFontInfo(found->font()).pixelSize(), QFontInfo(table->font()).pixelSize());
+        QVERIFY(found->font().bold());
+        QVERIFY2(table->viewport()->rect().contains(table->visualItemRect(found)), qPrintable(row));
+    }
+
     // Apply types the answer in as one step: the sheet vanthir-sheet --optimize leaves, and one
     // Undo gives back the sheet as it was.
     void applyIsOneStepThatLeavesTheSheetOptimizeLeaves() {
@@ -718,6 +759,49 @@ private slots:
         QVERIFY2(newly.startsWith(QStringLiteral("Newly one-hit with GW:")) &&
                      newly.contains(QStringLiteral("Mutant")),
                  qPrintable(newly));
+    }
+
+    // The same menu from the keyboard: Tab to the chart's bars, Down to the Mutant's, then the Menu
+    // key or Shift+F10; Down and Return choose its item.
+    void aChartBarsMenuOpensByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void aChartBarsMenuOpensByKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        auto* character = control<QComboBox>(*window, "ComboBox1");
+        character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
+        retype(control<QLineEdit>(*window, "Edit30"), "600");
+        auto* pages = control<QTabWidget>(*window, "PageControl1");
+        pages->setCurrentIndex(1);
+        QWidget* mutant = nullptr;
+        for (QLabel* label : pages->widget(1)->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Mutant"))
+                mutant = label->buddy();
+        QVERIFY(mutant);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* first = control<QWidget>(*window, "ProgressBar1");
+        first->setFocus(Qt::TabFocusReason);
+        while (QApplication::focusWidget() != mutant &&
+               QApplication::focusWidget()->property("barNumber").isValid() &&
+               QApplication::focusWidget()->property("barNumber").toInt() < 50)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), mutant);
+        QTest::keyClick(mutant, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto* menu = control<QMenu>(*window, "PopupPlan");
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(menu->actions().front()->text(), QStringLiteral("Plan to one-hit Mutant"));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        auto* page = window->findChild<ui::PlannerPage*>();
+        QVERIFY(page);
+        QCOMPARE(pages->currentIndex(), 3);
+        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Mutant with GW, keep"));
+        QVERIFY(QTest::qWaitFor([&] { return !page->busy(); }, kPatience));
     }
 
 private:

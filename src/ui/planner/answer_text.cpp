@@ -58,6 +58,7 @@ std::vector<AnswerRow> answerRows(const PlanReport& report) {
     std::vector<AnswerRow> rows;
     for (const PlanReportRow& r : report.rows) {
         AnswerRow row;
+        row.key = latin1(r.name);
         row.name = rowName(r.name);
         if (isRing(r.name)) {
             row.now = attributeName(r.now);

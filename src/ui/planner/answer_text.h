@@ -18,6 +18,7 @@
 namespace vsc::ui {
 
 struct AnswerRow {
+    QString key; // the report's name of the row: "TotalSpr", "kills GW", "Ring 1"
     QString name;
     QString now;
     QString planned;
