@@ -223,6 +223,37 @@ private slots:
         QCOMPARE(goal->text(), QStringLiteral("max MP then max HP then max HP, keep"));
     }
 
+    // A goal made with the pickers alone: level-10 Philar's most Total Dex with at most 5 Dex points
+    // leaves 15 points that place nothing better, and "then max TotalPow" gives them to Power
+    // (10 Total Power each).
+    void aThenRowSettlesTheFirstObjectivesTies() {
+        retype(control<QLineEdit>(*window, "Edit30"), "10");
+        ui::PlannerPage* page = enterPlanner(*window);
+        auto* target = control<QComboBox>(*page, "PlannerTarget");
+        target->setCurrentIndex(target->findText(QStringLiteral("TotalDex")));
+        auto* term = control<QComboBox>(*page, "PlannerBoundTerm");
+        term->setCurrentIndex(term->findText(QStringLiteral("AllocDex")));
+        control<QComboBox>(*page, "PlannerBoundKind")->setCurrentIndex(1); // <=
+        auto* bound = control<QLineEdit>(*page, "PlannerBound");
+        bound->setFocus();
+        QTest::keyClicks(bound, QStringLiteral("5"));
+        QTest::keyClick(bound, Qt::Key_Return);
+        QVERIFY(pressFind(page));
+        QCOMPARE(rowOf(*page, QStringLiteral("Power points")), (QStringList{"0", "0", "0"}));
+        QCOMPARE(rowOf(*page, QStringLiteral("Bonus points left")), (QStringList{"20", "15", "-5"}));
+
+        click(*page, "PlannerAddThen");
+        auto* then = control<QComboBox>(*page, "PlannerThenTarget1");
+        then->setCurrentIndex(then->findText(QStringLiteral("TotalPow")));
+        QCOMPARE(page->goalText(), QStringLiteral("max TotalDex then max TotalPow, AllocDex<=5, keep"));
+        QVERIFY(pressFind(page));
+        QCOMPARE(rowOf(*page, QStringLiteral("Dex points")), (QStringList{"0", "5", "+5"}));
+        QCOMPARE(rowOf(*page, QStringLiteral("Power points")), (QStringList{"0", "15", "+15"}));
+        QCOMPARE(rowOf(*page, QStringLiteral("Total Power")), (QStringList{"10", "160", "+150"}));
+        QCOMPARE(rowOf(*page, QStringLiteral("Bonus points left")), (QStringList{"20", "0", "-20"}));
+        QVERIFY(!control<QLabel>(*page, "PlannerExplanation")->text().contains(QStringLiteral("unspent")));
+    }
+
     // A goal typed sets the rows: as many as it has objectives after the first, at most three.
     void aTypedGoalSetsTheThenRows_data() {
         QTest::addColumn<QString>("typed");
