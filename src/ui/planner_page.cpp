@@ -27,7 +27,10 @@
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/planner/answer_text.h"
+#include "ui/planner/next_points_table.h"
+#include "ui/planner/plan_with_reasons.h"
 #include "ui/planner/readable_label.h"
+#include "ui/planner/reasons_text.h"
 #include "ui/planner/then_objectives.h"
 
 namespace vsc::ui {
@@ -227,6 +230,7 @@ void PlannerPage::buildPickers() {
     newKills_ = new ReadableLabel(this);
     named(newKills_, "PlannerNewKills", QStringLiteral("Monsters newly one-hit"));
     newKills_->hide();
+    nextPoints_ = new NextPointsTable(this);
     applyButton_ = new QPushButton(QStringLiteral("A&pply"), this);
     named(applyButton_, "PlannerApply", QStringLiteral("Apply the answer to the sheet"));
     applyButton_->setEnabled(false);
@@ -278,6 +282,7 @@ void PlannerPage::buildPickers() {
     auto* aside = new QVBoxLayout;
     aside->addWidget(explained_);
     aside->addWidget(newKills_);
+    aside->addWidget(nextPoints_);
     aside->addStretch(1);
     aside->addWidget(applyButton_, 0, Qt::AlignLeft);
     auto* answer = new QHBoxLayout;
@@ -299,8 +304,11 @@ void PlannerPage::buildPickers() {
         order.push_back(w);
     for (QWidget* w : std::initializer_list<QWidget*>{keep_, constraints_, remove_, boundTerm_, boundKind_,
                                                       bound_, addBound_, monster_, killSkill_, addKill_,
-                                                      status_, table_, explained_, newKills_, applyButton_})
+                                                      status_, table_, explained_, newKills_})
         order.push_back(w);
+    for (QWidget* w : nextPoints_->focusOrder())
+        order.push_back(w);
+    order.push_back(applyButton_);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -527,9 +535,11 @@ void PlannerPage::find() {
         goal_->minLevel() ? QStringLiteral("Level") : text(termText(goal_->objectives.front().target));
     search_.start(
         [goal = *goal_, sheet = calc_.snapshot(), about](const NewestJob::Wanted& wanted) {
-            Outcome outcome{{}, {}, sheet, about};
+            Outcome outcome{{}, {}, {}, sheet, about};
             try {
-                outcome.report = planReport(sheet, goal, planFor(sheet, goal, wanted), wanted);
+                PlanWithReasons found = planWithReasons(sheet, goal, wanted);
+                outcome.report = std::move(found.report);
+                outcome.explained = std::move(found.explained);
             } catch (const PlanStopped&) {
                 return std::optional<Outcome>(); // Cancel, or a newer search: the worker is free
             } catch (const std::exception& e) {
@@ -574,6 +584,7 @@ void PlannerPage::showAnswer() {
     newKills_->setVisible(false);
     explained_->say({});
     explained_->setVisible(false);
+    nextPoints_->showPoints(std::nullopt);
     applyButton_->setEnabled(false);
     if (!shown_)
         return;
@@ -582,14 +593,19 @@ void PlannerPage::showAnswer() {
     if (!o.error.isEmpty())
         return;
     const PlanReport& report = o.report;
-    const QString aside = text(planAside(report));
+    const bool found = report.status == PlanAnswer::Found;
+    // Beside the table the monsters newly one-hit; with no answer, why not.
+    const QString aside = found ? text(planAside(report)) : unmetReasons(o.explained).join(QLatin1Char('\n'));
+    newKills_->setAccessibleName(found ? QStringLiteral("Monsters newly one-hit")
+                                       : QStringLiteral("Why no allocation meets the goal"));
     const auto showAside = [this, &aside] {
         if (aside.isEmpty())
             return;
         newKills_->say(aside);
         newKills_->show();
     };
-    if (report.status != PlanAnswer::Found) {
+    nextPoints_->showPoints(o.explained.nextPoints); // the sheet as it stands, found or not
+    if (!found) {
         showAside();
         return;
     }
@@ -609,7 +625,8 @@ void PlannerPage::showAnswer() {
         if (row.direction != 0)
             table_->item(r, 3)->setForeground(row.direction > 0 ? kGain : kLoss);
     }
-    if (const QStringList sentences = answerSentences(report); !sentences.isEmpty()) {
+    if (const QStringList sentences = answerSentences(report) + foundReasons(o.explained);
+        !sentences.isEmpty()) {
         explained_->say(sentences.join(QLatin1Char('\n')));
         explained_->show();
     }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/plan_reasons.h"
 #include "engine/plan_report.h"
 #include "engine/sheet_state.h"
 #include "ui/newest_job.h"
@@ -35,6 +36,7 @@ class StatCalc;
 
 namespace ui {
 
+class NextPointsTable;
 class ReadableLabel;
 class ThenObjectives;
 
@@ -75,9 +77,10 @@ protected:
 private:
     struct Outcome {
         PlanReport report;
-        QString error;    // the search failed: why
-        SheetState sheet; // the sheet it was found for
-        QString about;    // the table's row of the figure the goal is about: "kills GW", "Level"
+        PlanExplanation explained; // the same answer's reasons
+        QString error;             // the search failed: why
+        SheetState sheet;          // the sheet it was found for
+        QString about;             // the table's row of the figure the goal is about: "kills GW", "Level"
     };
     void buildPickers();
     void fillTargetLists();
@@ -121,7 +124,8 @@ private:
     ReadableLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
     ReadableLabel* explained_ = nullptr;
-    ReadableLabel* newKills_ = nullptr;
+    ReadableLabel* newKills_ = nullptr; // or, with no answer, why not
+    NextPointsTable* nextPoints_ = nullptr;
     QPushButton* applyButton_ = nullptr;
 
     // The goal as last read or picked; none while the text does not read as one, and why not.

@@ -317,19 +317,21 @@ private slots:
                                                                   {"Bonus points left", "20", "0", "-20"},
                                                                   {"HP", "50", "62", "+12"},
                                                                   {"MP", "50", "753", "+703"}}
-                                            << ringsSaid;
+                                            << ringsSaid + "\nHP at least 60: HP 62, 2 to spare.";
         QTest::newRow("points left unspent") << "Philar"
                                              << "10"
                                              << "max TotalDex, AllocDex<=5"
                                              << QList<QStringList>{{"Dex points", "0", "5", "+5"},
                                                                    {"Bonus points left", "20", "15", "-5"},
                                                                    {"Total Dex", "20", "70", "+50"}}
-                                             << ringsSaid + "\n15 bonus points are" + noBetter;
+                                             << ringsSaid + "\n15 bonus points are" + noBetter +
+                                                    "\nDex points at most 5: Dex points 5, nothing to spare.";
         QTest::newRow("one point left")
             << "Philar"
             << "10"
             << "max TotalDex, AllocDex<=19" << QList<QStringList>{{"Bonus points left", "20", "1", "-19"}}
-            << ringsSaid + "\n1 bonus point is" + noBetter;
+            << ringsSaid + "\n1 bonus point is" + noBetter +
+                   "\nDex points at most 19: Dex points 19, nothing to spare.";
         QTest::newRow("thousands") << "Kitara"
                                    << "600"
                                    << "min BonusPointsLeft"
@@ -345,9 +347,10 @@ private slots:
                                   {"Ring 1", "Strength", "Spirit", "Spirit (was Strength)"},
                                   {"Bonus points left", "1,206", "1,175", "-31"},
                                   {"Magic Attack", QString(), "33,750", QString()}}
-            << QStringLiteral("Ring 1: Spirit (was Strength).\n1,175 bonus points are left unspent: the goal "
-                              "asks for as many unspent as "
-                              "the rest of it allows.");
+            << QStringLiteral(
+                   "Ring 1: Spirit (was Strength).\n1,175 bonus points are left unspent: the goal "
+                   "asks for as many unspent as "
+                   "the rest of it allows.\none-hit Mutant with GW: GW damage 15,052, 52 to spare.");
     }
     void theAnswerReadsInTheGamesWords() {
         QFETCH(QString, character);
@@ -374,6 +377,121 @@ private slots:
         auto* explained = control<QLabel>(*page, "PlannerExplanation");
         QCOMPARE(explained->isVisible(), !sentences.isEmpty());
         QCOMPARE(explained->text(), sentences);
+    }
+
+    // Beside an answer, how much each constraint has to spare, the points placed that keep holds
+    // (level-10 Philar with 5 Spirit points), and a skill the character's chart has no button for
+    // (Destino has no GoD).
+    void theReasonsOfAnAnswer_data() {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("spirit");
+        QTest::addColumn<QString>("goal");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("margins and keep")
+            << "Philar"
+            << "5"
+            << "max TotalDex, HP>=50, Weight<=8, keep"
+            << QStringList{"HP at least 50: HP 50, nothing to spare.",
+                           "Weight at most 8: Weight 5, 3 to spare.",
+                           "The points already placed are kept: Spirit points 5 (5 placed)."};
+        QTest::newRow("a skill not on the chart")
+            << "Destino"
+            << "0"
+            << "max damage GoD" << QStringList{"Not on this character's chart: GoD."};
+    }
+    void theReasonsOfAnAnswer() {
+        QFETCH(QString, character);
+        QFETCH(QString, spirit);
+        QFETCH(QString, goal);
+        QFETCH(QStringList, said);
+        auto* characters = control<QComboBox>(*window, "ComboBox1");
+        characters->setCurrentIndex(characters->findText(character));
+        retype(control<QLineEdit>(*window, "Edit30"), "10");
+        retype(control<QLineEdit>(*window, "Edit2"), spirit);
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, goal));
+        const QStringList lines =
+            control<QLabel>(*page, "PlannerExplanation")->text().split(QLatin1Char('\n'));
+        for (const QString& line : said)
+            QVERIFY2(lines.contains(line), qPrintable(lines.join(" | ")));
+    }
+
+    // With no answer, beside the constraint's best its needed figure, the constraints whose dropping
+    // lets the rest be met, the level and the pellets that would do. Level-10 Philar has 20 points;
+    // Total Dex and Total Power are 20 and 10 and each point adds 10. 230 Total Dex needs 21 Dex
+    // points: level 11 has 22 points, one pellet gives 2 more. 130 of each needs 11 and 12: 23
+    // points, from level 12 (24), or 2 more pellets.
+    void theReasonsOfANo_data() {
+        QTest::addColumn<QString>("goal");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("one out of reach") << "max MP, TotalDex>=230"
+                                          << "Each constraint alone:\n"
+                                             "TotalDex>=230: Total Dex 220 at best, needs 230.\n"
+                                             "Drop \"TotalDex>=230\" and the rest can be met.\n"
+                                             "The goal can be met from level 11.\n"
+                                             "It can be met with 1 more power pellet.";
+        QTest::newRow("two together") << "max MP, TotalDex>=130, TotalPow>=130"
+                                      << "Each constraint alone:\n"
+                                         "TotalDex>=130: Total Dex 220 at best, needs 130.\n"
+                                         "TotalPow>=130: Total Power 210 at best, needs 130.\n"
+                                         "Drop \"TotalDex>=130\" and the rest can be met.\n"
+                                         "Drop \"TotalPow>=130\" and the rest can be met.\n"
+                                         "The goal can be met from level 12.\n"
+                                         "It can be met with 2 more power pellets.";
+    }
+    void theReasonsOfANo() {
+        QFETCH(QString, goal);
+        QFETCH(QString, said);
+        retype(control<QLineEdit>(*window, "Edit30"), "10");
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, goal));
+        QCOMPARE(page->statusText(), QStringLiteral("No allocation meets the goal."));
+        auto* why = control<QLabel>(*page, "PlannerNewKills");
+        QVERIFY(why->isVisible());
+        QCOMPARE(why->text(), said);
+        QCOMPARE(readText(why), said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(why)->text(QAccessible::Name),
+                 QStringLiteral("Why no allocation meets the goal"));
+        QVERIFY(!control<QLabel>(*page, "PlannerExplanation")->isVisible());
+    }
+
+    // "Where does my next point go": the first objective with 1, 10 and 100 more points in each
+    // attribute, whatever the points left. Level-10 Philar's Total Dex is 20, 10 more a Dex point.
+    void theNextPointsTable() {
+        retype(control<QLineEdit>(*window, "Edit30"), "10");
+        ui::PlannerPage* page = enterPlanner(*window);
+        QVERIFY(findByKeyboard(page, QStringLiteral("max TotalDex")));
+        QCOMPARE(control<QLabel>(*page, "PlannerNextPointsCaption")->text(),
+                 QStringLiteral("Where more points would take Total Dex (now 20):"));
+        auto* table = control<QTableWidget>(*page, "PlannerNextPoints");
+        QVERIFY(table->isVisible());
+        QStringList heads;
+        for (int c = 0; c < table->columnCount(); ++c)
+            heads << table->horizontalHeaderItem(c)->text();
+        QCOMPARE(heads, (QStringList{"+1", "+10", "+100"}));
+        const struct {
+            const char* attribute;
+            QStringList values;
+        } rows[] = {
+            {"Strength", {"20", "20", "20"}},
+            {"Spirit", {"20", "20", "20"}},
+            {"Dex", {"30", "120", "1,020"}},
+            {"Power", {"20", "20", "20"}},
+        };
+        QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(table->verticalHeaderItem(r)->text(), QString::fromLatin1(rows[r].attribute));
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(table->item(r, c)->text(), rows[r].values[c]);
+                QCOMPARE(cells->cellAt(r, c)->text(QAccessible::Name), rows[r].values[c]);
+                // In view, none cut off.
+                QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(r, c))));
+            }
+        }
+
+        // The lowest level has no next points.
+        QVERIFY(findByKeyboard(page, QStringLiteral("min Level, TotalDex>=30")));
+        QVERIFY(!table->isVisible());
     }
 
     // The kills of the skill the goal names are a row of their own, in words.
@@ -415,7 +533,7 @@ private slots:
         }
         QVERIFY(
             readText(control<QLabel>(*page, "PlannerExplanation"))
-                .endsWith(QStringLiteral("15 bonus points are left unspent: no allocation that places more "
+                .contains(QStringLiteral("15 bonus points are left unspent: no allocation that places more "
                                          "of them does better for the goal, and of allocations that do as "
                                          "well the planner takes the one that places the fewest.")));
         // Part of the words, as a reader asks for a line at a time.

@@ -634,11 +634,27 @@ private slots:
             if (w->focusPolicy() & Qt::TabFocus && !qobject_cast<QLabel*>(w) && !w->objectName().isEmpty())
                 QVERIFY2(!accessibleName(w).isEmpty(), qPrintable(w->objectName()));
         // The answer's words are stops of their own, read where they stand.
-        const char* order[] = {
-            "PlannerGoal",     "PlannerFind",        "PlannerObjective", "PlannerTarget",    "PlannerAddThen",
-            "PlannerKeep",     "PlannerConstraints", "PlannerBoundTerm", "PlannerBoundKind", "PlannerBound",
-            "PlannerAddBound", "PlannerMonster",     "PlannerKillSkill", "PlannerAddKill",   "PlannerStatus",
-            "PlannerFigures",  "PlannerExplanation", "PlannerNewKills",  "PlannerApply"};
+        const char* order[] = {"PlannerGoal",
+                               "PlannerFind",
+                               "PlannerObjective",
+                               "PlannerTarget",
+                               "PlannerAddThen",
+                               "PlannerKeep",
+                               "PlannerConstraints",
+                               "PlannerBoundTerm",
+                               "PlannerBoundKind",
+                               "PlannerBound",
+                               "PlannerAddBound",
+                               "PlannerMonster",
+                               "PlannerKillSkill",
+                               "PlannerAddKill",
+                               "PlannerStatus",
+                               "PlannerFigures",
+                               "PlannerExplanation",
+                               "PlannerNewKills",
+                               "PlannerNextPointsCaption",
+                               "PlannerNextPoints",
+                               "PlannerApply"};
         QApplication::setActiveWindow(window.get());
         control<QWidget>(*page, order[0])->setFocus();
         for (size_t i = 1; i < std::size(order); ++i) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/answer_text.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "engine/plan_words.h"
 #include "engine/planner_goal.h"
 #include "rules/sheet_fields.h"
 #include "ui/latin1.h"
@@ -47,10 +47,7 @@ bool isRing(const std::string& name) { return name.starts_with("Ring "); }
 
 } // namespace
 
-QString groupedNumber(int64_t value) {
-    static const QLocale grouping(QLocale::English, QLocale::UnitedStates);
-    return grouping.toString(qlonglong(value));
-}
+QString groupedNumber(int64_t value) { return latin1(vsc::groupedNumber(value)); }
 
 QString signedGrouped(int64_t value) { return value > 0 ? "+" + groupedNumber(value) : groupedNumber(value); }
 
