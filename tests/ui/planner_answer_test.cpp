@@ -453,6 +453,11 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(why)->text(QAccessible::Name),
                  QStringLiteral("Why no allocation meets the goal"));
         QVERIFY(!control<QLabel>(*page, "PlannerExplanation")->isVisible());
+        const QString folder = qEnvironmentVariable("VSC_SCREENSHOTS");
+        QApplication::processEvents();
+        if (!folder.isEmpty())
+            page->grab().save(folder + "/planner-no-" +
+                              QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".png");
     }
 
     // "Where does my next point go": the first objective with 1, 10 and 100 more points in each

@@ -52,6 +52,7 @@ NextPointsTable::NextPointsTable(QWidget* parent) : QWidget(parent) {
     column->setSpacing(2);
     column->addWidget(caption_);
     column->addWidget(table_, 0, Qt::AlignLeft);
+    column->addStretch(1); // the caption stays over the table whatever the room
     hide();
 }
 
