@@ -378,6 +378,9 @@ QString PlannerPage::goalText() const { return goalField_->text(); }
 void PlannerPage::setGoalText(const QString& goal) { goalField_->setText(goal); }
 
 // The player's text is read whenever it changes; the pickers follow it whenever it reads as a goal.
+// While it does not, they show the last goal that read whole, less a constraint the player was
+// still typing on: the text runs on from that goal's own without a blank before the part that does
+// not read ("HP>=30" on the way to "HP>=30,000", "HP>=5" before "HP>=5x"), so it was half read.
 void PlannerPage::goalTyped() {
     const QString typed = goalField_->text();
     const std::string read = toLatin1(typed);
@@ -386,13 +389,25 @@ void PlannerPage::goalTyped() {
     } catch (const GoalError& e) {
         goal_.reset();
         goalError_ = goalMessage(e, read, typed);
-        return; // being typed: the pickers stay as they were
+        PlanGoal shown = lastRead_;
+        const std::string_view term = e.term;
+        if (!shown.constraints.empty() && typed.startsWith(lastReadText_) && term.data() >= read.data() &&
+            term.data() <= read.data() + read.size()) {
+            const auto at = static_cast<qsizetype>(term.data() - read.data());
+            const QString between = typed.mid(lastReadText_.size(), at - lastReadText_.size());
+            if (at < lastReadText_.size() ||
+                std::none_of(between.begin(), between.end(), [](QChar c) { return c.isSpace(); }))
+                shown.constraints.pop_back();
+        }
+        showGoal(shown);
+        return;
     }
-    showGoal();
+    lastRead_ = *goal_;
+    lastReadText_ = typed;
+    showGoal(*goal_);
 }
 
-void PlannerPage::showGoal() {
-    const PlanGoal& goal = *goal_;
+void PlannerPage::showGoal(const PlanGoal& goal) {
     const PlanObjective& first = goal.objectives.front();
     writing_ = true;
     objective_->setCurrentIndex(first.kind == PlanObjective::Max   ? 0
@@ -464,13 +479,15 @@ void PlannerPage::writeGoal(const PlanGoal& picked) {
     std::stable_partition(goal.constraints.begin(), goal.constraints.end(),
                           [](const PlanConstraint& c) { return !isKeep(c); });
     goal_ = goal;
+    lastRead_ = goal;
     const QString written = text(vsc::goalText(goal));
+    lastReadText_ = written;
     if (goalField_->text() == written)
         return;
     writingText_ = true;
     goalField_->setText(written);
     writingText_ = false;
-    showGoal();
+    showGoal(goal);
 }
 
 // A constraint from the pickers, read as the goal's next term. A goal text that does not read
@@ -716,7 +733,7 @@ bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
 // The table's rows and columns take the room their texts need at the font on show; the goal's row
 // is in bold of that font.
 void PlannerPage::fitTable() {
-    if (shown_ && table_->rowCount() > 0 &&
+    if (shown_ && table_->rowCount() > 0 && table_->item(0, 0) &&
         table_->item(0, 0)->data(Qt::UserRole).toString() == shown_->about) {
         QFont bold = table_->font();
         bold.setBold(true);

@@ -85,7 +85,7 @@ private:
     void buildPickers();
     void fillTargetLists();
     void goalTyped();
-    void showGoal();
+    void showGoal(const PlanGoal& goal);
     void pickersChanged();
     bool addConstraint(const QString& added);
     void addFigureConstraint();
@@ -131,6 +131,8 @@ private:
     // The goal as last read or picked; none while the text does not read as one, and why not.
     std::optional<PlanGoal> goal_;
     QString goalError_;
+    PlanGoal lastRead_;           // the last goal that read whole (the pickers' while the text does not)
+    QString lastReadText_;        // and its text as it stood
     std::vector<PlanTerm> terms_; // the terms the target lists offer, in their order
 
     std::optional<Outcome> shown_;      // the outcome on show

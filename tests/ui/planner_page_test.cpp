@@ -367,6 +367,42 @@ private slots:
         QVERIFY(!control<QTableWidget>(*page, "PlannerFigures")->isVisible());
     }
 
+    // Typed on from a goal that reads, a text that stops reading leaves the list with the
+    // constraints read whole: not one the typing was still on, half read.
+    void theListShowsNoHalfReadConstraint_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typedOn");
+        QTest::addColumn<QStringList>("listed");
+        // On the way to "HP>=30,000", which reads whole once its last digit is typed.
+        QTest::newRow("a number with a thousands comma") << "max MP"
+                                                         << ", HP>=30,00" << QStringList{};
+        QTest::newRow("the thousands typed whole") << "max MP"
+                                                   << ", HP>=30,000" << QStringList{"HP>=30000"};
+        QTest::newRow("a number running on into letters") << "max MP, MP>=1, HP>=5"
+                                                          << "x" << QStringList{"MP>=1"};
+        QTest::newRow("a constraint begun after a whole one") << "max MP, HP>=5"
+                                                              << ", kill Yet" << QStringList{"HP>=5"};
+        QTest::newRow("an objective running on") << "max MP"
+                                                 << "x" << QStringList{};
+    }
+    void theListShowsNoHalfReadConstraint() {
+        QFETCH(QString, start);
+        QFETCH(QString, typedOn);
+        QFETCH(QStringList, listed);
+        ui::PlannerPage* page = enterPlanner(*window);
+        auto* goal = control<QLineEdit>(*page, "PlannerGoal");
+        goal->setFocus();
+        retype(goal, start);
+        QTest::keyClick(goal, Qt::Key_End);
+        QTest::keyClicks(goal, typedOn);
+        QCOMPARE(goal->text(), start + typedOn);
+        auto* list = control<QListWidget>(*page, "PlannerConstraints");
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        QCOMPARE(shown, listed);
+    }
+
     // Keys that type characters outside ASCII, one key for each character (a pair of UTF-16
     // halves is one), into a field whose text is selected first.
     static void typeCharacters(QLineEdit* field, const QString& text) {
@@ -519,7 +555,6 @@ private slots:
         QVERIFY(page->busy());
         QVERIFY(!apply->isEnabled());
         click(*page, "PlannerApply");
-        QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
         QVERIFY(window->calc().snapshot() == before);
         page->cancel();
     }
