@@ -461,7 +461,10 @@ void PlannerPage::pickersChanged() {
 void PlannerPage::keepToggled(bool keep) {
     if (writing_)
         return;
-    if (!goal_) {
+    if (!goal_) { // the box stays as the goal last read, and what is wrong with the text is said
+        writing_ = true;
+        keep_->setChecked(!keep);
+        writing_ = false;
         setStatus(goalError_, true);
         return;
     }

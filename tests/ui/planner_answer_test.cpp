@@ -153,6 +153,7 @@ private slots:
         retype(goal, QStringLiteral("max Mana, keep"));
         QTest::keyClick(keep, Qt::Key_Space);
         QCOMPARE(goal->text(), QStringLiteral("max Mana, keep"));
+        QVERIFY(keep->isChecked());
         QVERIFY2(page->statusText().startsWith(QStringLiteral("'Mana' is not a figure")),
                  qPrintable(page->statusText()));
     }
