@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner_page.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
@@ -25,6 +26,12 @@
 #include "engine/stat_calc.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
+#include "ui/planner/answer_text.h"
+#include "ui/planner/next_points_table.h"
+#include "ui/planner/plan_with_reasons.h"
+#include "ui/planner/readable_label.h"
+#include "ui/planner/reasons_text.h"
+#include "ui/planner/then_objectives.h"
 
 namespace vsc::ui {
 
@@ -35,8 +42,6 @@ constexpr int kSlowSearchMs = 100;
 
 const QColor kGain(0, 128, 0);
 const QColor kLoss(192, 0, 0);
-
-QString signedText(int64_t v) { return v > 0 ? QStringLiteral("+%1").arg(v) : QString::number(v); }
 
 QString text(const std::string& s) { return QString::fromLatin1(s); }
 
@@ -79,6 +84,14 @@ void choose(QComboBox* box, const QString& item) {
         box->setCurrentIndex(at);
 }
 
+bool isKeep(const PlanConstraint& c) { return c.kind == PlanConstraint::Keep; }
+
+PlanConstraint keepTerm() {
+    PlanConstraint keep;
+    keep.kind = PlanConstraint::Keep;
+    return keep;
+}
+
 } // namespace
 
 PlannerPage::PlannerPage(const StatCalc& calc, Apply apply, QWidget* parent)
@@ -105,6 +118,8 @@ PlannerPage::PlannerPage(const StatCalc& calc, Apply apply, QWidget* parent)
     });
     connect(objective_, &QComboBox::currentIndexChanged, this, [this] { pickersChanged(); });
     connect(target_, &QComboBox::currentIndexChanged, this, [this] { pickersChanged(); });
+    connect(then_, &ThenObjectives::edited, this, [this] { pickersChanged(); });
+    connect(keep_, &QCheckBox::toggled, this, [this](bool keep) { keepToggled(keep); });
     connect(addBound_, &QPushButton::clicked, this, [this] { addFigureConstraint(); });
     connect(bound_, &QLineEdit::returnPressed, this, [this] { addFigureConstraint(); });
     connect(addKill_, &QPushButton::clicked, this, [this] { addKillConstraint(); });
@@ -112,8 +127,11 @@ PlannerPage::PlannerPage(const StatCalc& calc, Apply apply, QWidget* parent)
     connect(constraints_, &QListWidget::currentRowChanged, this,
             [this](int row) { remove_->setEnabled(row >= 0); });
 
-    writeGoal(PlanGoal{{PlanObjective{}}, {}}); // max BonusPointsLeft
-    showAnswer();                               // none yet
+    PlanGoal start; // max BonusPointsLeft, keep
+    start.objectives.emplace_back();
+    start.constraints.push_back(keepTerm());
+    writeGoal(start);
+    showAnswer(); // none yet
 }
 
 PlannerPage::~PlannerPage() = default;
@@ -153,6 +171,12 @@ void PlannerPage::buildPickers() {
     target_ = new QComboBox(this);
     named(target_, "PlannerTarget", QStringLiteral("Objective's target"));
     target_->setMaxVisibleItems(16);
+    then_ = new ThenObjectives(this, objective_, target_);
+    keep_ = new QCheckBox(QStringLiteral("Keep the points a&lready placed"), this);
+    named(keep_, "PlannerKeep", QStringLiteral("Keep the points already placed"));
+    keep_->setToolTip(QStringLiteral("The goal's keep: each attribute gets at least the points the sheet has "
+                                     "placed in it"));
+    keep_->setChecked(true);
 
     constraints_ = new QListWidget(this);
     named(constraints_, "PlannerConstraints", QStringLiteral("Constraints"));
@@ -182,11 +206,8 @@ void PlannerPage::buildPickers() {
     addKill_ = new QPushButton(QStringLiteral("Add &kill"), this);
     named(addKill_, "PlannerAddKill", QStringLiteral("Add the kill constraint"));
 
-    status_ = new QLabel(this);
+    status_ = new ReadableLabel(this);
     named(status_, "PlannerStatus", QStringLiteral("Planner's answer"));
-    status_->setTextFormat(Qt::PlainText);
-    status_->setWordWrap(true);
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     table_ = new QTableWidget(0, 4, this);
     named(table_, "PlannerFigures", QStringLiteral("Figures now and planned"));
     table_->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Now"),
@@ -203,11 +224,13 @@ void PlannerPage::buildPickers() {
     table_->installEventFilter(this);
     table_->horizontalHeader()->installEventFilter(this);
     table_->verticalScrollBar()->installEventFilter(this);
-    newKills_ = new QLabel(this);
+    explained_ = new ReadableLabel(this);
+    named(explained_, "PlannerExplanation", QStringLiteral("What the answer changes"));
+    explained_->hide();
+    newKills_ = new ReadableLabel(this);
     named(newKills_, "PlannerNewKills", QStringLiteral("Monsters newly one-hit"));
-    newKills_->setTextFormat(Qt::PlainText);
-    newKills_->setWordWrap(true);
     newKills_->hide();
+    nextPoints_ = new NextPointsTable(this);
     applyButton_ = new QPushButton(QStringLiteral("A&pply"), this);
     named(applyButton_, "PlannerApply", QStringLiteral("Apply the answer to the sheet"));
     applyButton_->setEnabled(false);
@@ -224,14 +247,22 @@ void PlannerPage::buildPickers() {
     auto* objectiveRow = new QHBoxLayout;
     objectiveRow->addWidget(objective_);
     objectiveRow->addWidget(target_);
+    objectiveRow->addWidget(then_->addButton());
+    objectiveRow->addSpacing(12);
+    objectiveRow->addWidget(keep_);
     objectiveRow->addStretch(1);
     grid->addLayout(objectiveRow, 0, 1);
-    grid->addWidget(label(QStringLiteral("Constraints:"), constraints_), 1, 0, Qt::AlignTop);
+    for (int r = 0; r < ThenObjectives::kMostRows; ++r) {
+        grid->addWidget(then_->rowLabel(r), r + 1, 0, Qt::AlignRight);
+        grid->addWidget(then_->rowLine(r), r + 1, 1);
+    }
+    constexpr int kListRow = ThenObjectives::kMostRows + 1;
+    grid->addWidget(label(QStringLiteral("Constraints:"), constraints_), kListRow, 0, Qt::AlignTop);
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(constraints_, 1);
     listRow->addWidget(remove_, 0, Qt::AlignTop);
-    grid->addLayout(listRow, 1, 1);
-    grid->addWidget(label(QStringLiteral("Add:"), boundTerm_), 2, 0);
+    grid->addLayout(listRow, kListRow, 1);
+    grid->addWidget(label(QStringLiteral("Add:"), boundTerm_), kListRow + 1, 0);
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(boundTerm_);
     addRow->addWidget(boundKind_);
@@ -244,12 +275,14 @@ void PlannerPage::buildPickers() {
     addRow->addWidget(killSkill_);
     addRow->addWidget(addKill_);
     addRow->addStretch(1);
-    grid->addLayout(addRow, 2, 1);
+    grid->addLayout(addRow, kListRow + 1, 1);
     grid->setColumnStretch(1, 1);
 
     // The answer: the table at the width its texts need, what it newly one-hits and Apply beside it.
     auto* aside = new QVBoxLayout;
+    aside->addWidget(explained_);
     aside->addWidget(newKills_);
+    aside->addWidget(nextPoints_);
     aside->addStretch(1);
     aside->addWidget(applyButton_, 0, Qt::AlignLeft);
     auto* answer = new QHBoxLayout;
@@ -265,11 +298,19 @@ void PlannerPage::buildPickers() {
     page->addLayout(answer, 1);
 
     // The keys go through the page as it reads: the goal, then the pickers, then the answer.
-    const QWidget* order[] = {goalField_, find_,      cancel_,    objective_,  target_,   constraints_,
-                              remove_,    boundTerm_, boundKind_, bound_,      addBound_, monster_,
-                              killSkill_, addKill_,   table_,     applyButton_};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    // The answer's words are reached too, so that a screen reader reads them where they stand.
+    std::vector<QWidget*> order{goalField_, find_, cancel_, objective_, target_};
+    for (QWidget* w : then_->focusOrder())
+        order.push_back(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{keep_, constraints_, remove_, boundTerm_, boundKind_,
+                                                      bound_, addBound_, monster_, killSkill_, addKill_,
+                                                      status_, table_, explained_, newKills_})
+        order.push_back(w);
+    for (QWidget* w : nextPoints_->focusOrder())
+        order.push_back(w);
+    order.push_back(applyButton_);
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     fillTargetLists();
 }
@@ -302,6 +343,7 @@ void PlannerPage::fillTargetLists() {
     QStringList terms;
     for (const PlanTerm& t : terms_)
         terms << text(termText(t));
+    then_->setTerms(terms);
     QStringList skillNames;
     for (int s : skills)
         skillNames << latin1(kPlanSkills[size_t(s)].name);
@@ -374,10 +416,20 @@ void PlannerPage::showGoal(const PlanGoal& goal) {
     target_->setEnabled(first.kind != PlanObjective::MinLevel);
     if (first.kind != PlanObjective::MinLevel)
         choose(target_, text(termText(first.target)));
+    std::vector<ThenObjectives::Then> then;
+    for (size_t i = 1; i < goal.objectives.size(); ++i) {
+        const auto at = std::find(terms_.begin(), terms_.end(), goal.objectives[i].target);
+        then.push_back({goal.objectives[i].kind == PlanObjective::Max,
+                        int(std::max<ptrdiff_t>(0, at - terms_.begin()))});
+    }
+    then_->setObjectives(then);
+    keep_->setChecked(std::any_of(goal.constraints.begin(), goal.constraints.end(), isKeep));
+    // keep is the box's; the list holds the others.
     const int row = constraints_->currentRow();
     constraints_->clear();
     for (const PlanConstraint& c : goal.constraints)
-        constraints_->addItem(constraintLine(c));
+        if (!isKeep(c))
+            constraints_->addItem(constraintLine(c));
     constraints_->setCurrentRow(std::min(row, constraints_->count() - 1));
     remove_->setEnabled(constraints_->currentRow() >= 0);
     writing_ = false;
@@ -388,8 +440,9 @@ void PlannerPage::pickersChanged() {
     if (writing_)
         return;
     PlanGoal goal = goal_.value_or(PlanGoal{}); // the text was no goal: the objective starts one
-    if (goal.objectives.empty())
-        goal.objectives.emplace_back();
+    if (!goal_ && keep_->isChecked())
+        goal.constraints.push_back(keepTerm());
+    goal.objectives.resize(1);
     PlanObjective& first = goal.objectives.front();
     const int objective = objective_->currentIndex();
     first.kind = objective == 0   ? PlanObjective::Max
@@ -398,16 +451,36 @@ void PlannerPage::pickersChanged() {
     target_->setEnabled(first.kind != PlanObjective::MinLevel);
     if (first.kind != PlanObjective::MinLevel)
         first.target = terms_.at(size_t(target_->currentIndex()));
-    // The lowest level stands only first.
-    if (first.kind == PlanObjective::MinLevel)
-        std::erase_if(goal.objectives, [&first](const PlanObjective& o) {
-            return &o != &first && o.kind == PlanObjective::MinLevel;
-        });
+    for (const ThenObjectives::Then& then : then_->objectives())
+        goal.objectives.push_back(
+            {then.max ? PlanObjective::Max : PlanObjective::Min, terms_.at(size_t(then.term))});
+    writeGoal(goal);
+}
+
+// The box is the goal's keep: checked, the goal gains it; unchecked, it has none.
+void PlannerPage::keepToggled(bool keep) {
+    if (writing_)
+        return;
+    if (!goal_) { // the box stays as the goal last read, and what is wrong with the text is said
+        writing_ = true;
+        keep_->setChecked(!keep);
+        writing_ = false;
+        setStatus(goalError_, true);
+        return;
+    }
+    PlanGoal goal = *goal_;
+    std::erase_if(goal.constraints, isKeep);
+    if (keep)
+        goal.constraints.push_back(keepTerm());
     writeGoal(goal);
 }
 
 // The goal is the pickers' now: its text is written out once, the pickers set from it.
-void PlannerPage::writeGoal(const PlanGoal& goal) {
+void PlannerPage::writeGoal(const PlanGoal& picked) {
+    // keep, the box's, is written last, so the constraints the pickers add stand before it.
+    PlanGoal goal = picked;
+    std::stable_partition(goal.constraints.begin(), goal.constraints.end(),
+                          [](const PlanConstraint& c) { return !isKeep(c); });
     goal_ = goal;
     lastRead_ = goal;
     const QString written = text(vsc::goalText(goal));
@@ -453,11 +526,16 @@ void PlannerPage::removeConstraint() {
         setStatus(goalError_, true);
         return;
     }
+    // The list's rows are the goal's constraints but keep.
+    std::vector<size_t> listed;
+    for (size_t i = 0; i < goal_->constraints.size(); ++i)
+        if (!isKeep(goal_->constraints[i]))
+            listed.push_back(i);
     const int row = constraints_->currentRow();
-    if (row < 0 || row >= int(goal_->constraints.size()))
+    if (row < 0 || row >= int(listed.size()))
         return;
     PlanGoal goal = *goal_;
-    goal.constraints.erase(goal.constraints.begin() + row);
+    goal.constraints.erase(goal.constraints.begin() + ptrdiff_t(listed[size_t(row)]));
     writeGoal(goal);
 }
 
@@ -477,9 +555,11 @@ void PlannerPage::find() {
         goal_->minLevel() ? QStringLiteral("Level") : text(termText(goal_->objectives.front().target));
     search_.start(
         [goal = *goal_, sheet = calc_.snapshot(), about](const NewestJob::Wanted& wanted) {
-            Outcome outcome{{}, {}, sheet, about};
+            Outcome outcome{{}, {}, {}, sheet, about};
             try {
-                outcome.report = planReport(sheet, goal, planFor(sheet, goal, wanted), wanted);
+                PlanWithReasons found = planWithReasons(sheet, goal, wanted);
+                outcome.report = std::move(found.report);
+                outcome.explained = std::move(found.explained);
             } catch (const PlanStopped&) {
                 return std::optional<Outcome>(); // Cancel, or a newer search: the worker is free
             } catch (const std::exception& e) {
@@ -520,8 +600,11 @@ void PlannerPage::showOutcome(Outcome outcome) {
 void PlannerPage::showAnswer() {
     table_->setRowCount(0);
     table_->setVisible(false);
-    newKills_->clear();
+    newKills_->say({});
     newKills_->setVisible(false);
+    explained_->say({});
+    explained_->setVisible(false);
+    nextPoints_->showPoints(std::nullopt);
     applyButton_->setEnabled(false);
     if (!shown_)
         return;
@@ -530,34 +613,42 @@ void PlannerPage::showAnswer() {
     if (!o.error.isEmpty())
         return;
     const PlanReport& report = o.report;
-    const QString aside = text(planAside(report));
+    const bool found = report.status == PlanAnswer::Found;
+    // Beside the table the monsters newly one-hit; with no answer, why not.
+    const QString aside = found ? text(planAside(report)) : unmetReasons(o.explained).join(QLatin1Char('\n'));
+    newKills_->setAccessibleName(found ? QStringLiteral("Monsters newly one-hit")
+                                       : QStringLiteral("Why no allocation meets the goal"));
     const auto showAside = [this, &aside] {
         if (aside.isEmpty())
             return;
-        newKills_->setText(aside);
+        newKills_->say(aside);
         newKills_->show();
     };
-    if (report.status != PlanAnswer::Found) {
+    nextPoints_->showPoints(o.explained.nextPoints); // the sheet as it stands, found or not
+    if (!found) {
         showAside();
         return;
     }
 
-    for (const PlanReportRow& row : report.rows) {
+    for (const AnswerRow& row : answerRows(report)) {
         // The figure the goal is about comes first, in bold: in view whatever the table's height.
-        const bool about = text(row.name) == o.about;
-        const int r = about ? 0 : table_->rowCount();
+        const int r = row.key == o.about ? 0 : table_->rowCount();
         table_->insertRow(r);
-        table_->setItem(r, 0, new QTableWidgetItem(text(row.name)));
-        for (int col : {1, 2}) {
-            auto* item = new QTableWidgetItem(text(col == 1 ? row.now : row.planned));
+        table_->setItem(r, 0, new QTableWidgetItem(row.name));
+        table_->item(r, 0)->setData(Qt::UserRole, row.key);
+        int col = 1;
+        for (const QString& cell : {row.now, row.planned, row.change}) {
+            auto* item = new QTableWidgetItem(cell);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(r, col, item);
+            table_->setItem(r, col++, item);
         }
-        auto* diff = new QTableWidgetItem(row.change ? signedText(*row.change) : QString());
-        diff->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (row.change && *row.change != 0)
-            diff->setForeground(*row.change > 0 ? kGain : kLoss);
-        table_->setItem(r, 3, diff);
+        if (row.direction != 0)
+            table_->item(r, 3)->setForeground(row.direction > 0 ? kGain : kLoss);
+    }
+    if (const QStringList sentences = answerSentences(report) + foundReasons(o.explained);
+        !sentences.isEmpty()) {
+        explained_->say(sentences.join(QLatin1Char('\n')));
+        explained_->show();
     }
     table_->show();
     fitTable();
@@ -590,7 +681,7 @@ void PlannerPage::showCurrency(bool tell) {
 
 void PlannerPage::setStatus(const QString& words, bool problem) {
     outcomeStatus_ = false;
-    status_->setText(words);
+    status_->say(words);
     // A problem reads in the colour the sheet marks a shortfall with.
     QPalette palette = status_->palette();
     palette.setColor(QPalette::WindowText, problem ? kLoss : this->palette().color(QPalette::WindowText));
@@ -646,7 +737,7 @@ bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
 // is in bold of that font.
 void PlannerPage::fitTable() {
     if (shown_ && table_->rowCount() > 0 && table_->item(0, 0) &&
-        table_->item(0, 0)->text() == shown_->about) {
+        table_->item(0, 0)->data(Qt::UserRole).toString() == shown_->about) {
         QFont bold = table_->font();
         bold.setBold(true);
         for (int col = 0; col < table_->columnCount(); ++col)

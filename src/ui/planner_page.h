@@ -15,10 +15,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/plan_reasons.h"
 #include "engine/plan_report.h"
 #include "engine/sheet_state.h"
 #include "ui/newest_job.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +35,10 @@ namespace vsc {
 class StatCalc;
 
 namespace ui {
+
+class NextPointsTable;
+class ReadableLabel;
+class ThenObjectives;
 
 class PlannerPage : public QWidget {
     Q_OBJECT
@@ -71,9 +77,10 @@ protected:
 private:
     struct Outcome {
         PlanReport report;
-        QString error;    // the search failed: why
-        SheetState sheet; // the sheet it was found for
-        QString about;    // the table's row of the figure the goal is about: "kills GW", "Level"
+        PlanExplanation explained; // the same answer's reasons
+        QString error;             // the search failed: why
+        SheetState sheet;          // the sheet it was found for
+        QString about;             // the table's row of the figure the goal is about: "kills GW", "Level"
     };
     void buildPickers();
     void fillTargetLists();
@@ -85,6 +92,7 @@ private:
     void addKillConstraint();
     void removeConstraint();
     void writeGoal(const PlanGoal& goal);
+    void keepToggled(bool keep);
     void showOutcome(Outcome outcome);
     void showAnswer();
     void showCurrency(bool tell);
@@ -98,6 +106,8 @@ private:
     QLineEdit* goalField_ = nullptr;
     QComboBox* objective_ = nullptr;
     QComboBox* target_ = nullptr;
+    ThenObjectives* then_ = nullptr;
+    QCheckBox* keep_ = nullptr;
     QListWidget* constraints_ = nullptr;
     QPushButton* remove_ = nullptr;
     QComboBox* boundTerm_ = nullptr;
@@ -111,9 +121,11 @@ private:
     QPushButton* cancel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTimer* slow_ = nullptr;
-    QLabel* status_ = nullptr;
+    ReadableLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
-    QLabel* newKills_ = nullptr;
+    ReadableLabel* explained_ = nullptr;
+    ReadableLabel* newKills_ = nullptr; // or, with no answer, why not
+    NextPointsTable* nextPoints_ = nullptr;
     QPushButton* applyButton_ = nullptr;
 
     // The goal as last read or picked; none while the text does not read as one, and why not.

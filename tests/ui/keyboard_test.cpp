@@ -179,7 +179,7 @@ private slots:
         key(Qt::Key_I, Qt::AltModifier);
         QVERIFY(QTest::qWaitFor([planner] { return !planner->statusText().isEmpty() && !planner->busy(); },
                                 kPatience));
-        QVERIFY2(planner->statusText().startsWith(QStringLiteral("Best for max BonusPointsLeft:")),
+        QVERIFY2(planner->statusText().startsWith(QStringLiteral("Best for max BonusPointsLeft, keep:")),
                  qPrintable(planner->statusText()));
     }
 

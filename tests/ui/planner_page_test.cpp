@@ -121,7 +121,8 @@ private slots:
 
     // Bare level-10 Philar, 20 points: HP reaches 60 with 4 in Power, the other 16 go to Spirit for
     // MP 753. The rings, worn by no one, change nothing: each takes the first choice, Str. The table shows
-    // each figure now and planned; the differences are signed and coloured.
+    // each figure now and planned under the Character Stats page's names; the differences are
+    // signed and coloured.
     void findShowsTheBestAllocationAndTheFiguresItGives() {
         MessageRecorder messages;
         retype(control<QLineEdit>(*window, "Edit30"), "10");
@@ -136,9 +137,9 @@ private slots:
             const char* planned;
             const char* change;
         } expected[] = {
-            {"AllocStr", "0", "0", "0"},           {"AllocSpr", "0", "16", "+16"},
-            {"AllocDex", "0", "0", "0"},           {"AllocPow", "0", "4", "+4"},
-            {"BonusPointsLeft", "20", "0", "-20"}, {"MP", nullptr, "753", nullptr},
+            {"Strength points", "0", "0", "0"},      {"Spirit points", "0", "16", "+16"},
+            {"Dex points", "0", "0", "0"},           {"Power points", "0", "4", "+4"},
+            {"Bonus points left", "20", "0", "-20"}, {"MP", nullptr, "753", nullptr},
         };
         for (const auto& e : expected) {
             const Row row = rowOf(*page, QString::fromLatin1(e.figure));
@@ -154,13 +155,17 @@ private slots:
         for (int r = 0; r < table->rowCount(); ++r) {
             const Row row = rowOf(*page, table->item(r, 0)->text());
             bool number = false;
-            row.planned.toLongLong(&number);
-            if (!number) { // a ring's choice
-                QVERIFY(row.change.isEmpty());
+            const auto plain = [](QString figure) { return figure.remove(QLatin1Char(',')).toLongLong(); };
+            QString(row.planned).remove(QLatin1Char(',')).toLongLong(&number);
+            if (!number) { // a ring's choice: kept, or the new one with the one it replaces
+                QVERIFY2(row.now == row.planned ? row.change == QStringLiteral("unchanged")
+                                                : row.change == row.planned + " (was " + row.now + ")",
+                         qPrintable(row.change));
                 continue;
             }
-            const qint64 change = row.planned.toLongLong() - row.now.toLongLong();
-            QCOMPARE(row.change, change > 0 ? QStringLiteral("+%1").arg(change) : QString::number(change));
+            const qint64 change = plain(row.planned) - plain(row.now);
+            QCOMPARE(plain(row.change), change);
+            QCOMPARE(row.change.startsWith(QLatin1Char('+')), change > 0);
             if (change != 0) {
                 const QColor colour = row.changeColour;
                 QVERIFY2(change > 0 ? colour.green() > colour.red() : colour.red() > colour.green(),
@@ -177,7 +182,7 @@ private slots:
         QTest::addColumn<QString>("goal");
         QTest::addColumn<QString>("row");
         QTest::newRow("kills") << "max kills GW"
-                               << "kills GW";
+                               << "Monsters one-hit with GW";
         QTest::newRow("a figure") << "max MP"
                                   << "MP";
         QTest::newRow("the lowest level") << "min Level, MP>=40"
@@ -299,7 +304,7 @@ private slots:
         auto* list = control<QListWidget>(*page, "PlannerConstraints");
         objective->setCurrentIndex(objective->findText(QStringLiteral("min")));
         target->setCurrentIndex(target->findText(QStringLiteral("Weight")));
-        QCOMPARE(goal->text(), QStringLiteral("min Weight"));
+        QCOMPARE(goal->text(), QStringLiteral("min Weight, keep"));
 
         auto* term = control<QComboBox>(*page, "PlannerBoundTerm");
         term->setCurrentIndex(term->findText(QStringLiteral("HP")));
@@ -314,13 +319,13 @@ private slots:
         auto* skill = control<QComboBox>(*page, "PlannerKillSkill");
         skill->setCurrentIndex(skill->findText(QStringLiteral("PP")));
         click(*page, "PlannerAddKill");
-        QCOMPARE(goal->text(), QStringLiteral("min Weight, HP<=300, kill Spy (2) with PP"));
+        QCOMPARE(goal->text(), QStringLiteral("min Weight, HP<=300, kill Spy (2) with PP, keep"));
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(1)->text(), QStringLiteral("kill Spy (2) with PP"));
 
         list->setCurrentRow(0);
         click(*page, "PlannerRemove");
-        QCOMPARE(goal->text(), QStringLiteral("min Weight, kill Spy (2) with PP"));
+        QCOMPARE(goal->text(), QStringLiteral("min Weight, kill Spy (2) with PP, keep"));
 
         retype(goal, QStringLiteral("min Level, MP>=40, Attack<=900"));
         QCOMPARE(objective->currentText(), QStringLiteral("min Level"));
@@ -368,10 +373,11 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("typedOn");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("a number on its way to a thousands comma") << "max MP"
-                                                                  << ", HP>=30,00" << QStringList{};
+        // On the way to "HP>=30,000", which reads whole once its last digit is typed.
         QTest::newRow("a number with a thousands comma") << "max MP"
-                                                         << ", HP>=30,000" << QStringList{"HP>=30000"};
+                                                         << ", HP>=30,00" << QStringList{};
+        QTest::newRow("the thousands typed whole") << "max MP"
+                                                   << ", HP>=30,000" << QStringList{"HP>=30000"};
         QTest::newRow("a number running on into letters") << "max MP, MP>=1, HP>=5"
                                                           << "x" << QStringList{"MP>=1"};
         QTest::newRow("a constraint begun after a whole one") << "max MP, HP>=5"
@@ -487,7 +493,7 @@ private slots:
             QCOMPARE(term->currentText(), QString::fromLatin1(s.term));
         }
         click(*page, "PlannerAddKill");
-        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Ganster with GW"));
+        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Ganster with GW, keep"));
     }
 
     // A newer Find replaces an older one: only the newest goal's answer is shown. Cancel forgets the
@@ -662,10 +668,28 @@ private slots:
         for (QWidget* w : page->findChildren<QWidget*>())
             if (w->focusPolicy() & Qt::TabFocus && !qobject_cast<QLabel*>(w) && !w->objectName().isEmpty())
                 QVERIFY2(!accessibleName(w).isEmpty(), qPrintable(w->objectName()));
-        const char* order[] = {"PlannerGoal",        "PlannerFind",      "PlannerObjective", "PlannerTarget",
-                               "PlannerConstraints", "PlannerBoundTerm", "PlannerBoundKind", "PlannerBound",
-                               "PlannerAddBound",    "PlannerMonster",   "PlannerKillSkill", "PlannerAddKill",
-                               "PlannerFigures",     "PlannerApply"};
+        // The answer's words are stops of their own, read where they stand.
+        const char* order[] = {"PlannerGoal",
+                               "PlannerFind",
+                               "PlannerObjective",
+                               "PlannerTarget",
+                               "PlannerAddThen",
+                               "PlannerKeep",
+                               "PlannerConstraints",
+                               "PlannerBoundTerm",
+                               "PlannerBoundKind",
+                               "PlannerBound",
+                               "PlannerAddBound",
+                               "PlannerMonster",
+                               "PlannerKillSkill",
+                               "PlannerAddKill",
+                               "PlannerStatus",
+                               "PlannerFigures",
+                               "PlannerExplanation",
+                               "PlannerNewKills",
+                               "PlannerNextPointsCaption",
+                               "PlannerNextPoints",
+                               "PlannerApply"};
         QApplication::setActiveWindow(window.get());
         control<QWidget>(*page, order[0])->setFocus();
         for (size_t i = 1; i < std::size(order); ++i) {
@@ -751,10 +775,10 @@ private slots:
         QVERIFY(page->grab().toImage() == picture);
     }
 
-    // A chart bar's context menu plans the fewest points that one-hit its monster with the skill
-    // the chart has checked. Bare level-600 Kitara's GW does Magic Attack x 0.446; the Mutant has
-    // 15,000 hit points, and each Spirit point adds 150 Magic Attack: 31 points make 33,750 (15,052
-    // damage), 30 would make 33,600 (14,985).
+    // A chart bar's context menu plans the fewest more points that one-hit its monster with the
+    // skill the chart has checked, the points already placed kept. Bare level-600 Kitara's GW does Magic
+    // Attack x 0.446; the Mutant has 15,000 hit points, and each Spirit point adds 150 Magic Attack: 31
+    // points make 33,750 (15,052 damage), 30 would make 33,600 (14,985).
     void aChartBarsMenuPlansToOneHitItsMonster() {
         auto* character = control<QComboBox>(*window, "ComboBox1");
         character->setCurrentIndex(character->findText(QStringLiteral("Kitara")));
@@ -777,11 +801,11 @@ private slots:
         auto* page = window->findChild<ui::PlannerPage*>();
         QVERIFY(page);
         QCOMPARE(pages->currentIndex(), 3);
-        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Mutant with GW"));
+        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Mutant with GW, keep"));
         QVERIFY(QTest::qWaitFor([&] { return !page->busy(); }, kPatience));
         QVERIFY2(page->statusText().contains(QStringLiteral("Str 0, Spr 31, Dex 0, Pow 0")),
                  qPrintable(page->statusText()));
-        QCOMPARE(rowOf(*page, QStringLiteral("MagicAttack")).planned, QStringLiteral("33750"));
+        QCOMPARE(rowOf(*page, QStringLiteral("Magic Attack")).planned, QStringLiteral("33,750"));
         const QString newly = control<QLabel>(*page, "PlannerNewKills")->text();
         QVERIFY2(newly.startsWith(QStringLiteral("Newly one-hit with GW:")) &&
                      newly.contains(QStringLiteral("Mutant")),
@@ -827,7 +851,7 @@ private slots:
         auto* page = window->findChild<ui::PlannerPage*>();
         QVERIFY(page);
         QCOMPARE(pages->currentIndex(), 3);
-        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Mutant with GW"));
+        QCOMPARE(page->goalText(), QStringLiteral("max BonusPointsLeft, kill Mutant with GW, keep"));
         QVERIFY(QTest::qWaitFor([&] { return !page->busy(); }, kPatience));
     }
 
