@@ -81,14 +81,15 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, const Comparison& compari
     objectives_->setPlaceholderText(QStringLiteral("max kills GW then max HP"));
     objectives_->setMinimumWidth(160);
     objectivesLabel_->setBuddy(objectives_);
-    routeControls->addWidget(objectives_, 1);
+    routeControls->addWidget(objectives_, 2);
     routeMessage_ = new QLabel(this);
     routeMessage_->setObjectName(QStringLiteral("RouteMessage"));
     routeMessage_->setTextFormat(Qt::PlainText);
-    routeMessage_->setAccessibleName(QStringLiteral("Route message"));
-    // The row's height is the field's: an empty label's remembered size would outlast a zoom.
-    routeMessage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    routeControls->addWidget(routeMessage_, 2);
+    // A parser's message can be long: it takes the page's width, on as many lines as it needs, and
+    // only while there is one (an empty label's remembered size would outlast a zoom).
+    routeMessage_->setWordWrap(true);
+    routeMessage_->hide();
+    routeControls->addStretch(1);
 
     steps_ = new QTableWidget(0, 2, this);
     steps_->setObjectName(QStringLiteral("RouteSteps"));
@@ -116,6 +117,7 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, const Comparison& compari
     page->setSpacing(2);
     page->addLayout(controls);
     page->addLayout(routeControls);
+    page->addWidget(routeMessage_);
     auto* plotAndSteps = new QHBoxLayout;
     plotAndSteps->setSpacing(4);
     plotAndSteps->addWidget(plot_->widget(), 1);
@@ -159,9 +161,14 @@ void ProgressionPage::routeToggled(bool on) {
     objectivesLabel_->setEnabled(on);
     objectives_->setEnabled(on);
     steps_->setVisible(on);
-    routeMessage_->clear();
+    showRouteMessage({});
     steps_->setRowCount(0);
     sheetChanged();
+}
+
+void ProgressionPage::showRouteMessage(const QString& message) {
+    routeMessage_->setText(message);
+    routeMessage_->setVisible(!message.isEmpty());
 }
 
 void ProgressionPage::sheetChanged() {
@@ -262,8 +269,7 @@ void ProgressionPage::showResult(Result result) {
     timeline_->setRuns(gearRuns(levels_), first, last, std::move(result.sheet));
     lineUpTimeline();
     figures_->setText(error_.isEmpty() ? levelText(hoverLevel_) : error_);
-    routeMessage_->setText(result.routeMessage);
-    routeMessage_->setToolTip(result.routeMessage);
+    showRouteMessage(result.routeMessage);
     steps_->setRowCount(int(result.steps.size()));
     for (size_t row = 0; row < result.steps.size(); ++row) {
         steps_->setItem(int(row), 0, new QTableWidgetItem(stepLevels(result.steps[row])));
@@ -336,8 +342,7 @@ void ProgressionPage::exportCsv() {
                 message = latin1(routeError(route.status));
         }
         if (!message.isEmpty()) { // nothing to write: the page says why
-            routeMessage_->setText(message);
-            routeMessage_->setToolTip(message);
+            showRouteMessage(message);
             return;
         }
     } else {

@@ -104,6 +104,7 @@ private:
     void startRoute();
     void showResult(Result result);
     void routeToggled(bool on);
+    void showRouteMessage(const QString& message);
     void lineUpTimeline();
 
     const StatCalc& calc_;

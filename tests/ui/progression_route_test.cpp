@@ -160,7 +160,7 @@ private slots:
         QVERIFY(page->stepsTable()->isVisible());
         QCOMPARE(headings(page->stepsTable()), (QStringList{"Levels", "Points placed"}));
         QCOMPARE(spokenRows(page->stepsTable()), steps);
-        QCOMPARE(page->routeMessage()->text(), QString());
+        QVERIFY(!page->routeMessage()->isVisible());
 
         // The plot shows the route's levels only, from its start to the sheet's level.
         auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
@@ -205,6 +205,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a constraint") << 0 << "max HP, HP>=100"
                                       << "A route has objectives only, no constraints";
+        QTest::newRow("unreadable")
+            << 0 << "max Fooo"
+            << "'Fooo' is not a figure, damage SKILL or kills SKILL (figures: BonusPointsLeft, AllocStr, "
+               "AllocSpr, AllocDex, AllocPow, TotalStr, TotalSpr, TotalDex, TotalPow, Attack, Defence, HP, "
+               "MP, "
+               "Weight, MagicAttack)";
         QTest::newRow("min Level") << 0 << "min Level"
                                    << "A route goes through every level, so no min Level";
         QTest::newRow("another character") << 1 << "max HP"
@@ -250,6 +256,10 @@ private slots:
         retype(page->objectivesField(), objectives);
         QVERIFY(settled(page));
         QCOMPARE(page->routeMessage()->text(), message);
+        QVERIFY(page->routeMessage()->isVisible());
+        // A screen reader reads the message itself.
+        QCOMPARE(QAccessible::queryAccessibleInterface(page->routeMessage())->text(QAccessible::Name),
+                 message);
         QCOMPARE(page->stepsTable()->rowCount(), 0);
         auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
         QVERIFY(plot);
@@ -364,24 +374,33 @@ private slots:
             {page->routeBox(), "Route from the reference"},
             {page->objectivesField(), "Route objectives"},
             {page->stepsTable(), "Route steps"},
-            {page->routeMessage(), "Route message"},
         };
         for (const auto& [widget, name] : named)
             QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
     }
 
-    // Through a zoom and back, the page with the route on show is drawn as before, pixel for pixel.
+    // Through a zoom and back, the page with the route on show is drawn as before, pixel for pixel:
+    // with its steps, and with a long message in their place.
+    void theRouteComesBackFromAZoom_data() {
+        QTest::addColumn<QString>("objectives");
+        QTest::newRow("steps") << "max AllocSpr";
+        QTest::newRow("a message") << "max Fooo";
+    }
+
     void theRouteComesBackFromAZoom() {
+        QFETCH(QString, objectives);
         typeSheet(*window, kLevelTen);
         ui::ProgressionPage* page = enterProgression(*window);
         page->routeBox()->click();
-        retype(page->objectivesField(), "max AllocSpr");
+        retype(page->objectivesField(), objectives);
         QVERIFY(settled(page));
         QTest::qWait(50); // the layouts and the plot take the sizes in
         const QImage before = page->grab().toImage();
+        lookAt(QTest::currentDataTag(), 100);
         window->zoom().set(200);
         QVERIFY(settled(page));
-        QVERIFY(page->stepsTable()->isVisible());
+        QTest::qWait(50);
+        lookAt(QTest::currentDataTag(), 200);
         window->zoom().set(100);
         QVERIFY(settled(page));
         QTest::qWait(50);
@@ -391,6 +410,15 @@ private slots:
     }
 
 private:
+    // The page as the player sees it (the window may scroll it), written for a look when
+    // VSC_SCREENSHOTS names a folder.
+    void lookAt(const QString& name, int percent) {
+        const QString folder = qEnvironmentVariable("VSC_SCREENSHOTS");
+        if (!folder.isEmpty())
+            window->findChild<ui::ProgressionPage*>()->grab().save(
+                QStringLiteral("%1/route-%2-%3.png").arg(folder, name).arg(percent));
+    }
+
     std::unique_ptr<TForm1> window;
 };
 
