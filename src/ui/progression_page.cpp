@@ -10,7 +10,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -91,10 +92,12 @@ ProgressionPage::ProgressionPage(const StatCalc& calc, const Comparison& compari
     routeMessage_->hide();
     routeControls->addStretch(1);
 
-    steps_ = new QTableWidget(0, 2, this);
+    steps_ = new QTableView(this);
     steps_->setObjectName(QStringLiteral("RouteSteps"));
     steps_->setAccessibleName(QStringLiteral("Route steps"));
-    steps_->setHorizontalHeaderLabels({QStringLiteral("Levels"), QStringLiteral("Points placed")});
+    stepRows_ = new QStandardItemModel(this);
+    steps_->setModel(stepRows_);
+    setSteps({});
     steps_->verticalHeader()->hide();
     steps_->horizontalHeader()->setStretchLastSection(true);
     steps_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -162,8 +165,21 @@ void ProgressionPage::routeToggled(bool on) {
     objectives_->setEnabled(on);
     steps_->setVisible(on);
     showRouteMessage({});
-    steps_->setRowCount(0);
+    setSteps({});
     sheetChanged();
+}
+
+// The rows are made anew for each route: a reset tells a screen reader that every cell it knew is
+// gone.
+void ProgressionPage::setSteps(const std::vector<RouteStep>& steps) {
+    stepRows_->clear();
+    stepRows_->setHorizontalHeaderLabels({QStringLiteral("Levels"), QStringLiteral("Points placed")});
+    for (const RouteStep& step : steps) {
+        QList<QStandardItem*> row{new QStandardItem(stepLevels(step)), new QStandardItem(stepGains(step))};
+        for (QStandardItem* cell : row)
+            cell->setEditable(false);
+        stepRows_->appendRow(row);
+    }
 }
 
 void ProgressionPage::showRouteMessage(const QString& message) {
@@ -270,11 +286,7 @@ void ProgressionPage::showResult(Result result) {
     lineUpTimeline();
     figures_->setText(error_.isEmpty() ? levelText(hoverLevel_) : error_);
     showRouteMessage(result.routeMessage);
-    steps_->setRowCount(int(result.steps.size()));
-    for (size_t row = 0; row < result.steps.size(); ++row) {
-        steps_->setItem(int(row), 0, new QTableWidgetItem(stepLevels(result.steps[row])));
-        steps_->setItem(int(row), 1, new QTableWidgetItem(stepGains(result.steps[row])));
-    }
+    setSteps(result.steps);
     emit progressionShown();
 }
 

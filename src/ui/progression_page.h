@@ -29,7 +29,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class QTimer;
 
 namespace vsc {
@@ -71,7 +72,7 @@ public:
     QLineEdit* objectivesField() const { return objectives_; }
     // Why the route cannot be shown (the objectives or the route itself); empty when it is.
     QLabel* routeMessage() const { return routeMessage_; }
-    QTableWidget* stepsTable() const { return steps_; }
+    QTableView* stepsTable() const { return steps_; }
 
     // "Export CSV...": the progression (or the route) of the sheet as it stands, to a file the user
     // chooses.
@@ -105,6 +106,7 @@ private:
     void showResult(Result result);
     void routeToggled(bool on);
     void showRouteMessage(const QString& message);
+    void setSteps(const std::vector<RouteStep>& steps);
     void lineUpTimeline();
 
     const StatCalc& calc_;
@@ -119,7 +121,8 @@ private:
     QLabel* objectivesLabel_ = nullptr;
     QLineEdit* objectives_ = nullptr;
     QLabel* routeMessage_ = nullptr;
-    QTableWidget* steps_ = nullptr;
+    QTableView* steps_ = nullptr;
+    QStandardItemModel* stepRows_ = nullptr;
     QLabel* figures_ = nullptr;
     QFileDialog* exportDialog_ = nullptr;
     QTimer* pending_ = nullptr;

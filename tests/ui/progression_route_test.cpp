@@ -13,10 +13,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
+#include "engine/progression.h"
 #include "ui/document/file_commands.h"
+#include "ui/gear_timeline.h"
 #include "ui/progression_page.h"
 #include "ui/progression_plot.h"
 #include "ui/zoom/window_zoom.h"
@@ -79,7 +81,11 @@ QByteArray sheetOutput(const QStringList& actions) {
 }
 
 // The steps table as a screen reader reads it: each row's cells, by the accessibility tree.
-QStringList spokenRows(QTableWidget* table) {
+QStringList spokenRows(QTableView* table) {
+    // Offscreen no screen reader listens, so Qt keeps the cells it made for the rows before: the
+    // table is asked afresh, as a screen reader told of the change asks.
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(table))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(table);
     QAccessibleTableInterface* cells = spoken ? spoken->tableInterface() : nullptr;
     if (!cells)
@@ -95,10 +101,10 @@ QStringList spokenRows(QTableWidget* table) {
     return rows;
 }
 
-QStringList headings(QTableWidget* table) {
+QStringList headings(QTableView* table) {
     QStringList names;
-    for (int column = 0; column < table->columnCount(); ++column)
-        names << table->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        names << table->model()->headerData(column, Qt::Horizontal).toString();
     return names;
 }
 
@@ -169,6 +175,14 @@ private slots:
         QCOMPARE(hp->count(), 10 - firstLevel + 1);
         QCOMPARE(hp->at(0).x(), double(firstLevel));
         QCOMPARE(hp->at(hp->count() - 1).x(), 10.0);
+        // And so does the gear timeline: Philar's TShirt up to level 9, a Tank Top at 10.
+        const auto& runs = page->timeline()->runs();
+        for (const auto& position : runs) {
+            QCOMPARE(position.front().from, firstLevel);
+            QCOMPARE(position.back().to, 10);
+        }
+        QCOMPARE(runs[0].front(), (GearRun{firstLevel, 9, "TShirt"}));
+        QCOMPARE(runs[0].back(), (GearRun{10, 10, "Tank Top"}));
 
         // Back to the progression: every level from 1 to 600 again, no steps.
         QTest::mouseClick(page->routeBox(), Qt::LeftButton);
@@ -260,7 +274,7 @@ private slots:
         // A screen reader reads the message itself.
         QCOMPARE(QAccessible::queryAccessibleInterface(page->routeMessage())->text(QAccessible::Name),
                  message);
-        QCOMPARE(page->stepsTable()->rowCount(), 0);
+        QCOMPARE(page->stepsTable()->model()->rowCount(), 0);
         auto* plot = dynamic_cast<ui::ProgressionPlot*>(page->plot());
         QVERIFY(plot);
         QCOMPARE(plot->series(FieldId::HP)->count(), 0);
@@ -279,7 +293,7 @@ private slots:
         QCOMPARE(page->routeMessage()->text(), message);
     }
 
-    // A pin or a clear of the reference moves the route's start.
+    // A pin or a clear of the reference moves the route's start; a change of the sheet its end.
     void theRouteFollowsTheReference() {
         typeSheet(*window, kLevelFive);
         control<QAction>(*window, "Pin1")->trigger();
@@ -292,6 +306,17 @@ private slots:
         control<QAction>(*window, "ClearReference1")->trigger();
         QVERIFY(settled(page));
         QCOMPARE(spokenRows(page->stepsTable()), (QStringList{"2-7: Spirit +14", "8-10: Strength +6"}));
+        // And the sheet: at level 9 (18 points) its 20 placed are too many; at 12, two more levels.
+        retype(control<QLineEdit>(*window, "Edit30"), "9");
+        QVERIFY(settled(page));
+        QCOMPARE(page->routeMessage()->text(), QStringLiteral("More points are placed than the level gives"));
+        QCOMPARE(page->stepsTable()->model()->rowCount(), 0);
+        retype(control<QLineEdit>(*window, "Edit30"), "12");
+        QVERIFY(settled(page));
+
+        QVERIFY(!page->routeMessage()->isVisible());
+        QCOMPARE(spokenRows(page->stepsTable()),
+                 (QStringList{"2-7: Spirit +14", "8-10: Strength +6", "11-12: nothing placed"}));
     }
 
     // Export CSV writes byte for byte what vanthir-sheet --route prints for the same sheet and
