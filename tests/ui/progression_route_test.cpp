@@ -408,13 +408,21 @@ private slots:
     // with its steps, and with a long message in their place.
     void theRouteComesBackFromAZoom_data() {
         QTest::addColumn<QString>("objectives");
-        QTest::newRow("steps") << "max AllocSpr";
-        QTest::newRow("a message") << "max Fooo";
+        QTest::addColumn<bool>("highLevel");
+        QTest::newRow("steps") << "max AllocSpr" << false;
+        QTest::newRow("a message") << "max Fooo" << false;
+        QTest::newRow("437 levels") << "max kills GW then max HP" << true;
     }
 
     void theRouteComesBackFromAZoom() {
         QFETCH(QString, objectives);
-        typeSheet(*window, kLevelTen);
+        QFETCH(bool, highLevel);
+        if (highLevel)
+            typeSheet(
+                *window,
+                {{"Level", "Edit30", "437"}, {"AllocSpr", "Edit2", "706"}, {"AllocPow", "Edit4", "78"}});
+        else
+            typeSheet(*window, kLevelTen);
         ui::ProgressionPage* page = enterProgression(*window);
         page->routeBox()->click();
         retype(page->objectivesField(), objectives);
