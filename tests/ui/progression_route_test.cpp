@@ -390,6 +390,19 @@ private slots:
         QTest::keyClick(page->objectivesField(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), page->stepsTable());
         QCOMPARE(spokenRows(page->stepsTable()), (QStringList{"2-3: Strength +6", "4-10: Spirit +14"}));
+        // The arrows go from step to step; the focused cell is what a screen reader says.
+        QTest::keyClick(page->stepsTable(), Qt::Key_Down);
+        const QModelIndex at = page->stepsTable()->currentIndex();
+        QCOMPARE(at.data().toString(), QStringLiteral("4-10"));
+        QTest::keyClick(page->stepsTable(), Qt::Key_Right);
+        QCOMPARE(page->stepsTable()->currentIndex().data().toString(), QStringLiteral("Spirit +14"));
+        // Shift+Tab goes back to the objectives, and on to the check box: Space turns the route off.
+        QTest::keyClick(page->stepsTable(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), page->objectivesField());
+        QTest::keyClick(page->objectivesField(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(page->routeBox(), Qt::Key_Space);
+        QVERIFY(!page->routeBox()->isChecked());
+        QVERIFY(!page->stepsTable()->isVisible());
     }
 
     // Every new control has a name a screen reader says.
