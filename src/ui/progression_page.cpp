@@ -340,8 +340,8 @@ QFileDialog& ProgressionPage::exportDialog() {
 }
 
 void ProgressionPage::exportCsv() {
-    // The sheet as it stands, whatever is on show: a rare action, and a few milliseconds (a route,
-    // a few hundred at most).
+    // The sheet as it stands, whatever is on show: a rare action, and a few milliseconds (a route
+    // over hundreds of levels takes a few hundred).
     std::string csv;
     if (route_->isChecked()) {
         const RouteObjectives read = readRouteObjectives(objectives_->text());
