@@ -125,6 +125,14 @@ bool tooManyPoints(int32_t first, int32_t last, int32_t pellets) {
 
 } // namespace
 
+std::string_view routeObjectivesFault(const PlanGoal& goal) {
+    if (!goal.constraints.empty())
+        return "a route has objectives only, no constraints";
+    if (goal.minLevel())
+        return "a route goes through every level, so no min Level";
+    return {};
+}
+
 std::string_view routeError(Route::Status status) {
     switch (status) {
     case Route::Found: return {};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/planner.h"
+#include "engine/route.h"
 #include "engine/wiring.h"
 #include "rules/joined.h"
 #include "rules/limits.h"
@@ -193,12 +194,8 @@ std::vector<PlanObjective> routeObjectives(const std::string& text) {
     } catch (const GoalError& e) {
         throw UsageError("bad argument --route '" + text + "': " + e.what() + forms);
     }
-    if (!goal.constraints.empty())
-        throw UsageError("bad argument --route '" + text + "': a route has objectives only, no constraints" +
-                         forms);
-    if (goal.minLevel())
-        throw UsageError("bad argument --route '" + text +
-                         "': a route goes through every level, so no min Level" + forms);
+    if (const std::string_view fault = routeObjectivesFault(goal); !fault.empty())
+        throw UsageError("bad argument --route '" + text + "': " + std::string(fault) + forms);
     return goal.objectives;
 }
 

@@ -43,10 +43,11 @@ RouteObjectives readRouteObjectives(const QString& typed) {
     } catch (const GoalError& e) {
         return {{}, goalMessage(e, read, typed)};
     }
-    if (!goal.constraints.empty())
-        return {{}, QStringLiteral("A route has objectives only, no constraints")};
-    if (goal.minLevel())
-        return {{}, QStringLiteral("A route goes through every level, so no min Level")};
+    if (const std::string_view fault = routeObjectivesFault(goal); !fault.empty()) {
+        QString sentence = latin1(std::string(fault));
+        sentence[0] = sentence[0].toUpper();
+        return {{}, sentence};
+    }
     return {std::move(goal.objectives), {}};
 }
 
