@@ -21,8 +21,10 @@
 
 #include "chart/monsters.h"
 #include "chart/skills.h"
+#include "engine/attack_range.h"
 #include "engine/bit_set.h"
 #include "engine/comparison.h"
+#include "engine/pair_search.h"
 #include "engine/progression.h"
 #include "rules/field_text.h"
 #include "rules/wrap.h"
@@ -489,34 +491,63 @@ private:
             objectiveDep_ == Dep::Str || objectiveDep_ == Dep::Dex || objectiveDep_ == Dep::StrDex;
         const BitSet& strs = allowed[Attr::Str];
         const BitSet& dexes = allowed[Attr::Dex];
+        // The pair constraints hold on one range of Attack; the pairs are taken by runs of it.
+        const AttackRange range = attackRangeOf(pairConstraints);
+        const PairSearch pairs(strPart, dexPart, [this](uint64_t work) { looks_.step(work); });
+        const PairSet allowedPairs{&strs, &dexes, range.lo, range.hi};
 
         Best best;
         int32_t firstStr = -1; // the smallest AllocStr of a pair that reaches the best
         if (onPair) {
+            // The sums of a pair that some completion allows, each with the fewest points it spends.
             const BitSet rest = BitSet::sumset(allowed[Attr::Spr], allowed[Attr::Pow], size_);
             const std::vector<int32_t> next = rest.nextTable();
-            for (int32_t s = strs.next(0); s >= 0 && s <= hi_; s = strs.next(s + 1))
-                for (int32_t d = dexes.next(0); d >= 0 && s + d <= hi_; d = dexes.next(d + 1)) {
-                    looks_.step(1 + pairConstraints.size());
-                    const int32_t t = next[size_t(std::max(0, lo_ - s - d))];
-                    if (t < 0 || s + d + t > hi_ || !pairOk(s, d))
-                        continue;
-                    const int64_t o = pairObjective(s, d);
-                    if (o < best.objective || (o == best.objective && s + d + t < best.spent)) {
-                        best = {o, s + d + t};
-                        firstStr = s;
-                    }
-                }
-            if (best.objective == kNoValue)
-                return std::nullopt;
+            auto fewestFor = [&](int32_t sum) { return next[size_t(std::max(0, lo_ - sum))]; };
+            BitSet completed(size_);
+            for (int32_t c = 0; c < size_; ++c)
+                if (fewestFor(c) >= 0 && c + fewestFor(c) <= hi_)
+                    completed.set(c);
+            // The pairs that reach the best objective: a narrower range of Attack, or fewer
+            // AllocStr or AllocDex values.
+            BitSet bestStrs = strs, bestDexes = dexes;
+            AttackRange bestRange = range;
+            if (objectiveDep_ == Dep::StrDex) {
+                // The term never falls as Attack rises: its most is at the highest Attack.
+                const bool most = goal_.objectives.front().kind == PlanObjective::Max;
+                const std::optional<int32_t> attack = most ? pairs.highestAttack(allowedPairs, completed)
+                                                           : pairs.lowestAttack(allowedPairs, completed);
+                if (!attack)
+                    return std::nullopt;
+                PlanValues values;
+                values.figures[FigAttack] = *attack;
+                best.objective = normalized(termValue(target(), values));
+                bestRange = sameValueRange(target(), *attack, range);
+            } else {
+                const bool onStr = objectiveDep_ == Dep::Str;
+                const Attr a = onStr ? Attr::Str : Attr::Dex;
+                const BitSet reached = onStr ? pairs.strsWith(allowedPairs, completed)
+                                             : pairs.dexesWith(allowedPairs, completed);
+                for (int32_t v = reached.next(0); v >= 0; v = reached.next(v + 1))
+                    best.objective = std::min(best.objective, objective[a][size_t(v)]);
+                if (best.objective == kNoValue)
+                    return std::nullopt;
+                (onStr ? bestStrs : bestDexes) = onlyBest(reached, objective[a], best.objective);
+            }
+            const PairSet bestPairs{&bestStrs, &bestDexes, bestRange.lo, bestRange.hi};
+            const BitSet sums = pairs.sums(bestPairs);
+            best.spent = std::numeric_limits<int32_t>::max();
+            for (int32_t c = sums.next(0); c >= 0; c = sums.next(c + 1))
+                if (completed.test(c))
+                    best.spent = std::min(best.spent, c + fewestFor(c));
+            BitSet fewest(size_);
+            for (int32_t c = sums.next(0); c >= 0; c = sums.next(c + 1))
+                if (completed.test(c) && c + fewestFor(c) == best.spent)
+                    fewest.set(c);
+            firstStr = pairs.strsWith(bestPairs, fewest).next(0);
+            if (firstStr < 0)
+                throw std::logic_error("planner: no pair reaches the best");
         } else {
-            BitSet sums(size_);
-            for (int32_t s = strs.next(0); s >= 0; s = strs.next(s + 1))
-                for (int32_t d = dexes.next(0); d >= 0 && s + d < size_; d = dexes.next(d + 1)) {
-                    looks_.step(1 + pairConstraints.size());
-                    if (!sums.test(s + d) && pairOk(s, d))
-                        sums.set(s + d);
-                }
+            const BitSet sums = pairs.sums(allowedPairs);
             // The variables: the pair's sums, AllocSpr and AllocPow; the carrier is one of the last two.
             const std::optional<Attr> carrier = objectiveDep_ == Dep::Spr   ? std::optional(Attr::Spr)
                                                 : objectiveDep_ == Dep::Pow ? std::optional(Attr::Pow)
@@ -538,17 +569,16 @@ private:
         // The smallest AllocStr with a completion, then AllocSpr, then AllocDex.
         const int32_t total = best.spent;
         const BitSet sprPow = BitSet::sumset(allowed[Attr::Spr], allowed[Attr::Pow], size_);
-        // A pair reaches exactly the fewest points only with its own fewest, so the first pair
-        // the objective's scan met at the best is the one with the smallest AllocStr.
+        // A pair reaches exactly the fewest points only with its own fewest, so the smallest
+        // AllocStr of a pair at the best with its own fewest is the one to take.
         int32_t s = firstStr;
-        for (int32_t v = strs.next(0); v >= 0 && v <= total && s < 0; v = strs.next(v + 1))
-            for (int32_t d = dexes.next(0); d >= 0 && v + d <= total; d = dexes.next(d + 1)) {
-                looks_.step(1 + pairConstraints.size());
-                if (sprPow.test(total - v - d) && inAnswer(v, d)) {
-                    s = v;
-                    break;
-                }
-            }
+        if (s < 0) {
+            BitSet completing(size_);
+            for (int32_t c = 0; c <= total; ++c)
+                if (sprPow.test(total - c))
+                    completing.set(c);
+            s = pairs.strsWith(allowedPairs, completing).next(0);
+        }
         if (s < 0)
             throw std::logic_error("planner: no completion for the best sum");
         BitSet dexesWith(size_);
