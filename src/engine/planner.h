@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/planner_goal.h"
 #include "engine/planner_model.h"
@@ -26,10 +27,11 @@ inline constexpr int32_t kHighestPlannedLevel = 600;
 struct PlanAnswer {
     enum Status { Found, NoneMeets, TooManyPoints };
     Status status = NoneMeets;
-    PlanCandidate candidate;   // for Found
-    PlanFigures figures{};     // the answer's settled figures, from its full evaluation
-    int64_t objective = 0;     // the objective's value (the level for min Level)
-    uint64_t figurePasses = 0; // figures-only passes the search spent
+    PlanCandidate candidate;         // for Found
+    PlanFigures figures{};           // the answer's settled figures, from its full evaluation
+    int64_t objective = 0;           // the first objective's value (the level for min Level)
+    std::vector<int64_t> objectives; // every objective's value, in the goal's order
+    uint64_t figurePasses = 0;       // figures-only passes the search spent
 };
 
 // Asked now and then while a search runs, well under a millisecond apart: once it answers false,
