@@ -167,13 +167,19 @@ public:
         // Free rings: every choice, but only one of those that add the same to the totals (the
         // smallest, which the order prefers).
         const size_t free = m_.freeRings().size();
-        std::optional<Key> best;
-        std::vector<std::array<int32_t, 4>> seen;
         const int combos = 1 << (2 * free);
-        for (int code = 0; code < combos; ++code) {
+        auto choicesOf = [free](int code) {
             std::array<int32_t, 3> choices{};
             for (size_t r = 0; r < free; ++r)
                 choices[r] = ((code >> (2 * (free - 1 - r))) & 3) + 1;
+            return choices;
+        };
+        if (!somePartMeetsEach(combos, choicesOf))
+            return std::nullopt;
+        std::optional<Key> best;
+        std::vector<std::array<int32_t, 4>> seen;
+        for (int code = 0; code < combos; ++code) {
+            const std::array<int32_t, 3> choices = choicesOf(code);
             const std::array<int32_t, 4> part = m_.ringPart(choices);
             if (std::find(seen.begin(), seen.end(), part) != seen.end())
                 continue;
@@ -190,6 +196,49 @@ public:
     }
 
 private:
+    // The cheap test before a level's search: where the constraints on one attribute hold for no
+    // allocation under any ring part it can take, the level meets nothing. The allocations tried
+    // are all of 0..budget, a superset of what the search allows, so a level that fails here
+    // fails there. Defence fed back depends on more than AllocPow, so Power is left to the search
+    // then.
+    template <typename ChoicesOf> bool somePartMeetsEach(int combos, ChoicesOf choicesOf) {
+        const bool dex = m_.attackReadsDex();
+        for (Attr a : kAttrs) {
+            const bool pow = a == Attr::Pow;
+            if (pow && m_.defenceFeedsBack())
+                continue;
+            std::vector<const PlanConstraint*> own;
+            for (const PlanConstraint& c : goal_.constraints)
+                if (termDep(c.term, dex) == attrDep(a))
+                    own.push_back(&c);
+            if (own.empty())
+                continue;
+            std::vector<int32_t> parts;
+            for (int code = 0; code < combos; ++code) {
+                const int32_t part = m_.ringPart(choicesOf(code))[size_t(a)];
+                if (std::find(parts.begin(), parts.end(), part) == parts.end())
+                    parts.push_back(part);
+            }
+            bool met = false;
+            for (size_t i = 0; i < parts.size() && !met; ++i) {
+                const Table& t = table(a, parts[i]);
+                const auto* def = pow ? &defences(parts[i], m_.levelTyped() ? 1 : 0) : nullptr;
+                // From the most points down: a bound to reach is met there first, as a rule.
+                for (int32_t v = size_ - 1; v >= 0 && !met; --v) {
+                    looks_.step(1 + own.size());
+                    if (pow && !(*def)[size_t(v)])
+                        continue;
+                    const PlanValues f = valuesOf(a, v, t, def);
+                    met = std::all_of(own.begin(), own.end(),
+                                      [&](const PlanConstraint* c) { return constraintHolds(*c, f); });
+                }
+            }
+            if (!met)
+                return false;
+        }
+        return true;
+    }
+
     struct Table {
         std::vector<int32_t> total;
         std::vector<int32_t> part; // Str: the Strength part of Attack; Dex: the Dex part
