@@ -11,9 +11,9 @@ namespace vsc {
 
 namespace {
 
-int64_t valueAt(const PlanTerm& term, int64_t attack) {
+int64_t valueAt(const PlanTerm& term, PlanFigure figure, int64_t attack) {
     PlanValues values;
-    values.figures[FigAttack] = int32_t(attack);
+    values.figures[figure] = int32_t(attack);
     return termValue(term, values);
 }
 
@@ -42,20 +42,21 @@ AttackRange rangeOf(int64_t lo, int64_t hi) {
 
 } // namespace
 
-AttackRange attackRangeOf(const std::vector<const PlanConstraint*>& constraints) {
+AttackRange attackRangeOf(const std::vector<const PlanConstraint*>& constraints, PlanFigure figure) {
     int64_t lo = kLowest, hi = kHighest;
     for (const PlanConstraint* c : constraints) {
         const PlanTerm& term = c->term;
         const int64_t bound = c->bound;
         switch (c->kind) {
         case PlanConstraint::AtMost:
-            hi = std::min(
-                hi, firstWhere(kLowest, kHighest, [&](int64_t a) { return valueAt(term, a) > bound; }) - 1);
+            hi = std::min(hi, firstWhere(kLowest, kHighest, [&](int64_t a) {
+                                  return valueAt(term, figure, a) > bound;
+                              }) - 1);
             break;
         case PlanConstraint::AtLeast:
         case PlanConstraint::Kill:
-            lo = std::max(
-                lo, firstWhere(kLowest, kHighest, [&](int64_t a) { return valueAt(term, a) >= bound; }));
+            lo = std::max(lo, firstWhere(kLowest, kHighest,
+                                         [&](int64_t a) { return valueAt(term, figure, a) >= bound; }));
             break;
         case PlanConstraint::Keep: throw std::logic_error("planner: keep is read as its four constraints");
         }
@@ -63,10 +64,12 @@ AttackRange attackRangeOf(const std::vector<const PlanConstraint*>& constraints)
     return rangeOf(lo, hi);
 }
 
-AttackRange sameValueRange(const PlanTerm& term, int32_t at, AttackRange within) {
-    const int64_t value = valueAt(term, at);
-    const int64_t lo = firstWhere(within.lo, at, [&](int64_t a) { return valueAt(term, a) >= value; });
-    const int64_t hi = firstWhere(at, within.hi, [&](int64_t a) { return valueAt(term, a) > value; }) - 1;
+AttackRange sameValueRange(const PlanTerm& term, int32_t at, AttackRange within, PlanFigure figure) {
+    const int64_t value = valueAt(term, figure, at);
+    const int64_t lo =
+        firstWhere(within.lo, at, [&](int64_t a) { return valueAt(term, figure, a) >= value; });
+    const int64_t hi =
+        firstWhere(at, within.hi, [&](int64_t a) { return valueAt(term, figure, a) > value; }) - 1;
     return rangeOf(lo, hi);
 }
 

@@ -207,12 +207,17 @@ private:
             const bool pow = a == Attr::Pow;
             if (pow && m_.defenceFeedsBack())
                 continue;
-            std::vector<const PlanConstraint*> own;
+            // The skills of Spirit are read as one range of the Magic Attack (attack_range.h).
+            std::vector<const PlanConstraint*> own, skills;
             for (const PlanConstraint& c : goal_.constraints)
                 if (termDep(c.term, dex) == attrDep(a))
-                    own.push_back(&c);
-            if (own.empty())
+                    (a == Attr::Spr && c.term.kind != PlanTerm::Figure ? skills : own).push_back(&c);
+            if (own.empty() && skills.empty())
                 continue;
+            const AttackRange magic = attackRangeOf(skills, FigMagicAttack);
+            const bool readsDefence = std::any_of(own.begin(), own.end(), [](const PlanConstraint* c) {
+                return c->term.kind == PlanTerm::Figure && c->term.figure == FieldId::Defence;
+            });
             std::vector<int32_t> parts;
             for (int code = 0; code < combos; ++code) {
                 const int32_t part = m_.ringPart(choicesOf(code))[size_t(a)];
@@ -222,14 +227,18 @@ private:
             bool met = false;
             for (size_t i = 0; i < parts.size() && !met; ++i) {
                 const Table& t = table(a, parts[i]);
-                const auto* def = pow ? &defences(parts[i], m_.levelTyped() ? 1 : 0) : nullptr;
+                // Without feedback every Defence settles, so it is needed only where it is read.
+                const auto* def =
+                    pow && readsDefence ? &defences(parts[i], m_.levelTyped() ? 1 : 0) : nullptr;
                 // From the most points down: a bound to reach is met there first, as a rule.
                 for (int32_t v = size_ - 1; v >= 0 && !met; --v) {
                     looks_.step(1 + own.size());
-                    if (pow && !(*def)[size_t(v)])
+                    if (def && !(*def)[size_t(v)])
                         continue;
                     const PlanValues f = valuesOf(a, v, t, def);
-                    met = std::all_of(own.begin(), own.end(),
+                    const int32_t m = f.figures[FigMagicAttack];
+                    met = (skills.empty() || (m >= magic.lo && m <= magic.hi)) &&
+                          std::all_of(own.begin(), own.end(),
                                       [&](const PlanConstraint* c) { return constraintHolds(*c, f); });
                 }
             }
@@ -291,7 +300,7 @@ private:
             break;
         case Attr::Pow:
             f[FigHP] = hpMpPool(total);
-            f[FigDefence] = (*def)[size_t(v)].value_or(0);
+            f[FigDefence] = def ? (*def)[size_t(v)].value_or(0) : 0;
             break;
         case Attr::Dex: break;
         }
@@ -776,16 +785,32 @@ void candidateSteps(StatCalc& calc, const PlanCandidate& c, bool typeLevel, uint
 
 } // namespace
 
+namespace {
+
+// Where a figure term's value is read, per field: an allocation (0..3), a figure (4 and up, its
+// place in PlanFigures plus 4), or nowhere (-1): built once, as a term is read for every
+// allocation the search weighs.
+std::array<int8_t, kFieldCount> termSlots() {
+    std::array<int8_t, kFieldCount> slots;
+    slots.fill(-1);
+    const auto& figures = planFigures();
+    for (size_t i = 0; i < figures.size(); ++i)
+        slots[index(figures[i])] = int8_t(4 + i);
+    for (Attr a : kAttrs)
+        slots[index(allocField(a))] = int8_t(a);
+    return slots;
+}
+const std::array<int8_t, kFieldCount> kTermSlots = termSlots();
+
+} // namespace
+
 int64_t termValue(const PlanTerm& term, const PlanValues& values) {
     const PlanFigures& f = values.figures;
     if (term.kind == PlanTerm::Figure) {
-        if (const std::optional<Attr> a = allocTarget(term.figure))
-            return values.alloc[size_t(*a)];
-        const auto& figures = planFigures();
-        const auto at = std::find(figures.begin(), figures.end(), term.figure);
-        if (at == figures.end())
+        const int slot = kTermSlots[index(term.figure)];
+        if (slot < 0)
             throw std::logic_error("planner: a term of no figure");
-        return f[size_t(at - figures.begin())];
+        return slot < 4 ? values.alloc[size_t(slot)] : f[size_t(slot - 4)];
     }
     const PlanSkill& skill = kPlanSkills[size_t(term.skill)];
     const int32_t damage = SkillDamage(skill.button, skill.name, f[FigAttack], f[FigMagicAttack]);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a goal asks of a bow's pair, as a range of its Attack: bounds on Attack, on NULL's damage
 // (half the Attack, rounded toward zero, so negative bounds land one off from positive ones) and
-// monsters to one-hit, alone and together; and the Attacks that share a term's value.
+// monsters to one-hit, alone and together; the same of a skill of Spirit and the Magic Attack;
+// and the Attacks that share a term's value.
 #include "engine/attack_range.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,12 @@ namespace {
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
-AttackRange rangeOfGoal(const std::string& text) {
+AttackRange rangeOfGoal(const std::string& text, PlanFigure figure = FigAttack) {
     const PlanGoal goal = parseGoal(text);
     std::vector<const PlanConstraint*> constraints;
     for (const PlanConstraint& c : goal.constraints)
         constraints.push_back(&c);
-    return attackRangeOf(constraints);
+    return attackRangeOf(constraints, figure);
 }
 
 TEST(AttackRange, OfTheConstraintsOnAPair) {
@@ -45,6 +46,15 @@ TEST(AttackRange, OfTheConstraintsOnAPair) {
         EXPECT_EQ(range.lo, c.lo) << c.goal;
         EXPECT_EQ(range.hi, c.hi) << c.goal;
     }
+    // SS: 0.15 x 3.16 = 0.474 of the Magic Attack; 221,097 gives 104,799.98, 221,098 gives 104,800.45.
+    const AttackRange yeti = rangeOfGoal("max MP, kill Yeti with SS", FigMagicAttack);
+    EXPECT_EQ(yeti.lo, 221098);
+    EXPECT_EQ(yeti.hi, kMax);
+    // Puri: 0.3 x 2.28 = 0.684; at most 100 damage up to 147 (100.55, rounded down to 100), not 148
+    // (101.23).
+    const AttackRange few = rangeOfGoal("max MP, damage Puri<=100, damage Puri>=-1", FigMagicAttack);
+    EXPECT_EQ(few.lo, -2); // -2 gives -1.37, rounded toward zero to -1; -3 gives -2.05
+    EXPECT_EQ(few.hi, 147);
     for (const char* none :
          {"max Attack, Attack>=5, Attack<=4", "max Attack, kill Yeti with NULL, Attack<=209599",
           "max Attack, damage NULL>=1073741824"}) {
