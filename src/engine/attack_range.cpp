@@ -17,19 +17,23 @@ int64_t valueAt(const PlanTerm& term, PlanFigure figure, int64_t attack) {
     return termValue(term, values);
 }
 
-// The smallest Attack in from..to where `holds`, which once true stays true as Attack rises;
-// to + 1 where there is none.
-template <typename Holds> int64_t firstWhere(int64_t from, int64_t to, Holds holds) {
+// The smallest value of the figure in from..to at which the term reaches `least` (once reached,
+// it stays reached as the figure rises); to + 1 where there is none. One function, not a
+// template over what is asked: the page's core is built for size.
+int64_t firstReaching(const PlanTerm& term, PlanFigure figure, int64_t from, int64_t to, int64_t least) {
     int64_t lo = from, hi = to + 1; // the answer lies in lo..hi
     while (lo < hi) {
         const int64_t mid = lo + (hi - lo) / 2;
-        if (holds(mid))
+        if (valueAt(term, figure, mid) >= least)
             hi = mid;
         else
             lo = mid + 1;
     }
     return lo;
 }
+
+// The least value above `value` (terms are 32-bit, so a bound this high is never reached).
+int64_t above(int64_t value) { return value == std::numeric_limits<int64_t>::max() ? value : value + 1; }
 
 constexpr int64_t kLowest = std::numeric_limits<int32_t>::min();
 constexpr int64_t kHighest = std::numeric_limits<int32_t>::max();
@@ -44,32 +48,24 @@ AttackRange rangeOf(int64_t lo, int64_t hi) {
 
 AttackRange attackRangeOf(const std::vector<const PlanConstraint*>& constraints, PlanFigure figure) {
     int64_t lo = kLowest, hi = kHighest;
-    for (const PlanConstraint* c : constraints) {
-        const PlanTerm& term = c->term;
-        const int64_t bound = c->bound;
+    for (const PlanConstraint* c : constraints)
         switch (c->kind) {
         case PlanConstraint::AtMost:
-            hi = std::min(hi, firstWhere(kLowest, kHighest, [&](int64_t a) {
-                                  return valueAt(term, figure, a) > bound;
-                              }) - 1);
+            hi = std::min(hi, firstReaching(c->term, figure, kLowest, kHighest, above(c->bound)) - 1);
             break;
         case PlanConstraint::AtLeast:
         case PlanConstraint::Kill:
-            lo = std::max(lo, firstWhere(kLowest, kHighest,
-                                         [&](int64_t a) { return valueAt(term, figure, a) >= bound; }));
+            lo = std::max(lo, firstReaching(c->term, figure, kLowest, kHighest, c->bound));
             break;
         case PlanConstraint::Keep: throw std::logic_error("planner: keep is read as its four constraints");
         }
-    }
     return rangeOf(lo, hi);
 }
 
 AttackRange sameValueRange(const PlanTerm& term, int32_t at, AttackRange within, PlanFigure figure) {
     const int64_t value = valueAt(term, figure, at);
-    const int64_t lo =
-        firstWhere(within.lo, at, [&](int64_t a) { return valueAt(term, figure, a) >= value; });
-    const int64_t hi =
-        firstWhere(at, within.hi, [&](int64_t a) { return valueAt(term, figure, a) > value; }) - 1;
+    const int64_t lo = firstReaching(term, figure, within.lo, at, value);
+    const int64_t hi = firstReaching(term, figure, at, within.hi, above(value)) - 1;
     return rangeOf(lo, hi);
 }
 

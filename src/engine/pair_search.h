@@ -51,10 +51,17 @@ private:
         const std::vector<int32_t>* part;
         const BitSet* set;
     };
-    // For every member x of outer, the runs y1..y2 of inner allocations (x + y below size) whose
-    // Attack lies in lo..hi; along a run Attack is outer[x] + inner[y] + shift, never falling.
-    template <typename Run>
-    void eachRun(const Side& outer, const Side& inner, int32_t lo, int32_t hi, Run&& run) const;
+    // A run y1..y2 of inner allocations along which Attack is outer[x] + inner[y] + shift, never
+    // falling.
+    struct Run {
+        int32_t y1, y2;
+        int64_t shift;
+    };
+    // The runs of inner allocations (x + y below size) whose Attack lies in lo..hi, for one
+    // allocation x of the outer side; into `runs`, emptied first.
+    void runsOf(const Side& outer, const Side& inner, int32_t x, int32_t lo, int32_t hi,
+                std::vector<Run>& runs) const;
+    BitSet membersWith(const Side& outer, const Side& inner, const PairSet& pairs, const BitSet& sums) const;
     std::optional<int32_t> extremeAttack(const PairSet& pairs, const BitSet& sums, bool highest) const;
 
     const std::vector<int32_t>& strPart_;

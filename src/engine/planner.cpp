@@ -576,46 +576,15 @@ private:
         for (const PlanConstraint& c : goal_.constraints)
             if (termDep(c.term, dex) == Dep::StrDex)
                 pairConstraints.push_back(&c);
-        auto pairFigures = [&](int32_t s, int32_t d) {
-            PlanValues f;
-            f.figures[FigTotalStr] = tables[Attr::Str]->total[size_t(s)];
-            f.figures[FigTotalDex] = tables[Attr::Dex]->total[size_t(d)];
-            f.figures[FigAttack] = wrapAdd(strPart[size_t(s)], dexPart[size_t(d)]);
-            f.alloc[size_t(Attr::Str)] = s;
-            f.alloc[size_t(Attr::Dex)] = d;
-            return f;
-        };
-        auto pairOk = [&](int32_t s, int32_t d) {
-            if (pairConstraints.empty())
-                return true;
-            const PlanValues f = pairFigures(s, d);
-            for (const PlanConstraint* c : pairConstraints)
-                if (!constraintHolds(*c, f))
-                    return false;
-            return true;
-        };
-        auto pairObjective = [&](size_t j, int32_t s, int32_t d) -> int64_t {
-            switch (deps_[j]) {
-            case Dep::Str: return (*objective[j])[size_t(s)];
-            case Dep::Dex: return (*objective[j])[size_t(d)];
-            default: return normalized(j, pairFigures(s, d));
-            }
-        };
-        // The objectives on the pair settled so far, each with the value a pair must keep.
-        std::vector<std::pair<size_t, int64_t>> pairSettled;
-        auto inAnswer = [&](int32_t s, int32_t d) {
-            if (!pairOk(s, d))
-                return false;
-            for (const auto& [j, value] : pairSettled)
-                if (pairObjective(j, s, d) != value)
-                    return false;
-            return true;
-        };
         const BitSet& strs = allowed[Attr::Str];
         const BitSet& dexes = allowed[Attr::Dex];
         // The pair constraints, and the objectives on the pair settled so far, hold on one range
         // of Attack; the pairs are taken by runs of it.
         AttackRange range = attackRangeOf(pairConstraints);
+        auto inAnswer = [&](int32_t s, int32_t d) {
+            const int32_t attack = wrapAdd(strPart[size_t(s)], dexPart[size_t(d)]);
+            return attack >= range.lo && attack <= range.hi;
+        };
         const PairSearch pairs(strPart, dexPart, [this](uint64_t work) { looks_.step(work); });
         // The sums the pairs still in the answer reach.
         auto pairSums = [&] { return pairs.sums({&strs, &dexes, range.lo, range.hi}); };
@@ -681,7 +650,6 @@ private:
                 if (firstStr < 0)
                     throw std::logic_error("planner: no pair reaches the best");
                 if (dep == Dep::StrDex) {
-                    pairSettled.emplace_back(j, best.objective);
                     range = bestRange;
                 } else {
                     const Attr a = dep == Dep::Str ? Attr::Str : Attr::Dex;
