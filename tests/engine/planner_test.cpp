@@ -325,6 +325,13 @@ const std::vector<Sheet>& smallSheets() {
              c.typeText(FieldId::Level, "599");
              c.typeText(FieldId::PowerPellets, "-600"); // 3 points
          }},
+        {"Vuduz 599, three free rings, a point placed in Spirit",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Vuduz");
+             c.typeText(FieldId::Level, "599");
+             c.typeText(FieldId::PowerPellets, "-600"); // 3 points
+             c.typeText(FieldId::AllocSpr, "1");
+         }},
         {"Philar 600, ring 1 free, Eternity and Individuality rings, Mora",
          [](StatCalc& c) {
              at600(c, "Philar", "-599"); // 8 points
@@ -573,8 +580,24 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
             goals.push_back({"max", "BonusPointsLeft", {kill(*m, skill)}});
             goals.push_back({"max", "HP", {kill(*m, skill), bound("BonusPointsLeft", true, 1)}});
         }
+        // Kills held below their most: many allocations reach the bound, the cheapest in
+        // Strength on a formula bow, but the points spent after it ask for another.
+        const std::string kills = "kills " + std::string(skill);
+        const TestConstraint capped = bound(kills, false, middle(kills));
+        goals.push_back({"max", kills, {capped}, {{"min", "BonusPointsLeft"}}});
+        goals.push_back({"max", kills, {capped}, {{"max", "AllocPow"}, {"min", "AllocStr"}}});
+        goals.push_back({"max", kills, {capped}, {{"min", "MP"}, {"min", "BonusPointsLeft"}}, true});
     }
     goals.push_back({"max", "Weight", {bound("Weight", false, -1)}});
+    // Dex settled first, then the points spent with Spirit and Power shut: Strength takes them all,
+    // far from the fewest the first objective alone would spend (on a formula bow the bound on
+    // Attack makes Strength and Dex a pair).
+    const std::vector<TestConstraint> pairOnly{bound("AllocDex", false, 1), bound("AllocSpr", false, 0),
+                                               bound("AllocPow", false, 0),
+                                               bound("Attack", true, middle("Attack"))};
+    goals.push_back({"max", "AllocDex", pairOnly, {{"min", "BonusPointsLeft"}}});
+    goals.push_back({"max", "TotalDex", pairOnly, {{"max", "Attack"}, {"min", "BonusPointsLeft"}}});
+    goals.push_back({"min", "Attack", pairOnly, {{"min", "BonusPointsLeft"}}});
 
     // Objectives one after another: two to four, on terms of one attribute, of the same one, of
     // the sum, of the Strength and Dex pair, of one allocation or of nothing, in every mix the
@@ -606,6 +629,10 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
              {"max Attack", "max TotalStr", "min TotalDex", "max AllocSpr"},
              {"min TotalDex", "max Attack", "min AllocStr"},
              {"max Weight", "max HP", "max Attack"},
+             {"max kills NULL", "min BonusPointsLeft"},
+             {"max Attack", "max AllocSpr"},
+             {"max damage NULL", "min BonusPointsLeft", "max AllocPow"},
+             {"max kills NULL", "max MP", "min AllocDex"},
          }) {
         auto split = [](const std::string& o) { return ThenObjective{o.substr(0, 3), o.substr(4)}; };
         std::vector<ThenObjective> then;
@@ -861,6 +888,10 @@ TEST(Planner, NoNearbyCandidateIsBetterAtFullBudgets) {
         "max kills GW then max BonusPointsLeft then max AllocDex, keep",
         "max TotalDex then max Attack then min AllocStr",
         "max AllocPow then max Attack, AllocPow<=500, MP>=20000",
+        "max kills NULL then min BonusPointsLeft",
+        "max kills NULL then max AllocSpr then min AllocPow",
+        "max kills NULL then min BonusPointsLeft, kills NULL<=20",
+        "max kills NULL then max AllocPow, kills NULL<=30",
     };
     for (const Sheet& s : fullSheets()) {
         SCOPED_TRACE(s.name);
@@ -1011,6 +1042,61 @@ TEST(Planner, AnswersWorkedOutByHand) {
     }
 }
 
+// Objectives one after another, on the bare level-10 Philar (20 points; a point gives 8 TotalStr,
+// 20 TotalSpr, 10 TotalDex or 10 TotalPow over the 10 each starts from; HP and MP are
+// t x t / 150 + t / 15 + 50 for t = the total - 10).
+TEST(Planner, ObjectivesAfterTheFirstWorkedOutByHand) {
+    SheetState placed = bareLevel10Philar();
+    placed.fields[index(FieldId::AllocStr)] = "3";
+    const struct {
+        const char* goal;
+        bool placedStr; // on the sheet with 3 points placed in Strength
+        std::array<int32_t, 4> alloc;
+        std::vector<int64_t> objectives; // as the answer gives them
+        int32_t level = 10;
+    } cases[] = {
+        // HP 62 takes exactly 4 points of Power (t = 40); the other 16 then go where MP is most
+        // (TotalSpr 330, t = 320: 682 + 21 + 50), which the fewest points alone would not spend.
+        {"max HP then max MP, HP<=62", false, {0, 16, 0, 4}, {62, 753}},
+        {"max HP, HP<=62", false, {0, 0, 0, 4}, {62}},
+        // Weight is the same for every candidate: the HP after it decides (t = 200: 266 + 13 + 50).
+        {"min Weight then max HP", false, {0, 0, 0, 20}, {}},
+        // Allocations as objectives: the most Dex allowed, then the rest into Strength.
+        {"max AllocDex then max AllocStr, AllocDex<=5", false, {15, 0, 5, 0}, {5, 15}},
+        // Nothing in Power, no points spent, TotalStr as it starts.
+        {"min AllocPow then max BonusPointsLeft then max TotalStr", false, {0, 0, 0, 0}, {0, 20, 10}},
+        // Every point spent, the least Strength and Spirit: all 20 into Dex (TotalDex 210).
+        {"min BonusPointsLeft then min TotalStr then min TotalSpr then max TotalDex",
+         false,
+         {0, 0, 20, 0},
+         {0, 10, 10, 210}},
+        // The same attribute twice: the most TotalStr is 20 points, the least AllocStr for it too.
+        {"max TotalStr then min AllocStr", false, {20, 0, 0, 0}, {170, 20}},
+        // Keep: the 3 points in Strength stay (TotalStr 34), the least of it keeps no more; the
+        // other 17 into Power (t = 170: 192 + 11 + 50).
+        {"min TotalStr then max HP, keep", true, {3, 0, 0, 17}, {34, 253}},
+        {"max HP, keep", true, {3, 0, 0, 17}, {253}},
+        // min Level first: TotalStr 50 takes 5 points, level 3 has 6; the sixth for most MP
+        // (TotalSpr 30, t = 20: 2 + 1 + 50).
+        {"min Level then max MP, TotalStr>=50", false, {5, 1, 0, 0}, {3, 53}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goal);
+        const PlanAnswer a = planFor(c.placedStr ? placed : bareLevel10Philar(), parseGoal(c.goal));
+        ASSERT_EQ(a.status, PlanAnswer::Found);
+        EXPECT_EQ(a.candidate.level, c.level);
+        EXPECT_EQ(a.candidate.alloc, c.alloc);
+        if (!c.objectives.empty()) {
+            EXPECT_EQ(a.objectives, c.objectives);
+            EXPECT_EQ(a.objective, c.objectives.front());
+        }
+    }
+    // The HP of 20 points of Power, the second objective after the Weight.
+    const PlanAnswer weight = planFor(bareLevel10Philar(), parseGoal("min Weight then max HP"));
+    ASSERT_EQ(weight.objectives.size(), 2u);
+    EXPECT_EQ(weight.objectives[1], 329);
+}
+
 // No figure is below the least 64-bit number or above the most, so a bound at either end holds
 // for every candidate or for none; the points left are no different.
 TEST(Planner, BoundsAtBothEndsOfTheNumbers) {
@@ -1029,6 +1115,17 @@ TEST(Planner, BoundsAtBothEndsOfTheNumbers) {
         {"max HP, damage GW>=9223372036854775807", false},
         {"min Level, BonusPointsLeft<=-9223372036854775808", false},
         {"min Level, BonusPointsLeft>=-9223372036854775808", true},
+        {"max HP, AllocStr<=-9223372036854775808", false},
+        {"max HP, AllocSpr>=9223372036854775807", false},
+        {"max HP, AllocDex<=9223372036854775807", true},
+        {"max HP, AllocPow>=-9223372036854775808", true},
+        {"max HP then max MP, AllocPow<=-9223372036854775808", false},
+        {"max HP then min AllocPow then max BonusPointsLeft, AllocPow<=9223372036854775807", true},
+        {"max HP then max Attack, keep, AllocStr>=-9223372036854775808, damage GW<=9223372036854775807",
+         true},
+        {"min Level, AllocPow>=9223372036854775807", false},
+        {"min Level, AllocStr>=-9223372036854775808, AllocDex<=9223372036854775807", true},
+        {"min Level then max HP, AllocSpr<=-9223372036854775808", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.goal);
