@@ -25,8 +25,8 @@ uint64_t chunk(const BitSet& set, const BitSet& sums, int32_t x, int32_t from, i
 } // namespace
 
 PairSearch::PairSearch(const std::vector<int32_t>& strPart, const std::vector<int32_t>& dexPart,
-                       std::function<void(uint64_t)> work)
-    : strPart_(strPart), dexPart_(dexPart), work_(std::move(work)), size_(int32_t(strPart.size())),
+                       PairWork work)
+    : strPart_(strPart), dexPart_(dexPart), work_(work), size_(int32_t(strPart.size())),
       rising_(std::is_sorted(strPart.begin(), strPart.end()) &&
               std::is_sorted(dexPart.begin(), dexPart.end())) {
     if (dexPart.size() != strPart.size())
@@ -68,8 +68,8 @@ void PairSearch::runsOf(const Side& outer, const Side& inner, int32_t x, int32_t
             }
         }
     }
-    if (work_)
-        work_(work);
+    if (work_.count)
+        work_.count(work_.context, work);
 }
 
 BitSet PairSearch::sums(const PairSet& pairs) const {

@@ -8,7 +8,6 @@
 // search then takes each run 64 allocations to a machine word, set against a set of sums. Where a
 // part falls somewhere, it visits every pair.
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -26,12 +25,17 @@ struct PairSet {
     int32_t hi = std::numeric_limits<int32_t>::max();
 };
 
+// Told of the work a search does, a little at a time (a search that may be stopped counts it).
+struct PairWork {
+    void (*count)(void* context, uint64_t work) = nullptr;
+    void* context = nullptr;
+};
+
 class PairSearch {
 public:
     // The parts per allocation 0..size-1, the same size for both; kept by reference. `work`, when
     // given, is told of the work done, a little at a time (a search that may be stopped counts it).
-    PairSearch(const std::vector<int32_t>& strPart, const std::vector<int32_t>& dexPart,
-               std::function<void(uint64_t)> work = {});
+    PairSearch(const std::vector<int32_t>& strPart, const std::vector<int32_t>& dexPart, PairWork work = {});
 
     int32_t size() const { return size_; }
     // Whether a part falls somewhere, so that every pair is visited.
@@ -66,7 +70,7 @@ private:
 
     const std::vector<int32_t>& strPart_;
     const std::vector<int32_t>& dexPart_;
-    std::function<void(uint64_t)> work_;
+    PairWork work_;
     int32_t size_;
     bool rising_;
 };

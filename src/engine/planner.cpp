@@ -585,7 +585,9 @@ private:
             const int32_t attack = wrapAdd(strPart[size_t(s)], dexPart[size_t(d)]);
             return attack >= range.lo && attack <= range.hi;
         };
-        const PairSearch pairs(strPart, dexPart, [this](uint64_t work) { looks_.step(work); });
+        const PairSearch pairs(
+            strPart, dexPart,
+            {[](void* looks, uint64_t work) { static_cast<Looks*>(looks)->step(work); }, &looks_});
         // The sums the pairs still in the answer reach.
         auto pairSums = [&] { return pairs.sums({&strs, &dexes, range.lo, range.hi}); };
 
