@@ -114,6 +114,10 @@ std::optional<std::string> notForThePage(const Invocation& invocation) {
         return "--code";
     if (invocation.progression)
         return "--progression";
+    if (invocation.plan)
+        return "--plan";
+    if (invocation.route)
+        return "--route";
     if (invocation.paperDoll)
         return "--paper-doll";
     if (invocation.pictures)
