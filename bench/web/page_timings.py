@@ -53,6 +53,29 @@ const [op, args, runs, done] = arguments;
   done(out);
 })();
 """
+# A search that would take minutes, cancelled once it has run 300 ms: the time until the search is
+# ended (its question refused), until a keystroke asked after Cancel is answered, and until a Find
+# asked after it (the planner's thread started again) has its answer.
+CANCELLED = """
+const [goal, runs, done] = arguments;
+(async () => {
+  const c = window.vanthir.calculator, out = [];
+  for (let i = 0; i < runs; ++i) {
+    const search = c.plan(goal).catch(() => null);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const t = performance.now();
+    c.cancelPlan();
+    await search;
+    const ended = performance.now() - t;
+    await c.type(['--type', 'Level=' + (100 + i)]);
+    const typed = performance.now() - t;
+    await c.plan('max MP');
+    out.push([ended, typed, performance.now() - t]);
+  }
+  done(out);
+})();
+"""
+SLOW = 'min Level, ' + ', '.join(f'kills GW>=-{i}' for i in range(1, 64)) + ', TotalPow>=1000000000'
 # Planner goals on a level-600 sheet with 100 power pellets.
 PLANNED = ['max Attack', 'max kills GW', 'max HP, Attack>=30000', 'min Level, HP>=40000']
 
@@ -141,6 +164,18 @@ def planner(server):
             slowest = max(slowest, statistics.median(runs))
             print(f'  {goal:28} {statistics.median(runs):7.1f}  ({runs[0]:.1f}-{runs[-1]:.1f})')
         print(f'  target within 100 ms: {"met" if slowest <= 100 else "NOT met"}')
+        for name, value in (('ComboBox1', 'Kitara'), ('Edit30', '1'), ('Edit17', '4397')):
+            field = driver.find_element('id', name)
+            field.clear()
+            field.send_keys(value)
+        runs = driver.execute_async_script(CANCELLED, SLOW, 10)
+        print('Cancel during a search of minutes (every level, 10,000 points, 64 constraints; median of 10, ms):')
+        for i, what in enumerate(('the search ended', 'a keystroke after it answered',
+                                  'a Find after it answered (the planner started again)')):
+            taken = sorted(run[i] for run in runs)
+            print(f'  {what:52} {statistics.median(taken):7.1f}  ({taken[0]:.1f}-{taken[-1]:.1f})')
+        typed = statistics.median(run[1] for run in runs)
+        print(f'  target: the keystroke within 50 ms: {"met" if typed <= 50 else "NOT met"}')
 
 
 def main():
@@ -148,11 +183,13 @@ def main():
     parser.add_argument('--site', required=True)
     parser.add_argument('--loads', type=int, default=7)
     parser.add_argument('--keys', type=int, default=600)
+    parser.add_argument('--planner-only', action='store_true', help="only the planner's figures")
     args = parser.parse_args()
     sizes(args.site)
     with browser.SiteServer(args.site) as server:
-        first_figures(server, args.loads)
-        keystrokes(server, args.keys)
+        if not args.planner_only:
+            first_figures(server, args.loads)
+            keystrokes(server, args.keys)
         planner(server)
 
 

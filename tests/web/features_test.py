@@ -862,6 +862,190 @@ return texts;
         self.element('PlannerApply').click()
         self.assertPageShows(self.sheet.json(['--paste', code, '--click', 'Button1', '--optimize', 'max MP']))
 
+    def test_an_applied_answer_undone_can_be_applied_again(self):
+        code = self.sheet.code(PHILAR)
+        planned = self.sheet.json(['--paste', code, '--optimize', 'max MP'])
+        self.open(PHILAR)
+        summary = self.find('max MP')
+        apply = self.element('PlannerApply')
+        changed = summary + ' The sheet has changed since: Find again to plan for it.'
+        # Each step of the history with what the Planner page says then, and whether Apply applies:
+        # only on the very sheet the answer was found for.
+        for step, said, usable in [
+            ('PlannerApply', summary + ' Applied.', False),
+            ('Undo1', summary, True),
+            ('Redo1', summary + ' Applied.', False),
+            ('Undo1', summary, True),
+            ('Button1', changed, False),  # "+" under Strength
+            ('Undo1', summary, True),
+        ]:
+            with self.subTest(step=step, said=said):
+                if step == 'Button1':
+                    self.element('TabSheet1').click()
+                self.element(step).click()
+                self.element('TabSheet4').click()
+                self.assertEqual(self.shown_text('PlannerStatus'), said)
+                self.assertEqual(apply.is_enabled(), usable)
+        apply.click()
+        self.assertPageShows(planned)
+
+    def test_a_chart_bar_plans_to_one_hit_its_monster_by_mouse_keyboard_and_finger(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.interaction import POINTER_TOUCH
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        from selenium.webdriver.common.keys import Keys
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        sheet = KITARA + ['--type', 'Level=437']
+        code = self.sheet.code(sheet)
+        names = [bar['monster'] for bar in self.sheet.json(['--paste', code, '--chart'])['chart']['bars']]
+
+        def press(driver, key):
+            if key == 'Shift+F10':
+                ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+            else:  # the keyboard's menu key, which Selenium's keyboard lacks
+                for kind in ('rawKeyDown', 'keyUp'):
+                    driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+                        'type': kind, 'key': 'ContextMenu', 'code': 'ContextMenu', 'windowsVirtualKeyCode': 93,
+                        'nativeVirtualKeyCode': 93})
+
+        def keyboard(driver, bar, key):
+            # From the chart's last skill button, Tab comes to the bars (one tab stop), the arrow
+            # keys go to the bar, and the key opens its menu, whose item Enter takes.
+            driver.find_element('id', 'RadioButton13').send_keys(Keys.TAB)
+            for _ in range(bar):
+                ActionChains(driver).send_keys(Keys.ARROW_DOWN).perform()
+            focused = driver.switch_to.active_element
+            self.assertEqual(focused.get_attribute('id'), f'ProgressBar{bar + 1}')
+            self.assertNotEqual(focused.value_of_css_property('outline-style'), 'none')  # the focus shows
+            press(driver, key)
+            item = driver.switch_to.active_element
+            self.assertEqual(item.text, f'Plan to one-hit {names[bar]}')
+            item.send_keys(Keys.ENTER)
+
+        def right_click(driver, bar):
+            ActionChains(driver).context_click(driver.find_element('id', f'ProgressBar{bar + 1}')).perform()
+            item = driver.find_element('css selector', '#popup [role=menuitem]')
+            self.assertEqual(item.text, f'Plan to one-hit {names[bar]}')
+            item.click()
+
+        def finger(driver, element, held=False):
+            driver.execute_script('arguments[0].scrollIntoView({block: "center"})', element)
+            if held:
+                x, y = driver.execute_script(
+                    'const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]',
+                    element)
+                driver.execute_cdp_cmd('Input.synthesizeTapGesture',
+                                       {'x': x, 'y': y, 'duration': 1200, 'gestureSourceType': 'touch'})
+                return
+            touch = ActionBuilder(driver, mouse=PointerInput(POINTER_TOUCH, 'finger'))
+            touch.pointer_action.move_to(element)
+            touch.pointer_action.pointer_down().pointer_up()
+            touch.perform()
+
+        def tap(driver, bar):
+            control = driver.find_element('id', 'ChartPlan')
+            self.assertFalse(control.is_displayed())
+            finger(driver, driver.find_element('id', f'ProgressBar{bar + 1}'))
+            self.assertTrue(control.is_displayed())
+            self.assertEqual(control.text, f'Plan to one-hit {names[bar]}')
+            finger(driver, control)
+
+        def hold(driver, bar):
+            finger(driver, driver.find_element('id', f'ProgressBar{bar + 1}'), held=True)
+            item = driver.find_element('css selector', '#popup [role=menuitem]')
+            self.assertEqual(item.text, f'Plan to one-hit {names[bar]}')
+            finger(driver, item)
+
+        # Each way a player asks, on a wide screen or a phone, about a monster of its own.
+        cases = [
+            ('right click', False, 10, right_click),
+            ('Shift+F10', False, 12, lambda d, bar: keyboard(d, bar, 'Shift+F10')),
+            ('menu key', False, 14, lambda d, bar: keyboard(d, bar, 'ContextMenu')),
+            ('tap', True, 9, tap),
+            ('finger held', True, 11, hold),
+        ]
+        for how, phone, bar, ask in cases:
+            with self.subTest(how=how, monster=names[bar]), browser.chromium(390 if phone else 1100, 844,
+                                                                              phone) as driver:
+                browser.open_page(driver, self.server.url('index.html#' + code))
+                driver.find_element('id', 'TabSheet2').click()
+                browser.settle(driver)
+                ask(driver, bar)
+                goal = f'max BonusPointsLeft, kill {names[bar]} with GW'
+                planned = self.sheet.json(['--paste', code, '--optimize', goal])['fields']
+                self.assertEqual(driver.find_element('id', 'TabSheet4').get_attribute('aria-selected'), 'true')
+                self.assertEqual(driver.find_element('id', 'PlannerGoal').get_attribute('value'), goal)
+                status = driver.find_element('id', 'PlannerStatus')
+                WebDriverWait(driver, 60).until(lambda d: status.text not in ('', 'Searching...'))
+                self.assertTrue(status.text.startswith(
+                    f'Best for {goal}: Str {planned["AllocStr"]}, Spr {planned["AllocSpr"]}, '
+                    f'Dex {planned["AllocDex"]}, Pow {planned["AllocPow"]}'), status.text)
+                self.assertTrue(driver.find_element('id', 'PlannerApply').is_enabled())
+
+    def test_a_phone_keyboard_takes_the_goal_as_typed(self):
+        # No capital letter put in, no word corrected or marked: a goal is exact text.
+        self.element('TabSheet4').click()
+        keyboard = self.driver.execute_script(
+            "const f = document.getElementById('PlannerGoal');"
+            "return [f.autocapitalize, f.getAttribute('autocorrect'), f.spellcheck, f.autocomplete]")
+        self.assertEqual(keyboard, ['none', 'off', False, 'off'])
+
+    def test_cancel_ends_a_search_and_the_sheet_answers_all_along(self):
+        from selenium.webdriver.common.keys import Keys
+        from selenium.webdriver.support.wait import WebDriverWait
+
+        # Every level with 10,000 points to place, and 64 constraints that no level meets: minutes
+        # of work.
+        sheet = ['--type', 'Character=Kitara', '--type', 'PowerPellets=4397']
+        slow = 'min Level, ' + ', '.join(f'kills GW>=-{i}' for i in range(1, 64)) + ', TotalPow>=1000000000'
+        code = self.sheet.code(sheet)
+        self.open(sheet)
+        cancel = self.element('PlannerCancel')
+        field = self.element('Edit30')  # the level
+
+        def search():
+            self.element('TabSheet4').click()
+            goal = self.element('PlannerGoal')
+            goal.send_keys(Keys.CONTROL, 'a')
+            goal.send_keys(Keys.DELETE)
+            goal.send_keys(slow)
+            self.element('PlannerFind').click()
+            WebDriverWait(self.driver, 30).until(lambda d: cancel.is_displayed())
+            self.assertEqual(self.shown_text('PlannerStatus'), 'Searching...')
+
+        def level(text):
+            self.element('TabSheet1').click()
+            field.send_keys(Keys.CONTROL, 'a')
+            field.send_keys(text, Keys.TAB)
+
+        search()
+        # While it searches, the sheet answers each event.
+        level('437')
+        self.assertPageShows(self.sheet.json(['--paste', code, '--type', 'Level=437']))
+        self.element('TabSheet4').click()
+        self.assertEqual(self.shown_text('PlannerStatus'), 'Searching...')
+        # Cancel by the button, then by Escape in the goal field: the search ends, nothing of an
+        # answer is shown, and the page answers at once.
+        for how, cancelled_by in [('button', lambda: cancel.click()),
+                                  ('Escape', lambda: self.element('PlannerGoal').send_keys(Keys.ESCAPE))]:
+            with self.subTest(cancelled_by=how):
+                search()
+                cancelled_by()
+                self.assertEqual(self.shown_text('PlannerStatus'), 'Cancelled.')
+                self.assertFalse(cancel.is_displayed())
+                self.assertFalse(self.element('PlannerFigures').is_displayed())
+                self.assertFalse(self.element('PlannerApply').is_enabled())
+                level('512')
+                self.assertPageShows(self.sheet.json(['--paste', code, '--type', 'Level=512']))
+        # The planner is there again: a goal finds its answer for the sheet as it now stands.
+        planned = self.sheet.json(['--paste', code, '--type', 'Level=512', '--optimize', 'max MP'])['fields']
+        status = self.find('max MP')
+        self.assertTrue(status.startswith(f'Best for max MP: Str {planned["AllocStr"]}, Spr {planned["AllocSpr"]}, '
+                                          f'Dex {planned["AllocDex"]}, Pow {planned["AllocPow"]}'), status)
+        self.assertTrue(self.element('PlannerApply').is_enabled())
+
 
 def main():
     global ARGS

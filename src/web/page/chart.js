@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one-hit chart page: the skill buttons, a bar per monster with the damage of one hit against
 // its hit points (green where one hit kills it), the summary above them, and the status bar with
-// the hint of the bar under the pointer.
+// the hint of the bar under the pointer. Each bar offers "Plan to one-hit" its monster: its context
+// menu (a right click, a finger held, the menu key or Shift+F10 on the focused bar), and on a touch
+// screen the control a tap on the bar shows under the bars.
 'use strict';
 
 (() => {
@@ -9,6 +11,8 @@
   const { $ } = globalThis.vanthirDom;
   const figure = page.figure;
   let chartBarHover = -1;
+  const kHold = 500; // milliseconds a finger stays down to open a bar's menu
+  let holding = 0;
 
   function buildChart() {
     const wiring = page.wiring();
@@ -34,8 +38,64 @@
         chartBarHover = -1;
         showChartStatus();
       });
+      // The bars are one tab stop: the arrow keys go from bar to bar, Home and End to the first and
+      // last.
+      row.tabIndex = i === 0 ? 0 : -1;
+      row.addEventListener('focus', () => {
+        for (const other of bars.children)
+          other.tabIndex = other === row ? 0 : -1;
+      });
+      row.addEventListener('keydown', (e) => {
+        if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+          e.preventDefault();
+          const box = row.getBoundingClientRect();
+          offerPlan(i, box.left + 104, box.bottom, row);
+          return;
+        }
+        const count = bars.children.length;
+        const to = { ArrowDown: i + 1, ArrowRight: i + 1, ArrowUp: i - 1, ArrowLeft: i - 1, Home: 0, End: count - 1 }[e.key];
+        if (to !== undefined) {
+          e.preventDefault();
+          bars.children[(to + count) % count].focus();
+        }
+      });
+      row.addEventListener('contextmenu', (e) => {
+        e.preventDefault();
+        offerPlan(i, e.clientX, e.clientY, row);
+      });
+      // A finger held still offers the plan on every browser (not all of them open a context menu
+      // for it); a tap shows the bar's control under the bars; the mouse's click does nothing.
+      row.addEventListener('pointerdown', (e) => {
+        clearTimeout(holding);
+        if (e.pointerType === 'touch')
+          holding = setTimeout(() => offerPlan(i, e.clientX, e.clientY, row), kHold);
+      });
+      row.addEventListener('pointercancel', () => clearTimeout(holding));
+      row.addEventListener('pointerup', (e) => {
+        clearTimeout(holding);
+        if (e.pointerType !== 'mouse' && !page.menus.isOpen())
+          showBarActions(i);
+      });
       bars.append(row);
     }
+    $('ChartPlan').addEventListener('click', () => {
+      if (barTapped >= 0)
+        planOneHit(barTapped);
+    });
+  }
+
+  const monsterAt = (i) => page.sheet().chart.bars[i].monster;
+  const planOneHit = (i) => page.planOneHit(monsterAt(i));
+  function offerPlan(i, x, y, opener) {
+    const monster = monsterAt(i);
+    page.menus.show('PopupPlan', [{ caption: `Plan to one-hit ${monster}`, run: () => planOneHit(i) }], monster, x, y,
+                    opener);
+  }
+  let barTapped = -1;
+  function showBarActions(i) {
+    barTapped = i;
+    $('chartActions').hidden = false;
+    $('ChartPlan').textContent = `Plan to one-hit ${monsterAt(i)}`;
   }
 
   function showChart() {

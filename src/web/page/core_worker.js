@@ -2,7 +2,9 @@
 // The calculator's core (WebAssembly) on a thread of its own, so that the page's thread only ever
 // shows: starting the core, decoding its pictures and every calculation happen here, and a long
 // planner search never keeps a keystroke waiting. The page asks with {id, op, args}; each answer
-// is {id, result} or {id, error}, in the order asked.
+// is {id, result} or {id, error}, in the order asked. The planner's searches run in a second thread
+// of this script (named "planner"), a copy of the core made anew for each search from the core's
+// memory, which the page may end at any moment (Cancel) and start again.
 'use strict';
 
 importScripts('vanthir-core.js');
@@ -55,9 +57,13 @@ function writeBitmap(out, file, header, { width, pixels }) {
 }
 
 // The C interface of web/calculator_interface.h, with texts as JSON.
+const planning = self.name === 'planner';
 async function loadCore() {
-  const [module, pictures] = await Promise.all([createVanthirCore(), fetchPictures()]);
+  // The planner's copy fetches no picture: the core's memory, pictures and all, comes with each search.
+  const [module, pictures] = await Promise.all([createVanthirCore(), planning ? null : fetchPictures()]);
   const text = (name, types = [], args = []) => module.ccall(name, 'string', types, args);
+  if (planning)
+    return { module, text };
   // A call that allocates may grow the core's memory, which makes every view of the memory taken
   // before it unusable: the memory is looked at only once the call is done.
   const size = pictures.bytes.length;
@@ -97,7 +103,42 @@ function operations({ module, text }) {
       module.FS.mkdir(kFolder);
     return kFolder;
   };
+  // The core's memory, for the planner's copy: everything the core holds (its sheet, history and
+  // pictures among it) is its static data and its heap up to the top; the stack between them is
+  // all free between calls (5 MB of it) and what lies above the top was never written.
+  const stackEnd = module._emscripten_stack_get_end(); // the stack's lowest address
+  const stackBase = module._emscripten_stack_get_base(); // and its highest
+  const memory = () => {
+    const heap = module.HEAPU8;
+    const bytes = new Uint8Array(stackEnd + module._sbrk(0) - stackBase);
+    bytes.set(heap.subarray(0, stackEnd));
+    bytes.set(heap.subarray(stackBase, module._sbrk(0)), stackEnd);
+    return { result: bytes, transfer: [bytes.buffer] };
+  };
+  // The planner's copy made the core again: its memory grown to hold the core's, then the core's
+  // bytes, and nothing above them. The same WebAssembly with the same memory is the same core (its
+  // stack pointer is at the base between calls, and it keeps nothing outside its memory that a
+  // plan reads), so the answer is the one the core itself would give.
+  const becomeCopy = (bytes) => {
+    const top = bytes.length - stackEnd + stackBase;
+    if (module.HEAPU8.length < top)
+      module._free(module._malloc(top - module.HEAPU8.length));
+    const ownTop = module._sbrk(0);
+    const heap = module.HEAPU8;
+    heap.set(bytes.subarray(0, stackEnd));
+    heap.set(bytes.subarray(stackEnd), stackBase);
+    heap.fill(0, top, ownTop);
+  };
+  if (planning) {
+    return {
+      plan: ([bytes, goal]) => {
+        becomeCopy(bytes);
+        return { result: text('vsc_plan', ['string'], [goal]) };
+      },
+    };
+  }
   return {
+    memory,
     wiring: () => ({ result: text('vsc_wiring'), dollSize: { width, height } }),
     // A new sheet, without the paper doll's drawing log, which the page never reads.
     start: () => sheet(text('vsc_start_without_drawing_log')),

@@ -18,6 +18,11 @@
     const items = name === 'PopupWeapon' ? page.sheet().weaponMenu : menus.get(name);
     if (!items || !items.length)
       return;
+    const choices = items.map(({ caption, tag }) => ({ caption, tag, run: () => page.act(['--menu', `${name}=${tag}`]) }));
+    showMenu(name, choices, page.spokenPosition(positions.get(name) || 'Weapon'), clientX, clientY, opener);
+  }
+  // A menu of the page's own: items {caption, run, tag (a paper doll menu's)}, the first the default.
+  function showMenu(name, items, label, clientX, clientY, opener = null) {
     popup.replaceChildren();
     popup.dataset.menu = name;
     items.forEach((item, i) => {
@@ -26,17 +31,17 @@
       button.setAttribute('role', 'menuitem');
       button.tabIndex = -1;
       button.textContent = item.caption;
-      button.dataset.tag = item.tag;
+      if (item.tag !== undefined)
+        button.dataset.tag = item.tag;
       if (i === 0)
         button.classList.add('default'); // each menu's first item is its default
       button.addEventListener('click', () => {
         closeMenu(true);
-        page.act(['--menu', `${name}=${item.tag}`]);
+        item.run();
       });
       popup.append(button);
     });
-    const position = positions.get(name) || 'Weapon';
-    popup.setAttribute('aria-label', page.spokenPosition(position));
+    popup.setAttribute('aria-label', label);
     menuOpener = opener;
     popup.hidden = false;
     $('tip').hidden = true;
@@ -79,7 +84,7 @@
       closeMenu();
   });
 
-  page.menus = { open: openMenu, close: closeMenu, isOpen: () => !popup.hidden };
+  page.menus = { open: openMenu, show: showMenu, close: closeMenu, isOpen: () => !popup.hidden };
   page.wired.push((wiring) => {
     for (const menu of wiring.menus) {
       menus.set(menu.name, menu.items);

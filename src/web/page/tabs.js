@@ -43,5 +43,6 @@
   }
 
   page.activeTab = () => activeTab;
+  page.showTab = selectTab;
   page.wired.push(wireTabs);
 })();
