@@ -660,6 +660,41 @@ std::array<int32_t, 4> placedAllocations(const SheetState& sheet) {
     return placed;
 }
 
+namespace {
+
+// The search at one level, the goal's constraints as the planner applies them: NoneMeets when no
+// candidate of the level is eligible (or the level has no candidate).
+PlanAnswer searchLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, bool typeLevel,
+                       Looks& looks, uint64_t& figurePasses) {
+    PlanAnswer answer;
+    if (bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)])) < 0)
+        return answer;
+    // A model's pass, and later the answer's evaluation, take a few microseconds each.
+    looks.step(64);
+    const PlanModel model(sheet, level, typeLevel);
+    ++figurePasses;
+    if (!model.known())
+        throw std::logic_error("planner: an item the planner does not know");
+    std::optional<Key> key = LevelSearch(model, goal, looks).run();
+    if (!key)
+        return answer;
+    answer.candidate = {level, key->alloc, key->rings};
+    // The answer's own evaluation gives its figures, and must agree with the model.
+    const CandidateOutcome full = evaluateCandidate(sheet, answer.candidate, typeLevel, &figurePasses);
+    if (!full.settled || full != model.simulate(answer.candidate))
+        throw std::logic_error("planner: the model and the sheet disagree");
+    const PlanValues values{full.figures, answer.candidate.alloc};
+    for (const PlanConstraint& c : goal.constraints)
+        if (!constraintHolds(c, values))
+            throw std::logic_error("planner: the answer does not meet the goal");
+    answer.status = PlanAnswer::Found;
+    answer.figures = full.figures;
+    answer.objective = goal.minLevel() ? level : termValue(goal.objectives.front().target, values);
+    return answer;
+}
+
+} // namespace
+
 PlanAnswer planFor(const SheetState& sheet, const PlanGoal& asked, const PlanWanted& wanted) {
     Looks looks(wanted);
     PlanAnswer answer;
@@ -677,32 +712,29 @@ PlanAnswer planFor(const SheetState& sheet, const PlanGoal& asked, const PlanWan
             return answer;
         }
     for (int64_t level = first; level <= last; ++level) {
-        if (bonusPointsAt(int32_t(level), pellets) < 0)
-            continue;
-        // A model's pass, and later the answer's evaluation, take a few microseconds each.
-        looks.step(64);
-        const PlanModel model(sheet, int32_t(level), minLevel);
-        ++answer.figurePasses;
-        if (!model.known())
-            throw std::logic_error("planner: an item the planner does not know");
-        std::optional<Key> key = LevelSearch(model, goal, looks).run();
-        if (!key)
-            continue;
-        answer.candidate = {int32_t(level), key->alloc, key->rings};
-        // The answer's own evaluation gives its figures, and must agree with the model.
-        const CandidateOutcome full =
-            evaluateCandidate(sheet, answer.candidate, minLevel, &answer.figurePasses);
-        if (!full.settled || full != model.simulate(answer.candidate))
-            throw std::logic_error("planner: the model and the sheet disagree");
-        const PlanValues values{full.figures, answer.candidate.alloc};
-        for (const PlanConstraint& c : goal.constraints)
-            if (!constraintHolds(c, values))
-                throw std::logic_error("planner: the answer does not meet the goal");
-        answer.status = PlanAnswer::Found;
-        answer.figures = full.figures;
-        answer.objective = minLevel ? level : termValue(goal.objectives.front().target, values);
+        uint64_t passes = answer.figurePasses;
+        PlanAnswer found = searchLevel(sheet, goal, int32_t(level), minLevel, looks, passes);
+        found.figurePasses = passes;
+        answer = found;
+        if (answer.status == PlanAnswer::Found)
+            return answer;
+    }
+    return answer;
+}
+
+PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& asked, int32_t level, bool typeLevel,
+                       const PlanWanted& wanted) {
+    Looks looks(wanted);
+    PlanGoal goal = asked;
+    goal.constraints = plannedConstraints(asked, placedAllocations(sheet));
+    PlanAnswer answer;
+    if (bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)])) > kMostPlannedPoints) {
+        answer.status = PlanAnswer::TooManyPoints;
         return answer;
     }
+    uint64_t passes = 0;
+    answer = searchLevel(sheet, goal, level, typeLevel, looks, passes);
+    answer.figurePasses = passes;
     return answer;
 }
 

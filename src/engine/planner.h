@@ -43,6 +43,13 @@ public:
 // The best candidate for the goal on this sheet (the sheet is not changed).
 PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted = {});
 
+// The best candidate at one level alone, the level typed first when typeLevel (as min Level types
+// it); "keep" is read from the sheet. TooManyPoints when the level's bonus points are above what
+// is planned; NoneMeets when no candidate of the level is eligible. For min Level goals the search
+// asks only whether the level has an eligible candidate.
+PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, bool typeLevel,
+                       const PlanWanted& wanted = {});
+
 // One candidate evaluated as the sheet itself would take it, on a figures-only copy: the level
 // typed (when typeLevel), the four allocations typed, the free rings' choices set, then passes
 // until one changes nothing. Counts its passes into *passes when given.

@@ -258,15 +258,19 @@ void showFailure(FileStatus status) {
     }
 }
 
-// The planner's Apply: the goal is read now, so that a bad goal runs nothing at all.
-Step optimizeStep(const std::string& text) {
-    PlanGoal goal;
+// A goal given to `option`, read now, so that a bad goal runs nothing at all.
+PlanGoal goalOf(std::string_view option, const std::string& text) {
     try {
-        goal = parseGoalArgument(text);
+        return parseGoalArgument(text);
     } catch (const GoalError& e) {
-        throw UsageError("bad argument --optimize '" + text + "': " + e.what() +
-                         " (expected --optimize GOAL, such as 'max kills GW, HP>=30000')");
+        throw UsageError("bad argument " + std::string(option) + " '" + text + "': " + e.what() +
+                         " (expected " + std::string(option) + " GOAL, such as 'max kills GW, HP>=30000')");
     }
+}
+
+// The planner's Apply.
+Step optimizeStep(const std::string& text) {
+    const PlanGoal goal = goalOf("--optimize", text);
     return [goal](StatCalc& c, Comparison&) {
         const PlanAnswer answer = planFor(c.state(), goal);
         if (answer.status == PlanAnswer::TooManyPoints)
@@ -493,6 +497,14 @@ constexpr std::array kOptions{
            {},
            nullptr,
            [](Invocation& run, std::string_view, const std::string&) { run.progression = true; }},
+    Option{"--plan",
+           "GOAL",
+           "print the planner's answer for GOAL with its reasons (JSON with\n"
+           "--json) instead, applying nothing",
+           Option::Outputs,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) { run.plan = goalOf("--plan", v); }},
     Option{"--levels",
            "A-B",
            "the progression's levels (default 1-600)",
@@ -558,6 +570,34 @@ std::string helpLines(Option::Section section) {
     return out;
 }
 
+// The outputs each of which prints instead of the sheet: at most one of them, and that one once.
+constexpr std::string_view kWholeOutputs[]{
+    "--plan",
+    "--progression",
+    "--code",
+};
+
+void checkWholeOutputs(const std::vector<std::string>& arguments) {
+    std::vector<std::string_view> given;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const Option* option = findOption(arguments[i]);
+        if (!option)
+            continue;
+        if (std::find(std::begin(kWholeOutputs), std::end(kWholeOutputs), option->name) !=
+            std::end(kWholeOutputs))
+            given.push_back(option->name);
+        if (!option->value.empty())
+            ++i; // its value, checked already
+    }
+    if (given.size() > 1) {
+        std::string outputs;
+        for (std::string_view o : kWholeOutputs)
+            outputs += (outputs.empty() ? "" : ", ") + std::string(o);
+        throw UsageError("bad argument " + std::string(given[1]) + ": " + std::string(given[0]) +
+                         " was given before (expected at most one of " + outputs + ", once)");
+    }
+}
+
 } // namespace
 
 Invocation parseCommandLine(const std::vector<std::string>& arguments) {
@@ -588,6 +628,7 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (run.code && (run.json || run.progression))
         throw UsageError("--code prints the build code alone and cannot go with --json or --progression");
+    checkWholeOutputs(arguments);
     return run;
 }
 
