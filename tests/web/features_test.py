@@ -984,6 +984,30 @@ return texts;
                     f'Dex {planned["AllocDex"]}, Pow {planned["AllocPow"]}'), status.text)
                 self.assertTrue(driver.find_element('id', 'PlannerApply').is_enabled())
 
+    def test_the_planner_answers_for_a_sheet_after_a_long_session(self):
+        # A hundred and twenty events, each a step of the history the core keeps, half of them
+        # changing the paper doll's picture, which each step keeps: the core's memory grows to twice
+        # what it started with, and the planner plans for the sheet they made all the same.
+        from selenium.webdriver.common.keys import Keys
+
+        self.open(PHILAR)
+        field = self.element('Edit30')  # the level
+        done = ['--paste', self.sheet.code(PHILAR)]
+        positions = {p['name']: p for p in self.wiring['dollPositions']}
+        for i in range(60):
+            level = str(300 + 5 * i)
+            field.send_keys(Keys.CONTROL, 'a')
+            field.send_keys(level, Keys.TAB)
+            p = positions['Boots' if i % 2 else 'Helm']  # taken off, put on again, by the keyboard
+            self.element('Position' + p['name']).send_keys(Keys.ENTER)
+            done += ['--type', f'Level={level}', '--doll', f'{(p["left"] + p["right"]) // 2},{(p["top"] + p["bottom"]) // 2}']
+        planned = self.sheet.json([*done, '--optimize', 'max MP'])
+        status = self.find('max MP')
+        self.assertTrue(status.startswith(f'Best for max MP: Str {planned["fields"]["AllocStr"]}, '
+                                          f'Spr {planned["fields"]["AllocSpr"]}, '), status)
+        self.element('PlannerApply').click()
+        self.assertPageShows(planned)
+
     def test_a_phone_keyboard_takes_the_goal_as_typed(self):
         # No capital letter put in, no word corrected or marked: a goal is exact text.
         self.element('TabSheet4').click()

@@ -121,8 +121,9 @@ function operations({ module, text }) {
   // plan reads), so the answer is the one the core itself would give.
   const becomeCopy = (bytes) => {
     const top = bytes.length - stackEnd + stackBase;
+    // A block from the top of the copy's heap to past the core's makes the memory grow that far.
     if (module.HEAPU8.length < top)
-      module._free(module._malloc(top - module.HEAPU8.length));
+      module._free(module._malloc(top - module._sbrk(0)));
     const ownTop = module._sbrk(0);
     const heap = module.HEAPU8;
     heap.set(bytes.subarray(0, stackEnd));
