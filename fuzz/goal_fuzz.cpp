@@ -131,6 +131,19 @@ const std::vector<HeldSheet>& heldSheets() {
                  c.Recalculate();
              },
              {{600, 8}}, {0}),
+        // Level 600: 8 points; the Prismatic Bow's Attack reads Strength and Dex; Lavita wears no
+        // ring; 1 point in Strength and 2 in Dex placed, for "keep".
+        held("Lavita 600, Prismatic Bow, points placed", false,
+             [](StatCalc& c) {
+                 c.typeText(FieldId::Character, "Lavita");
+                 c.typeText(FieldId::Level, "600");
+                 c.typeText(FieldId::PowerPellets, "-599");
+                 c.WeaponsClick(10);
+                 c.typeText(FieldId::AllocStr, "1");
+                 c.typeText(FieldId::AllocDex, "2");
+                 c.Recalculate();
+             },
+             {{600, 8}}, {}),
         // Sadad wears no ring; -598 pellets leave points to levels 596 (1) to 600 (10).
         held("Sadad, min Level", true,
              [](StatCalc& c) {
@@ -276,6 +289,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!(answer.candidate == expected) || answer.figures != best->figures)
             fail(std::string(h.name) + ": \"" + written + "\" answered " + describe(answer.candidate) +
                  ", where " + describe(expected) + " is best");
+        // Every objective's value, as the answer reports it.
+        for (size_t i = 0; i < goal.objectives.size(); ++i) {
+            const PlanObjective& o = goal.objectives[i];
+            const int64_t value = o.kind == PlanObjective::MinLevel ? best->level : valueOf(o.target, *best);
+            if (i >= answer.objectives.size() || answer.objectives[i] != value)
+                fail(std::string(h.name) + ": \"" + written + "\" gives objective " + std::to_string(i + 1) +
+                     " another value than its answer has");
+        }
+        if (answer.objectives.size() != goal.objectives.size() ||
+            answer.objective != answer.objectives.front())
+            fail(std::string(h.name) + ": \"" + written + "\" gives its objectives' values wrong");
     }
     return 0;
 }

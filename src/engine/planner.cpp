@@ -3,12 +3,14 @@
 // of one allocation (Attack of two, Strength and Dex, for the formula bows; the points left of
 // their sum). So each constraint on such a figure is a set of allowed values of that allocation,
 // and the goal is met by the candidates whose allocations lie in those sets with a sum the
-// points-left constraints allow. The objective is a function of one allocation (or of the pair,
-// or of the sum). The search tabulates those functions per allocation value, takes the best
-// objective value that some completion allows (a completion's sums are the sumset of the other
-// allocations' sets, worked out on bit sets), then the fewest points for it, then fixes AllocStr,
-// AllocSpr and AllocDex one after the other at the smallest value that still has a completion.
-// That is exactly the order of Key below, over every candidate, without visiting them one by one.
+// points-left constraints allow. Each objective is a function of one allocation (or of the pair,
+// or of the sum, or of nothing). The search tabulates those functions per allocation value, takes
+// the first objective's best value that some completion allows (a completion's sums are the sumset
+// of the other allocations' sets, worked out on bit sets) and keeps only the values (pairs, sum)
+// that reach it; then the next objective over what is left, and so on; then the fewest points,
+// then fixes AllocStr, AllocSpr and AllocDex one after the other at the smallest value that still
+// has a completion. That is exactly the order of Key below, over every candidate, without
+// visiting them one by one.
 #include "engine/planner.h"
 
 #include <algorithm>
@@ -73,24 +75,40 @@ Dep figureDep(FieldId f, bool attackReadsDex) {
     }
 }
 
+// The plain hit's place among the skills: the search asks for every constraint at every value.
+constexpr int kNullPlanSkill = [] {
+    for (size_t i = 0; i < kPlanSkills.size(); ++i)
+        if (kPlanSkills[i].name == kNullSkill)
+            return int(i);
+    return -1;
+}();
+
 Dep termDep(const PlanTerm& t, bool attackReadsDex) {
     if (t.kind == PlanTerm::Figure)
         return figureDep(t.figure, attackReadsDex);
-    return kPlanSkills[size_t(t.skill)].name == kNullSkill ? figureDep(FieldId::Attack, attackReadsDex)
-                                                           : Dep::Spr;
+    return t.skill == kNullPlanSkill ? figureDep(FieldId::Attack, attackReadsDex) : Dep::Spr;
 }
 
-// The order of the answer: objective (smaller is better), points spent, AllocStr, AllocSpr,
-// AllocDex, then the free rings' choices.
+// Each field's place among the figures a plan compares, or -1.
+constexpr std::array<int8_t, kFieldCount> kFigureSlots = [] {
+    std::array<int8_t, kFieldCount> slots{};
+    slots.fill(-1);
+    for (size_t i = 0; i < kComparedFields.size(); ++i)
+        slots[index(kComparedFields[i])] = int8_t(i);
+    return slots;
+}();
+
+// The order of the answer: the objectives in turn (smaller is better; those a goal lacks are 0),
+// points spent, AllocStr, AllocSpr, AllocDex, then the free rings' choices.
 struct Key {
-    int64_t objective = 0;
+    std::array<int64_t, kMostGoalObjectives> objectives{};
     int32_t spent = 0;
     std::array<int32_t, 4> alloc{};
     std::array<int32_t, 3> rings{};
     // Spelt out, not <=>: the page's C++ library cannot yet compare tuples that way.
     bool operator<(const Key& o) const {
-        return std::tie(objective, spent, alloc[0], alloc[1], alloc[2], rings) <
-               std::tie(o.objective, o.spent, o.alloc[0], o.alloc[1], o.alloc[2], o.rings);
+        return std::tie(objectives, spent, alloc[0], alloc[1], alloc[2], rings) <
+               std::tie(o.objectives, o.spent, o.alloc[0], o.alloc[1], o.alloc[2], o.rings);
     }
 };
 
@@ -125,11 +143,14 @@ class LevelSearch {
 public:
     LevelSearch(const PlanModel& model, const PlanGoal& goal, Looks& looks)
         : m_(model), goal_(goal), looks_(looks), size_(model.budget() + 1) {
-        joint_ = false;
         const bool dex = m_.attackReadsDex();
-        if (!goal_.minLevel())
-            objectiveDep_ = termDep(target(), dex);
-        joint_ = objectiveDep_ == Dep::StrDex;
+        // min Level is settled by the levels tried; the objectives after it settle a level's ties.
+        for (const PlanObjective& o : goal_.objectives)
+            if (o.kind != PlanObjective::MinLevel) {
+                objectives_.push_back(&o);
+                deps_.push_back(termDep(o.target, dex));
+            }
+        joint_ = std::find(deps_.begin(), deps_.end(), Dep::StrDex) != deps_.end();
         for (const PlanConstraint& c : goal_.constraints)
             joint_ = joint_ || termDep(c.term, dex) == Dep::StrDex;
     }
@@ -242,9 +263,22 @@ private:
         return values;
     }
 
-    const PlanTerm& target() const { return goal_.objectives.front().target; }
-    int64_t normalized(int64_t value) const {
-        return goal_.objectives.front().kind == PlanObjective::Max ? -value : value;
+    // Objective j's value for a candidate's values, smaller better.
+    int64_t normalized(size_t j, const PlanValues& values) const {
+        const int64_t v = termValue(objectives_[j]->target, values);
+        return objectives_[j]->kind == PlanObjective::Max ? -v : v;
+    }
+    // Objective j where it depends on nothing (Weight, the same for every candidate).
+    int64_t constantObjective(size_t j) const {
+        PlanValues f;
+        f.figures[FigWeight] = m_.weight();
+        return normalized(j, f);
+    }
+    // Objective j where it depends on the points spent (the points left: one value per sum).
+    int64_t sumObjective(size_t j, int32_t spent) const {
+        PlanValues f;
+        f.figures[FigBonusPointsLeft] = m_.bonusPointsLeft(spent);
+        return normalized(j, f);
     }
 
     std::optional<Key> forRings(const std::array<int32_t, 4>& part) {
@@ -294,9 +328,10 @@ private:
                               const PerAttr<std::optional<int32_t>>& only,
                               const PerAttr<std::optional<int32_t>>& not_) {
         const bool dex = m_.attackReadsDex();
-        // Each attribute's allowed values, and the objective per value when it depends on one.
+        // Each attribute's allowed values, and each objective that depends on one attribute
+        // alone, per value of that attribute (kNoValue where the value is not allowed).
         PerAttr<BitSet> allowed;
-        PerAttr<std::vector<int64_t>> objective;
+        Objectives objective(objectives_.size());
         for (Attr a : kAttrs) {
             const bool pow = a == Attr::Pow;
             // The same table, part and history give the same set: free rings' choices that add
@@ -307,16 +342,20 @@ private:
                 if (!known->second.first.any())
                     return std::nullopt;
                 allowed[a] = known->second.first;
-                objective[a] = known->second.second;
+                for (size_t j = 0; j < objectives_.size(); ++j)
+                    if (deps_[j] == attrDep(a))
+                        objective[j] = &known->second.second[j];
                 continue;
             }
             BitSet& set = allowed[a] = BitSet(size_);
-            const bool carries = objectiveDep_ == attrDep(a);
+            const bool carries = std::find(deps_.begin(), deps_.end(), attrDep(a)) != deps_.end();
             bool needed = carries || (pow && m_.defenceFeedsBack());
             for (const PlanConstraint& c : goal_.constraints)
                 needed = needed || termDep(c.term, dex) == attrDep(a);
-            if (carries)
-                objective[a].assign(size_t(size_), kNoValue);
+            std::vector<std::vector<int64_t>> own(objectives_.size());
+            for (size_t j = 0; j < objectives_.size(); ++j)
+                if (deps_[j] == attrDep(a))
+                    own[j].assign(size_t(size_), kNoValue);
             for (int32_t v = 0; v < size_; ++v) {
                 looks_.step(1 + goal_.constraints.size());
                 if ((only[a] && v != *only[a]) || (not_[a] && v == *not_[a]))
@@ -337,35 +376,39 @@ private:
                 if (!ok)
                     continue;
                 set.set(v);
-                if (carries)
-                    objective[a][size_t(v)] = normalized(termValue(target(), f));
+                for (size_t j = 0; j < objectives_.size(); ++j)
+                    if (deps_[j] == attrDep(a))
+                        own[j][size_t(v)] = normalized(j, f);
             }
-            allowedSets_[key] = {set, objective[a]};
+            const auto& stored = allowedSets_[key] = {set, std::move(own)};
+            for (size_t j = 0; j < objectives_.size(); ++j)
+                if (deps_[j] == attrDep(a))
+                    objective[j] = &stored.second[j];
             if (!set.any())
                 return std::nullopt;
         }
         return joint_ ? jointSearch(tables, allowed, objective) : separateSearch(allowed, objective);
     }
 
-    // The objective over the points spent, for the goals that do not depend on one attribute.
-    int64_t sumObjective(int32_t spent) const {
-        if (objectiveDep_ != Dep::Sum)
-            return 0;
-        PlanValues f;
-        f.figures[FigBonusPointsLeft] = m_.bonusPointsLeft(spent);
-        return normalized(termValue(target(), f));
-    }
+    // Per objective, its value per value of the one attribute it depends on (null otherwise).
+    using Objectives = std::vector<const std::vector<int64_t>*>;
+
+    // The sums of points a candidate may spend, lo..hi.
+    struct Bounds {
+        int32_t lo = 0, hi = 0;
+    };
 
     struct Best {
         int64_t objective = kNoValue;
         int32_t spent = 0;
     };
 
-    // Over variables (sets of values with their costs), the objective carried by one of them
-    // (`carrier`, its value per member in `objective`) or by the sum: the best objective value a
-    // completion allows, and the fewest points for it.
-    std::optional<Best> bestOver(const std::vector<const BitSet*>& vars, int carrier,
-                                 const std::vector<int64_t>* objective) const {
+    // Over variables (sets of values with their costs) and sums within `sums`: where one of them
+    // carries the objective (`carrier`, its value per member in `objective`), the best value a
+    // completion allows and the fewest points for it; else the best value of objective `onSum`
+    // over the sums a completion reaches and its sum, or (no onSum) the fewest points.
+    std::optional<Best> bestOver(const std::vector<const BitSet*>& vars, Bounds sums, int carrier,
+                                 const std::vector<int64_t>* objective, std::optional<size_t> onSum) const {
         Best best;
         if (carrier < 0) {
             BitSet all = *vars[0];
@@ -373,9 +416,11 @@ private:
                 all = BitSet::sumset(all, *vars[i], size_);
                 looks_.step(uint64_t(size_));
             }
-            for (int32_t t = all.next(lo_); t >= 0 && t <= hi_; t = all.next(t + 1)) {
+            for (int32_t t = all.next(sums.lo); t >= 0 && t <= sums.hi; t = all.next(t + 1)) {
                 looks_.step();
-                const int64_t o = sumObjective(t);
+                if (!onSum)
+                    return Best{0, t};
+                const int64_t o = sumObjective(*onSum, t);
                 if (o < best.objective)
                     best = {o, t};
             }
@@ -389,10 +434,10 @@ private:
                 }
             const std::vector<int32_t> next = rest.nextTable();
             const BitSet& own = *vars[size_t(carrier)];
-            for (int32_t v = own.next(0); v >= 0 && v <= hi_; v = own.next(v + 1)) {
+            for (int32_t v = own.next(0); v >= 0 && v <= sums.hi; v = own.next(v + 1)) {
                 looks_.step();
-                const int32_t t = next[size_t(std::max(0, lo_ - v))];
-                if (t < 0 || v + t > hi_)
+                const int32_t t = next[size_t(std::max(0, sums.lo - v))];
+                if (t < 0 || v + t > sums.hi)
                     continue;
                 const int64_t o = (*objective)[size_t(v)];
                 if (o < best.objective || (o == best.objective && v + t < best.spent))
@@ -412,25 +457,52 @@ private:
         return out;
     }
 
-    std::optional<Key> separateSearch(PerAttr<BitSet>& allowed,
-                                      const PerAttr<std::vector<int64_t>>& objective) {
-        std::optional<Attr> carrier;
+    // The attribute objective j depends on alone, if it does.
+    std::optional<Attr> carrierOf(size_t j) const {
         for (Attr a : kAttrs)
-            if (objectiveDep_ == attrDep(a))
-                carrier = a;
-        // The variables in the order of kAttrs, so that the carrier's place is its attribute's.
-        const std::optional<Best> best =
-            bestOver({&allowed[Attr::Str], &allowed[Attr::Spr], &allowed[Attr::Dex], &allowed[Attr::Pow]},
-                     carrier ? int(*carrier) : -1, carrier ? &objective[*carrier] : nullptr);
-        if (!best)
-            return std::nullopt;
-        if (carrier)
-            allowed[*carrier] = onlyBest(allowed[*carrier], objective[*carrier], best->objective);
+            if (deps_[j] == attrDep(a))
+                return a;
+        return std::nullopt;
+    }
+
+    std::optional<Key> separateSearch(PerAttr<BitSet>& allowed, const Objectives& objective) {
+        // The variables in the order of kAttrs, so that a carrier's place is its attribute's.
+        const std::vector<const BitSet*> vars{&allowed[Attr::Str], &allowed[Attr::Spr], &allowed[Attr::Dex],
+                                              &allowed[Attr::Pow]};
+        Key key;
+        Bounds sums{lo_, hi_};
+        // Each objective in turn: its best value that some completion allows, then only the values
+        // (or the sum) that reach it are left for the next. The last one's search gives the fewest
+        // points of what it leaves.
+        std::optional<int32_t> fewest;
+        for (size_t j = 0; j < objectives_.size(); ++j) {
+            if (deps_[j] == Dep::None) {
+                key.objectives[j] = constantObjective(j);
+                continue;
+            }
+            const std::optional<Attr> carrier = carrierOf(j);
+            const std::optional<Best> best =
+                bestOver(vars, sums, carrier ? int(*carrier) : -1, carrier ? objective[j] : nullptr, j);
+            if (!best)
+                return std::nullopt;
+            key.objectives[j] = best->objective;
+            if (carrier)
+                allowed[*carrier] = onlyBest(allowed[*carrier], *objective[j], best->objective);
+            else
+                sums = {best->spent, best->spent}; // the points left differ from sum to sum
+            fewest = best->spent;
+        }
+        if (!fewest) {
+            const std::optional<Best> found = bestOver(vars, sums, -1, nullptr, std::nullopt);
+            if (!found)
+                return std::nullopt;
+            fewest = found->spent;
+        }
         // Fix AllocStr, AllocSpr, AllocDex in turn at the smallest value that leaves a completion.
-        const int32_t total = best->spent;
+        const int32_t total = *fewest;
         const BitSet dexPow = BitSet::sumset(allowed[Attr::Dex], allowed[Attr::Pow], size_);
         const BitSet sprDexPow = BitSet::sumset(allowed[Attr::Spr], dexPow, size_);
-        Key key{best->objective, total, {}, {}};
+        key.spent = total;
         int32_t left = total;
         // What the attributes after each one may add up to.
         PerAttr<const BitSet*> after;
@@ -452,7 +524,7 @@ private:
 
     // Strength and Dex together, where Attack reads both.
     std::optional<Key> jointSearch(const PerAttr<const Table*>& tables, PerAttr<BitSet>& allowed,
-                                   const PerAttr<std::vector<int64_t>>& objective) {
+                                   const Objectives& objective) {
         const bool dex = m_.attackReadsDex();
         const std::vector<int32_t>& strPart = tables[Attr::Str]->part;
         const std::vector<int32_t>& dexPart = tables[Attr::Dex]->part;
@@ -478,72 +550,110 @@ private:
                     return false;
             return true;
         };
-        auto pairObjective = [&](int32_t s, int32_t d) -> int64_t {
-            switch (objectiveDep_) {
-            case Dep::Str: return objective[Attr::Str][size_t(s)];
-            case Dep::Dex: return objective[Attr::Dex][size_t(d)];
-            default: return normalized(termValue(target(), pairFigures(s, d)));
+        auto pairObjective = [&](size_t j, int32_t s, int32_t d) -> int64_t {
+            switch (deps_[j]) {
+            case Dep::Str: return (*objective[j])[size_t(s)];
+            case Dep::Dex: return (*objective[j])[size_t(d)];
+            default: return normalized(j, pairFigures(s, d));
             }
         };
-        const bool onPair =
-            objectiveDep_ == Dep::Str || objectiveDep_ == Dep::Dex || objectiveDep_ == Dep::StrDex;
+        // The objectives on the pair settled so far, each with the value a pair must keep.
+        std::vector<std::pair<size_t, int64_t>> pairSettled;
+        auto inAnswer = [&](int32_t s, int32_t d) {
+            if (!pairOk(s, d))
+                return false;
+            for (const auto& [j, value] : pairSettled)
+                if (pairObjective(j, s, d) != value)
+                    return false;
+            return true;
+        };
         const BitSet& strs = allowed[Attr::Str];
         const BitSet& dexes = allowed[Attr::Dex];
-
-        Best best;
-        int32_t firstStr = -1; // the smallest AllocStr of a pair that reaches the best
-        if (onPair) {
-            const BitSet rest = BitSet::sumset(allowed[Attr::Spr], allowed[Attr::Pow], size_);
-            const std::vector<int32_t> next = rest.nextTable();
-            for (int32_t s = strs.next(0); s >= 0 && s <= hi_; s = strs.next(s + 1))
-                for (int32_t d = dexes.next(0); d >= 0 && s + d <= hi_; d = dexes.next(d + 1)) {
-                    looks_.step(1 + pairConstraints.size());
-                    const int32_t t = next[size_t(std::max(0, lo_ - s - d))];
-                    if (t < 0 || s + d + t > hi_ || !pairOk(s, d))
-                        continue;
-                    const int64_t o = pairObjective(s, d);
-                    if (o < best.objective || (o == best.objective && s + d + t < best.spent)) {
-                        best = {o, s + d + t};
-                        firstStr = s;
-                    }
-                }
-            if (best.objective == kNoValue)
-                return std::nullopt;
-        } else {
+        // The sums the pairs still in the answer reach.
+        auto pairSums = [&] {
             BitSet sums(size_);
             for (int32_t s = strs.next(0); s >= 0; s = strs.next(s + 1))
                 for (int32_t d = dexes.next(0); d >= 0 && s + d < size_; d = dexes.next(d + 1)) {
-                    looks_.step(1 + pairConstraints.size());
-                    if (!sums.test(s + d) && pairOk(s, d))
+                    looks_.step(1 + pairConstraints.size() + pairSettled.size());
+                    if (!sums.test(s + d) && inAnswer(s, d))
                         sums.set(s + d);
                 }
-            // The variables: the pair's sums, AllocSpr and AllocPow; the carrier is one of the last two.
-            const std::optional<Attr> carrier = objectiveDep_ == Dep::Spr   ? std::optional(Attr::Spr)
-                                                : objectiveDep_ == Dep::Pow ? std::optional(Attr::Pow)
-                                                                            : std::nullopt;
-            const std::optional<Best> found = bestOver({&sums, &allowed[Attr::Spr], &allowed[Attr::Pow]},
-                                                       !carrier                ? -1
-                                                       : *carrier == Attr::Spr ? 1
-                                                                               : 2,
-                                                       carrier ? &objective[*carrier] : nullptr);
+            return sums;
+        };
+
+        Key key;
+        Bounds sums{lo_, hi_};
+        std::optional<int32_t> fewest; // of what the objectives so far leave
+        int32_t firstStr = -1;         // the smallest AllocStr of a pair that reaches it, if known
+        for (size_t j = 0; j < objectives_.size(); ++j) {
+            const Dep dep = deps_[j];
+            if (dep == Dep::None) {
+                key.objectives[j] = constantObjective(j);
+                continue;
+            }
+            Best best;
+            if (dep == Dep::Str || dep == Dep::Dex || dep == Dep::StrDex) {
+                const BitSet rest = BitSet::sumset(allowed[Attr::Spr], allowed[Attr::Pow], size_);
+                const std::vector<int32_t> next = rest.nextTable();
+                for (int32_t s = strs.next(0); s >= 0 && s <= sums.hi; s = strs.next(s + 1))
+                    for (int32_t d = dexes.next(0); d >= 0 && s + d <= sums.hi; d = dexes.next(d + 1)) {
+                        looks_.step(1 + pairConstraints.size() + pairSettled.size());
+                        const int32_t t = next[size_t(std::max(0, sums.lo - s - d))];
+                        if (t < 0 || s + d + t > sums.hi || !inAnswer(s, d))
+                            continue;
+                        const int64_t o = pairObjective(j, s, d);
+                        if (o < best.objective || (o == best.objective && s + d + t < best.spent)) {
+                            best = {o, s + d + t};
+                            firstStr = s;
+                        }
+                    }
+                if (best.objective == kNoValue)
+                    return std::nullopt;
+                if (dep == Dep::StrDex)
+                    pairSettled.emplace_back(j, best.objective);
+                else {
+                    const Attr a = dep == Dep::Str ? Attr::Str : Attr::Dex;
+                    allowed[a] = onlyBest(allowed[a], *objective[j], best.objective);
+                }
+            } else {
+                // The variables: the pair's sums, AllocSpr and AllocPow; a carrier is one of the last two.
+                const std::optional<Attr> carrier = carrierOf(j);
+                const BitSet pairs = pairSums();
+                const std::optional<Best> found =
+                    bestOver({&pairs, &allowed[Attr::Spr], &allowed[Attr::Pow]}, sums,
+                             !carrier                ? -1
+                             : *carrier == Attr::Spr ? 1
+                                                     : 2,
+                             carrier ? objective[j] : nullptr, j);
+                if (!found)
+                    return std::nullopt;
+                best = *found;
+                if (carrier)
+                    allowed[*carrier] = onlyBest(allowed[*carrier], *objective[j], best.objective);
+                else
+                    sums = {best.spent, best.spent};
+                firstStr = -1;
+            }
+            key.objectives[j] = best.objective;
+            fewest = best.spent;
+        }
+        if (!fewest) {
+            const BitSet pairs = pairSums();
+            const std::optional<Best> found =
+                bestOver({&pairs, &allowed[Attr::Spr], &allowed[Attr::Pow]}, sums, -1, nullptr, std::nullopt);
             if (!found)
                 return std::nullopt;
-            best = *found;
-            if (carrier)
-                allowed[*carrier] = onlyBest(allowed[*carrier], objective[*carrier], best.objective);
+            fewest = found->spent;
         }
-        auto inAnswer = [&](int32_t s, int32_t d) {
-            return pairOk(s, d) && (!onPair || pairObjective(s, d) == best.objective);
-        };
         // The smallest AllocStr with a completion, then AllocSpr, then AllocDex.
-        const int32_t total = best.spent;
+        const int32_t total = *fewest;
         const BitSet sprPow = BitSet::sumset(allowed[Attr::Spr], allowed[Attr::Pow], size_);
         // A pair reaches exactly the fewest points only with its own fewest, so the first pair
-        // the objective's scan met at the best is the one with the smallest AllocStr.
+        // the last objective's scan met at its best is the one with the smallest AllocStr.
         int32_t s = firstStr;
         for (int32_t v = strs.next(0); v >= 0 && v <= total && s < 0; v = strs.next(v + 1))
             for (int32_t d = dexes.next(0); d >= 0 && v + d <= total; d = dexes.next(d + 1)) {
-                looks_.step(1 + pairConstraints.size());
+                looks_.step(1 + pairConstraints.size() + pairSettled.size());
                 if (sprPow.test(total - v - d) && inAnswer(v, d)) {
                     s = v;
                     break;
@@ -565,20 +675,23 @@ private:
             d = dexesWith.next(d + 1);
         if (p < 0 || d < 0)
             throw std::logic_error("planner: no completion for the best sum");
-        return Key{best.objective, total, {s, p, d, total - s - p - d}, {}};
+        key.spent = total;
+        key.alloc = {s, p, d, total - s - p - d};
+        return key;
     }
 
     const PlanModel& m_;
     const PlanGoal& goal_;
     Looks& looks_;
     int32_t size_;
-    Dep objectiveDep_ = Dep::None;
+    std::vector<const PlanObjective*> objectives_; // those the search settles, in order
+    std::vector<Dep> deps_;                        // what each depends on
     bool joint_ = false;
     int32_t lo_ = 0, hi_ = 0;
     std::map<std::pair<Attr, int32_t>, Table> tables_;
     std::map<std::pair<int32_t, int>, std::vector<std::optional<int32_t>>> defences_;
     using AllowedKey = std::tuple<Attr, const Table*, int32_t, int32_t, const void*>;
-    std::map<AllowedKey, std::pair<BitSet, std::vector<int64_t>>> allowedSets_;
+    std::map<AllowedKey, std::pair<BitSet, std::vector<std::vector<int64_t>>>> allowedSets_;
 };
 
 // Typing raises a pass only when the text differs.
@@ -606,11 +719,10 @@ int64_t termValue(const PlanTerm& term, const PlanValues& values) {
     if (term.kind == PlanTerm::Figure) {
         if (const std::optional<Attr> a = allocTarget(term.figure))
             return values.alloc[size_t(*a)];
-        const auto& figures = planFigures();
-        const auto at = std::find(figures.begin(), figures.end(), term.figure);
-        if (at == figures.end())
+        const int slot = kFigureSlots[index(term.figure)];
+        if (slot < 0)
             throw std::logic_error("planner: a term of no figure");
-        return f[size_t(at - figures.begin())];
+        return f[size_t(slot)];
     }
     const PlanSkill& skill = kPlanSkills[size_t(term.skill)];
     const int32_t damage = SkillDamage(skill.button, skill.name, f[FigAttack], f[FigMagicAttack]);
@@ -648,9 +760,9 @@ PlanFigures planFiguresOf(const SheetState& sheet) {
     return figures;
 }
 
-void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel) {
+bool applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel) {
     candidateSteps(calc, c, typeLevel, nullptr);
-    settle(calc);
+    return settle(calc);
 }
 
 std::array<int32_t, 4> placedAllocations(const SheetState& sheet) {
@@ -689,7 +801,9 @@ PlanAnswer searchLevel(const SheetState& sheet, const PlanGoal& goal, int32_t le
             throw std::logic_error("planner: the answer does not meet the goal");
     answer.status = PlanAnswer::Found;
     answer.figures = full.figures;
-    answer.objective = goal.minLevel() ? level : termValue(goal.objectives.front().target, values);
+    for (const PlanObjective& o : goal.objectives)
+        answer.objectives.push_back(o.kind == PlanObjective::MinLevel ? level : termValue(o.target, values));
+    answer.objective = answer.objectives.front();
     return answer;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/planner_goal.h"
 #include "engine/planner_model.h"
@@ -26,10 +27,11 @@ inline constexpr int32_t kHighestPlannedLevel = 600;
 struct PlanAnswer {
     enum Status { Found, NoneMeets, TooManyPoints };
     Status status = NoneMeets;
-    PlanCandidate candidate;   // for Found
-    PlanFigures figures{};     // the answer's settled figures, from its full evaluation
-    int64_t objective = 0;     // the objective's value (the level for min Level)
-    uint64_t figurePasses = 0; // figures-only passes the search spent
+    PlanCandidate candidate;         // for Found
+    PlanFigures figures{};           // the answer's settled figures, from its full evaluation
+    int64_t objective = 0;           // the first objective's value (the level for min Level)
+    std::vector<int64_t> objectives; // every objective's value, in the goal's order
+    uint64_t figurePasses = 0;       // figures-only passes the search spent
 };
 
 // Asked now and then while a search runs, well under a millisecond apart: once it answers false,
@@ -42,7 +44,6 @@ public:
 
 // The best candidate for the goal on this sheet (the sheet is not changed).
 PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted = {});
-
 // The best candidate at one level alone, the level typed first when typeLevel (as min Level types
 // it); "keep" is read from the sheet. TooManyPoints when the level's bonus points are above what
 // is planned; NoneMeets when no candidate of the level is eligible. For min Level goals the search
@@ -56,8 +57,9 @@ PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& goal, int32_t le
 CandidateOutcome evaluateCandidate(const SheetState& sheet, const PlanCandidate& c, bool typeLevel,
                                    uint64_t* passes = nullptr);
 
-// The same steps on the sheet itself (pictures read and drawn): the answer applied.
-void applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
+// The same steps on the sheet itself (pictures read and drawn): the answer applied. Whether the
+// last pass changed nothing.
+bool applyCandidate(StatCalc& calc, const PlanCandidate& c, bool typeLevel);
 
 // The sheet's four allocations read as numbers: what "keep" keeps.
 std::array<int32_t, 4> placedAllocations(const SheetState& sheet);

@@ -185,13 +185,6 @@ const std::array<FieldId, 15>& planTargets() {
     return targets;
 }
 
-std::optional<Attr> allocTarget(FieldId id) {
-    for (Attr a : kAttrs)
-        if (allocField(a) == id)
-            return a;
-    return std::nullopt;
-}
-
 PlanGoal parseGoal(std::string_view text) {
     if (text.size() > kMostGoalCharacters)
         bad("a goal of more than 4,096 characters");

@@ -98,8 +98,12 @@ inline constexpr size_t kMostGoalObjectives = 4;
 const std::array<FieldId, 11>& planFigures();
 // The figures a goal can name: BonusPointsLeft, the four allocations, then the other ten figures.
 const std::array<FieldId, 15>& planTargets();
-// The allocation field's attribute, for AllocStr .. AllocPow; nothing for any other field.
-std::optional<Attr> allocTarget(FieldId id);
+// The allocation field's attribute, for AllocStr .. AllocPow; nothing for any other field. In the
+// header: the search asks it for every constraint at every allocation it looks at.
+constexpr std::optional<Attr> allocTarget(FieldId id) {
+    const size_t i = index(id) - index(FieldId::AllocStr); // wraps below AllocStr
+    return i < kAttrs.size() ? std::optional<Attr>(Attr(i)) : std::nullopt;
+}
 
 // Reads a goal: OBJECTIVE {" then " OBJECTIVE} {"," CONSTRAINT}. Keywords and names match ignoring
 // letter case, names ignoring blanks; blanks around terms and operators are ignored; a comma

@@ -47,10 +47,14 @@ SettledCopy settledCopyAtLevel(const SheetState& sheet, int32_t level) {
     return copy;
 }
 
+LevelFigures levelFiguresOf(const StatCalc& calc, int32_t level, bool settled) {
+    Outcome last = outcomeOf(calc);
+    return {level, last.figures, settled, std::move(last.items)};
+}
+
 LevelFigures levelOf(const SheetState& sheet, int32_t level) {
     const SettledCopy copy = settledCopyAtLevel(sheet, level);
-    Outcome last = outcomeOf(*copy.calc);
-    return {level, last.figures, copy.settled, std::move(last.items)};
+    return levelFiguresOf(*copy.calc, level, copy.settled);
 }
 
 std::vector<LevelFigures> progression(const StatCalc& calc, int32_t from, int32_t to) {

@@ -59,6 +59,8 @@ bool settle(StatCalc& copy, uint64_t* passes = nullptr);
 std::vector<LevelFigures> progression(const StatCalc& calc, int32_t from, int32_t to);
 // One level of it: the settled copy's figures and items.
 LevelFigures levelOf(const SheetState& sheet, int32_t level);
+// A sheet's figures and items as they stand, for the level it was brought to.
+LevelFigures levelFiguresOf(const StatCalc& calc, int32_t level, bool settled);
 // Each position's items folded into runs of consecutive levels with the same item.
 std::array<std::vector<GearRun>, kProgressionPositions.size()>
 gearRuns(const std::vector<LevelFigures>& levels);

@@ -181,6 +181,25 @@ void levelRange(Invocation& run, std::string_view text) {
         bad("--levels", text, levelsForms());
     run.firstLevel = *a;
     run.lastLevel = *b;
+    run.levelsGiven = true;
+}
+
+// The route's objectives: a goal with neither constraints nor min Level.
+std::vector<PlanObjective> routeObjectives(const std::string& text) {
+    const std::string forms = " (expected --route OBJECTIVES, such as 'max kills GW then max HP')";
+    PlanGoal goal;
+    try {
+        goal = parseGoalArgument(text);
+    } catch (const GoalError& e) {
+        throw UsageError("bad argument --route '" + text + "': " + e.what() + forms);
+    }
+    if (!goal.constraints.empty())
+        throw UsageError("bad argument --route '" + text + "': a route has objectives only, no constraints" +
+                         forms);
+    if (goal.minLevel())
+        throw UsageError("bad argument --route '" + text +
+                         "': a route goes through every level, so no min Level" + forms);
+    return goal.objectives;
 }
 
 struct Point {
@@ -505,9 +524,18 @@ constexpr std::array kOptions{
            {},
            nullptr,
            [](Invocation& run, std::string_view, const std::string& v) { run.plan = goalOf("--plan", v); }},
+    Option{"--route",
+           "OBJECTIVES",
+           "print the route from the reference (or from nothing placed) to the\n"
+           "sheet, level by level, as CSV (JSON with --json) instead, e.g.\n"
+           "'max kills GW then max HP'",
+           Option::Outputs,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) { run.route = routeObjectives(v); }},
     Option{"--levels",
            "A-B",
-           "the progression's levels (default 1-600)",
+           "the progression's levels (default 1-600; not with --route)",
            Option::Outputs,
            {},
            levelsForms,
@@ -573,6 +601,7 @@ std::string helpLines(Option::Section section) {
 // The outputs each of which prints instead of the sheet: at most one of them, and that one once.
 constexpr std::string_view kWholeOutputs[]{
     "--plan",
+    "--route",
     "--progression",
     "--code",
 };
@@ -594,7 +623,8 @@ void checkWholeOutputs(const std::vector<std::string>& arguments) {
         for (std::string_view o : kWholeOutputs)
             outputs += (outputs.empty() ? "" : ", ") + std::string(o);
         throw UsageError("bad argument " + std::string(given[1]) + ": " + std::string(given[0]) +
-                         " was given before (expected at most one of " + outputs + ", once)");
+                         (given[0] == given[1] ? " was given twice" : " was given before") +
+                         " (expected at most one of " + outputs + ", once)");
     }
 }
 
@@ -629,6 +659,8 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
     if (run.code && (run.json || run.progression))
         throw UsageError("--code prints the build code alone and cannot go with --json or --progression");
     checkWholeOutputs(arguments);
+    if (run.route && run.levelsGiven)
+        throw UsageError("--levels picks the progression's levels and cannot go with --route");
     return run;
 }
 

@@ -39,6 +39,9 @@ struct Invocation {
     std::optional<PlanGoal> plan; // print the planner's answer for it, with its reasons, instead
     int32_t firstLevel = 1;       // the progression's levels
     int32_t lastLevel = 600;
+    bool levelsGiven = false;
+    // print the route to the sheet by these objectives instead of the sheet
+    std::optional<std::vector<PlanObjective>> route;
     std::optional<std::string> paperDoll; // PNG to write after the last action
     std::optional<std::string> pictures;  // the only folder to look pictures up in
     bool help = false;

@@ -12,6 +12,7 @@
 #include "headless/command_line.h"
 #include "headless/plan_output.h"
 #include "headless/progression_report.h"
+#include "headless/route_report.h"
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
 #include "headless/text_report.h"
@@ -21,6 +22,7 @@
 #include "storage/messages.h"
 #include "storage/picture_file.h"
 #include "storage/progression_csv.h"
+#include "storage/route_csv.h"
 
 namespace {
 
@@ -109,6 +111,13 @@ int main(int argc, char** argv) {
             messages.show(std::string(kTooManyPoints));
         else
             report = invocation.json ? planJson(plan).dump(2) + '\n' : forTerminal(planText(plan));
+    } else if (invocation.route) {
+        // A route that cannot be made prints nothing but its error.
+        const Route route = routeFor(calc.state(), comparison.reference(), *invocation.route);
+        if (route.status != Route::Found)
+            messages.show(std::string(routeError(route.status)));
+        else
+            report = invocation.json ? routeJson(route).dump(2) + '\n' : routeCsv(route, *invocation.route);
     } else if (invocation.progression) {
         const auto levels = progression(calc, invocation.firstLevel, invocation.lastLevel);
         report = invocation.json ? progressionJson(levels).dump(2) + '\n' : progressionCsv(levels);

@@ -11,5 +11,8 @@
 namespace vsc::sheet {
 
 Json progressionJson(const std::vector<LevelFigures>& levels);
+// Its pieces: one level's entry, and each position's runs of gear over the levels.
+Json levelJson(const LevelFigures& level);
+Json gearJson(const std::vector<LevelFigures>& levels);
 
 } // namespace vsc::sheet

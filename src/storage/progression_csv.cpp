@@ -3,9 +3,7 @@
 
 namespace vsc {
 
-namespace {
-
-std::string csvText(const std::string& text) {
+std::string csvCell(const std::string& text) {
     if (text.find_first_of(",\"") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -17,25 +15,30 @@ std::string csvText(const std::string& text) {
     return quoted + '"';
 }
 
-} // namespace
-
-std::string progressionCsv(const std::vector<LevelFigures>& levels) {
-    std::string out = "Level";
+std::string progressionHeaderCells() {
+    std::string out;
     for (FieldId f : kComparedFields)
         out += "," + std::string(fieldInfo(f).name);
     out += ",Settled";
     for (std::string_view position : kProgressionPositionNames)
         out += "," + std::string(position);
-    out += '\n';
-    for (const LevelFigures& l : levels) {
-        out += std::to_string(l.level);
-        for (int32_t figure : l.figures)
-            out += "," + std::to_string(figure);
-        out += l.settled ? ",true" : ",false";
-        for (const std::string& item : l.items)
-            out += "," + csvText(item);
-        out += '\n';
-    }
+    return out;
+}
+
+std::string progressionCells(const LevelFigures& l) {
+    std::string out;
+    for (int32_t figure : l.figures)
+        out += "," + std::to_string(figure);
+    out += l.settled ? ",true" : ",false";
+    for (const std::string& item : l.items)
+        out += "," + csvCell(item);
+    return out;
+}
+
+std::string progressionCsv(const std::vector<LevelFigures>& levels) {
+    std::string out = "Level" + progressionHeaderCells() + '\n';
+    for (const LevelFigures& l : levels)
+        out += std::to_string(l.level) + progressionCells(l) + '\n';
     return out;
 }
 

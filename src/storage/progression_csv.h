@@ -13,4 +13,10 @@ namespace vsc {
 
 std::string progressionCsv(const std::vector<LevelFigures>& levels);
 
+// The pieces, for a CSV that adds columns of its own: the header's names after Level and one
+// level's cells after its Level, each led by a comma; a text as one cell.
+std::string progressionHeaderCells();
+std::string progressionCells(const LevelFigures& level);
+std::string csvCell(const std::string& text);
+
 } // namespace vsc

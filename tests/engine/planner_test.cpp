@@ -105,12 +105,18 @@ int buttonOf(const std::string& skill) {
     return 16;
 }
 
-int64_t valueOf(const std::string& term, const Figures11& f) {
+using Alloc = std::array<int32_t, 4>;
+
+int64_t valueOf(const std::string& term, const Figures11& f, const Alloc& alloc) {
     const char* names[] = {"BonusPointsLeft", "TotalStr", "TotalSpr", "TotalDex", "TotalPow",   "Attack",
                            "Defence",         "HP",       "MP",       "Weight",   "MagicAttack"};
     for (size_t i = 0; i < 11; ++i)
         if (term == names[i])
             return f[i];
+    const char* allocations[] = {"AllocStr", "AllocSpr", "AllocDex", "AllocPow"};
+    for (size_t i = 0; i < 4; ++i)
+        if (term == allocations[i])
+            return alloc[i];
     const size_t blank = term.find(' ');
     const std::string skill = term.substr(blank + 1);
     const int32_t damage = SkillDamage(buttonOf(skill), skill, f[5], f[10]);
@@ -129,16 +135,31 @@ struct TestConstraint {
     std::string text; // as the goal writes it
 };
 
+// An objective after the first: "max" or "min", and its term.
+struct ThenObjective {
+    std::string objective;
+    std::string target;
+};
+
 struct TestGoal {
     std::string objective; // "max", "min" or "minLevel"
     std::string target;
     std::vector<TestConstraint> constraints;
+    std::vector<ThenObjective> then; // the objectives after the first, in order
+    bool keep = false;               // every allocation at least what the sheet has placed
+
+    TestGoal(std::string o, std::string t, std::vector<TestConstraint> c, std::vector<ThenObjective> th = {},
+             bool k = false)
+        : objective(std::move(o)), target(std::move(t)), constraints(std::move(c)), then(std::move(th)),
+          keep(k) {}
 
     std::string text() const {
         std::string t = objective == "minLevel" ? "min Level" : objective + " " + target;
+        for (const ThenObjective& o : then)
+            t += " then " + o.objective + " " + o.target;
         for (const TestConstraint& c : constraints)
             t += ", " + c.text;
-        return t;
+        return keep ? t + ", keep" : t;
     }
 };
 
@@ -191,28 +212,78 @@ std::vector<Evaluated> everyCandidate(const SheetState& sheet, bool minLevel) {
     return all;
 }
 
-// The best eligible candidate by the answer's order.
-const Evaluated* bestOf(const std::vector<Evaluated>& all, const TestGoal& goal) {
+// The allocations a sheet shows, read the way the sheet reads a number.
+Alloc placedOn(const SheetState& sheet) {
+    return {readNumber(sheet.fields[index(FieldId::AllocStr)]),
+            readNumber(sheet.fields[index(FieldId::AllocSpr)]),
+            readNumber(sheet.fields[index(FieldId::AllocDex)]),
+            readNumber(sheet.fields[index(FieldId::AllocPow)])};
+}
+
+// Each objective's value for a candidate, in the goal's order (the level for min Level).
+std::vector<int64_t> objectiveValues(const TestGoal& goal, const Evaluated& e) {
+    std::vector<int64_t> values{
+        goal.objective == "minLevel" ? e.level : valueOf(goal.target, e.plain.figures, e.alloc)};
+    for (const ThenObjective& o : goal.then)
+        values.push_back(valueOf(o.target, e.plain.figures, e.alloc));
+    return values;
+}
+
+// The best eligible candidate by the answer's order: the objectives one after another (smaller
+// better once the "max" ones are negated), the points spent, AllocStr, AllocSpr, AllocDex, rings.
+// Every term's value for every candidate, worked out once per term.
+class TermValues {
+public:
+    explicit TermValues(const std::vector<Evaluated>& all) : all_(all) {}
+    const std::vector<int64_t>& of(const std::string& term) {
+        auto [it, fresh] = values_.try_emplace(term);
+        if (fresh)
+            for (const Evaluated& e : all_)
+                it->second.push_back(valueOf(term, e.plain.figures, e.alloc));
+        return it->second;
+    }
+
+private:
+    const std::vector<Evaluated>& all_;
+    std::map<std::string, std::vector<int64_t>> values_;
+};
+
+const Evaluated* bestOf(const std::vector<Evaluated>& all, const TestGoal& goal, const Alloc& placed,
+                        TermValues& values) {
+    std::vector<std::pair<const TestConstraint*, const std::vector<int64_t>*>> constraints;
+    for (const TestConstraint& c : goal.constraints)
+        constraints.emplace_back(&c, &values.of(c.term));
+    // Each objective's values, negated for "max" (nothing for min Level: the level).
+    std::vector<std::pair<bool, const std::vector<int64_t>*>> objectives;
+    if (goal.objective != "minLevel")
+        objectives.emplace_back(goal.objective == "max", &values.of(goal.target));
+    for (const ThenObjective& o : goal.then)
+        objectives.emplace_back(o.objective == "max", &values.of(o.target));
     const Evaluated* best = nullptr;
-    auto key = [&](const Evaluated& e) {
-        int64_t objective = e.level;
-        if (goal.objective != "minLevel") {
-            const int64_t v = valueOf(goal.target, e.plain.figures);
-            objective = goal.objective == "max" ? -v : v;
-        }
-        const auto& a = e.alloc;
-        return std::tuple(objective, a[0] + a[1] + a[2] + a[3], a[0], a[1], a[2], e.rings);
-    };
-    for (const Evaluated& e : all) {
+    using Key = std::tuple<std::vector<int64_t>, int32_t, int32_t, int32_t, int32_t, std::array<int32_t, 3>>;
+    Key bestKey;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Evaluated& e = all[i];
         if (!e.plain.settled)
             continue;
         bool meets = true;
-        for (const TestConstraint& c : goal.constraints) {
-            const int64_t v = valueOf(c.term, e.plain.figures);
-            meets = meets && (c.atLeast ? v >= c.bound : v <= c.bound);
-        }
-        if (meets && (!best || key(e) < key(*best)))
+        for (const auto& [c, v] : constraints)
+            meets = meets && (c->atLeast ? (*v)[i] >= c->bound : (*v)[i] <= c->bound);
+        for (size_t a = 0; a < 4 && goal.keep; ++a)
+            meets = meets && e.alloc[a] >= placed[a];
+        if (!meets)
+            continue;
+        std::vector<int64_t> order;
+        if (goal.objective == "minLevel")
+            order.push_back(e.level);
+        for (const auto& [max, v] : objectives)
+            order.push_back(max ? -(*v)[i] : (*v)[i]);
+        const auto& a = e.alloc;
+        Key key{std::move(order), a[0] + a[1] + a[2] + a[3], a[0], a[1], a[2], e.rings};
+        if (!best || key < bestKey) {
             best = &e;
+            bestKey = std::move(key);
+        }
     }
     return best;
 }
@@ -348,6 +419,22 @@ const std::vector<Sheet>& smallSheets() {
              c.typeText(FieldId::Level, "300");
              c.typeText(FieldId::PowerPellets, "-296"); // 11 points
          }},
+        {"Sadad 300, points placed in three attributes",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Sadad");
+             c.typeText(FieldId::Level, "300");
+             c.typeText(FieldId::PowerPellets, "-296"); // 11 points
+             c.typeText(FieldId::AllocSpr, "3");
+             c.typeText(FieldId::AllocDex, "1");
+             c.typeText(FieldId::AllocPow, "2");
+         }},
+        {"Lavita Prismatic Bow, Strength and Dex placed",
+         [](StatCalc& c) {
+             at600(c, "Lavita", "-597"); // 12 points
+             c.WeaponsClick(10);
+             c.typeText(FieldId::AllocStr, "2");
+             c.typeText(FieldId::AllocDex, "3");
+         }},
         {"No character (Base fields as typed)",
          [](StatCalc& c) {
              c.typeText(FieldId::Level, "40");
@@ -360,6 +447,14 @@ const std::vector<Sheet>& smallSheets() {
          [](StatCalc& c) {
              c.typeText(FieldId::Character, "Sadad");
              c.typeText(FieldId::PowerPellets, "-598"); // levels 596 to 600: 1, 3, 5, 7 and 10 points
+         },
+         true},
+        {"Sadad min Level, points placed",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Sadad");
+             c.typeText(FieldId::PowerPellets, "-598"); // levels 596 to 600: 1, 3, 5, 7 and 10 points
+             c.typeText(FieldId::AllocStr, "1");
+             c.typeText(FieldId::AllocPow, "2");
          },
          true},
         {"Philar min Level, rings 1 and 2 given at 600",
@@ -384,30 +479,35 @@ const std::vector<Sheet>& smallSheets() {
 // The goals tried on a sheet: each objective, alone and under constraints that bind (bounds at
 // the middle of what the candidates reach), several at once, on the points left, kills, and
 // constraints nobody meets.
-std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evaluated>& all, bool minLevel) {
+std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evaluated>& all, bool minLevel,
+                               TermValues& termValues) {
     std::vector<std::string> terms{"BonusPointsLeft", "TotalStr", "TotalSpr", "TotalDex", "TotalPow",
                                    "Attack",          "Defence",  "HP",       "MP",       "Weight",
-                                   "MagicAttack"};
+                                   "MagicAttack",     "AllocStr", "AllocSpr", "AllocDex", "AllocPow"};
     for (const char* skill : {"SS", "GW", "PS", "Wraith", "NULL"})
         if (skill == std::string("NULL") || skillCaptionsFor(sheet.characterId).captions[0] == skill ||
             std::string(skill) == "Wraith") {
             terms.push_back("damage " + std::string(skill));
             terms.push_back("kills " + std::string(skill));
         }
+    std::map<std::string, int64_t> middles;
     auto middle = [&](const std::string& term) {
+        if (const auto known = middles.find(term); known != middles.end())
+            return known->second;
+        const std::vector<int64_t>& of = termValues.of(term);
         std::vector<int64_t> values;
-        for (const Evaluated& e : all)
-            if (e.plain.settled)
-                values.push_back(valueOf(term, e.plain.figures));
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].plain.settled)
+                values.push_back(of[i]);
         std::sort(values.begin(), values.end());
-        return values.empty() ? 0 : values[values.size() / 2];
+        return middles[term] = values.empty() ? 0 : values[values.size() / 2];
     };
     // A monster that some but not all candidates one-hit, where there is one.
     auto monsterFor = [&](const std::string& skill) -> const Monster* {
         const int64_t most = [&] {
             int64_t m = INT64_MIN;
-            for (const Evaluated& e : all)
-                m = std::max(m, valueOf("damage " + skill, e.plain.figures));
+            for (const int64_t v : termValues.of("damage " + skill))
+                m = std::max(m, v);
             return m;
         }();
         const Monster* pick = nullptr;
@@ -431,6 +531,18 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
         goals.push_back({"minLevel", "", {bound("TotalStr", true, 1000000)}});
         goals.push_back(
             {"minLevel", "", {bound("BonusPointsLeft", false, 0), bound("HP", true, middle("HP"))}});
+        // The objectives after min Level settle the ties of the lowest level.
+        const size_t n = terms.size();
+        for (size_t i = 0; i < n; ++i) {
+            const std::string& other = terms[(i * 7 + 3) % n];
+            const std::string& third = terms[(i * 5 + 1) % n];
+            goals.push_back({"minLevel", "", {}, {{"max", terms[i]}}});
+            goals.push_back(
+                {"minLevel", "", {bound(other, true, middle(other))}, {{"min", terms[i]}, {"max", third}}});
+            goals.push_back({"minLevel", "", {bound(third, false, middle(third))}, {{"max", other}}, true});
+        }
+        goals.push_back({"minLevel", "", {}, {}, true});
+        goals.push_back({"minLevel", "", {bound("HP", true, middle("HP"))}, {}, true});
         return goals;
     }
     for (size_t i = 0; i < terms.size(); ++i) {
@@ -461,8 +573,71 @@ std::vector<TestGoal> goalsFor(const SheetState& sheet, const std::vector<Evalua
             goals.push_back({"max", "BonusPointsLeft", {kill(*m, skill)}});
             goals.push_back({"max", "HP", {kill(*m, skill), bound("BonusPointsLeft", true, 1)}});
         }
+        // Kills held below their most: many allocations reach the bound, the cheapest in
+        // Strength on a formula bow, but the points spent after it ask for another.
+        const std::string kills = "kills " + std::string(skill);
+        const TestConstraint capped = bound(kills, false, middle(kills));
+        goals.push_back({"max", kills, {capped}, {{"min", "BonusPointsLeft"}}});
+        goals.push_back({"max", kills, {capped}, {{"max", "AllocPow"}, {"min", "AllocStr"}}});
+        goals.push_back({"max", kills, {capped}, {{"min", "MP"}, {"min", "BonusPointsLeft"}}, true});
     }
     goals.push_back({"max", "Weight", {bound("Weight", false, -1)}});
+    // Dex settled first, then the points spent with Spirit and Power shut: Strength takes them all,
+    // far from the fewest the first objective alone would spend (on a formula bow the bound on
+    // Attack makes Strength and Dex a pair).
+    const std::vector<TestConstraint> pairOnly{bound("AllocDex", false, 1), bound("AllocSpr", false, 0),
+                                               bound("AllocPow", false, 0),
+                                               bound("Attack", true, middle("Attack"))};
+    goals.push_back({"max", "AllocDex", pairOnly, {{"min", "BonusPointsLeft"}}});
+    goals.push_back({"max", "TotalDex", pairOnly, {{"max", "Attack"}, {"min", "BonusPointsLeft"}}});
+    goals.push_back({"min", "Attack", pairOnly, {{"min", "BonusPointsLeft"}}});
+
+    // Objectives one after another: two to four, on terms of one attribute, of the same one, of
+    // the sum, of the Strength and Dex pair, of one allocation or of nothing, in every mix the
+    // strides below make; some under constraints, some keeping the points placed.
+    const size_t n = terms.size();
+    for (size_t i = 0; i < n; ++i) {
+        const std::string& a = terms[i];
+        const std::string& b = terms[(i * 7 + 3) % n];
+        const std::string& c = terms[(i * 5 + 1) % n];
+        const std::string& d = terms[(i * 3 + 2) % n];
+        goals.push_back({"max", a, {}, {{"max", b}}});
+        goals.push_back({"min", a, {}, {{"min", b}}, true});
+        goals.push_back({"max", a, {}, {{"min", b}, {"max", c}}});
+        goals.push_back({"min", a, {bound(c, true, middle(c))}, {{"max", b}, {"min", d}}});
+        goals.push_back({"max", a, {bound(d, false, middle(d))}, {{"min", c}, {"max", b}, {"min", d}}});
+        goals.push_back({"min", a, {bound(b, true, middle(b))}, {{"max", d}, {"max", c}}, true});
+        goals.push_back({"max", a, {}, {{"max", "BonusPointsLeft"}, {"max", b}}});
+        goals.push_back({"max", a, {}, {{"min", "BonusPointsLeft"}, {"min", c}}});
+        goals.push_back({"min", a, {}, {{"max", a}, {"max", b}}});
+    }
+    for (const std::vector<std::string>& mix : std::vector<std::vector<std::string>>{
+             {"max Attack", "max HP"},
+             {"max kills NULL", "min AllocStr", "max TotalDex"},
+             {"min Weight", "max MP", "min MagicAttack"},
+             {"max damage NULL", "min Attack", "max AllocDex", "max BonusPointsLeft"},
+             {"max TotalStr", "min AllocStr", "max Attack"},
+             {"max MP", "max TotalSpr", "min AllocSpr", "max Defence"},
+             {"min BonusPointsLeft", "max AllocPow", "min AllocDex"},
+             {"max Attack", "max TotalStr", "min TotalDex", "max AllocSpr"},
+             {"min TotalDex", "max Attack", "min AllocStr"},
+             {"max Weight", "max HP", "max Attack"},
+             {"max kills NULL", "min BonusPointsLeft"},
+             {"max Attack", "max AllocSpr"},
+             {"max damage NULL", "min BonusPointsLeft", "max AllocPow"},
+             {"max kills NULL", "max MP", "min AllocDex"},
+         }) {
+        auto split = [](const std::string& o) { return ThenObjective{o.substr(0, 3), o.substr(4)}; };
+        std::vector<ThenObjective> then;
+        for (size_t k = 1; k < mix.size(); ++k)
+            then.push_back(split(mix[k]));
+        const ThenObjective first = split(mix[0]);
+        goals.push_back({first.objective, first.target, {}, then});
+        goals.push_back({first.objective, first.target, {}, then, true});
+        goals.push_back({first.objective, first.target, {bound("HP", true, middle("HP"))}, then});
+        goals.push_back(
+            {first.objective, first.target, {bound("Attack", false, middle("Attack"))}, then, true});
+    }
     return goals;
 }
 
@@ -490,13 +665,15 @@ TEST(Planner, EqualsTheSearchOfEveryCandidate) {
         const SheetState sheet = made(s.build);
         const std::vector<Evaluated> all = everyCandidate(sheet, s.minLevel);
         ASSERT_FALSE(all.empty());
-        for (const TestGoal& goal : goalsFor(sheet, all, s.minLevel)) {
+        TermValues values(all);
+        for (const TestGoal& goal : goalsFor(sheet, all, s.minLevel, values)) {
             SCOPED_TRACE(goal.text());
-            const Evaluated* expected = bestOf(all, goal);
+            const Evaluated* expected = bestOf(all, goal, placedOn(sheet), values);
             const PlanAnswer answer = planFor(sheet, parseGoal(goal.text()));
             ASSERT_EQ(describe(answer), describe(expected));
             if (expected) {
                 EXPECT_EQ(answer.figures, expected->plain.figures);
+                EXPECT_EQ(answer.objectives, objectiveValues(goal, *expected));
             }
         }
     }
@@ -676,7 +853,7 @@ TEST(PlannerModel, PredictsThePlainEvaluationOfSmallSheets) {
 // --- Full budgets: no nearby candidate beats the answer ---
 
 struct Order {
-    int64_t objective;
+    std::vector<int64_t> objectives; // smaller better
     int32_t spent;
     std::array<int32_t, 4> alloc;
     std::array<int32_t, 3> rings;
@@ -696,12 +873,25 @@ TEST(Planner, NoNearbyCandidateIsBetterAtFullBudgets) {
         "max Defence, BonusPointsLeft<=0",
         "min MagicAttack, TotalDex>=3000, Attack<=100000",
         "max TotalPow, damage NULL<=60000",
+        "max kills GW then max HP",
+        "max kills NULL then max MP then min AllocStr, HP>=10000",
+        "max Attack then max HP then min Weight then max Defence",
+        "min Weight then max TotalSpr then min AllocSpr, keep",
+        "max HP then max MP, keep, BonusPointsLeft>=10",
+        "max kills GW then max BonusPointsLeft then max AllocDex, keep",
+        "max TotalDex then max Attack then min AllocStr",
+        "max AllocPow then max Attack, AllocPow<=500, MP>=20000",
+        "max kills NULL then min BonusPointsLeft",
+        "max kills NULL then max AllocSpr then min AllocPow",
+        "max kills NULL then min BonusPointsLeft, kills NULL<=20",
+        "max kills NULL then max AllocPow, kills NULL<=30",
     };
     for (const Sheet& s : fullSheets()) {
         SCOPED_TRACE(s.name);
         const SheetState sheet = made(s.build);
         const int32_t level = readNumber(sheet.fields[index(FieldId::Level)]);
         const std::vector<int> free = freeRingsOf(sheet, level);
+        const Alloc placed = placedOn(sheet);
         for (const char* text : goals) {
             SCOPED_TRACE(text);
             const PlanGoal goal = parseGoal(text);
@@ -712,13 +902,20 @@ TEST(Planner, NoNearbyCandidateIsBetterAtFullBudgets) {
                              const Plain& plain) -> std::optional<Order> {
                 if (!plain.settled)
                     return std::nullopt;
-                for (const PlanConstraint& c : goal.constraints)
-                    if (!constraintHolds(c, {plain.figures, alloc}))
+                for (const PlanConstraint& c : goal.constraints) {
+                    if (c.kind == PlanConstraint::Keep) {
+                        for (size_t i = 0; i < 4; ++i)
+                            if (alloc[i] < placed[i])
+                                return std::nullopt;
+                    } else if (!constraintHolds(c, {plain.figures, alloc}))
                         return std::nullopt;
-                const PlanObjective& first = goal.objectives.front();
-                const int64_t v = termValue(first.target, {plain.figures, alloc});
-                return Order{first.kind == PlanObjective::Max ? -v : v,
-                             alloc[0] + alloc[1] + alloc[2] + alloc[3], alloc, rings};
+                }
+                std::vector<int64_t> objectives;
+                for (const PlanObjective& o : goal.objectives) {
+                    const int64_t v = termValue(o.target, {plain.figures, alloc});
+                    objectives.push_back(o.kind == PlanObjective::Max ? -v : v);
+                }
+                return Order{objectives, alloc[0] + alloc[1] + alloc[2] + alloc[3], alloc, rings};
             };
             const auto& a = answer.candidate.alloc;
             const std::optional<Order> mine = order(
@@ -838,6 +1035,61 @@ TEST(Planner, AnswersWorkedOutByHand) {
     }
 }
 
+// Objectives one after another, on the bare level-10 Philar (20 points; a point gives 8 TotalStr,
+// 20 TotalSpr, 10 TotalDex or 10 TotalPow over the 10 each starts from; HP and MP are
+// t x t / 150 + t / 15 + 50 for t = the total - 10).
+TEST(Planner, ObjectivesAfterTheFirstWorkedOutByHand) {
+    SheetState placed = bareLevel10Philar();
+    placed.fields[index(FieldId::AllocStr)] = "3";
+    const struct {
+        const char* goal;
+        bool placedStr; // on the sheet with 3 points placed in Strength
+        std::array<int32_t, 4> alloc;
+        std::vector<int64_t> objectives; // as the answer gives them
+        int32_t level = 10;
+    } cases[] = {
+        // HP 62 takes exactly 4 points of Power (t = 40); the other 16 then go where MP is most
+        // (TotalSpr 330, t = 320: 682 + 21 + 50), which the fewest points alone would not spend.
+        {"max HP then max MP, HP<=62", false, {0, 16, 0, 4}, {62, 753}},
+        {"max HP, HP<=62", false, {0, 0, 0, 4}, {62}},
+        // Weight is the same for every candidate: the HP after it decides (t = 200: 266 + 13 + 50).
+        {"min Weight then max HP", false, {0, 0, 0, 20}, {}},
+        // Allocations as objectives: the most Dex allowed, then the rest into Strength.
+        {"max AllocDex then max AllocStr, AllocDex<=5", false, {15, 0, 5, 0}, {5, 15}},
+        // Nothing in Power, no points spent, TotalStr as it starts.
+        {"min AllocPow then max BonusPointsLeft then max TotalStr", false, {0, 0, 0, 0}, {0, 20, 10}},
+        // Every point spent, the least Strength and Spirit: all 20 into Dex (TotalDex 210).
+        {"min BonusPointsLeft then min TotalStr then min TotalSpr then max TotalDex",
+         false,
+         {0, 0, 20, 0},
+         {0, 10, 10, 210}},
+        // The same attribute twice: the most TotalStr is 20 points, the least AllocStr for it too.
+        {"max TotalStr then min AllocStr", false, {20, 0, 0, 0}, {170, 20}},
+        // Keep: the 3 points in Strength stay (TotalStr 34), the least of it keeps no more; the
+        // other 17 into Power (t = 170: 192 + 11 + 50).
+        {"min TotalStr then max HP, keep", true, {3, 0, 0, 17}, {34, 253}},
+        {"max HP, keep", true, {3, 0, 0, 17}, {253}},
+        // min Level first: TotalStr 50 takes 5 points, level 3 has 6; the sixth for most MP
+        // (TotalSpr 30, t = 20: 2 + 1 + 50).
+        {"min Level then max MP, TotalStr>=50", false, {5, 1, 0, 0}, {3, 53}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goal);
+        const PlanAnswer a = planFor(c.placedStr ? placed : bareLevel10Philar(), parseGoal(c.goal));
+        ASSERT_EQ(a.status, PlanAnswer::Found);
+        EXPECT_EQ(a.candidate.level, c.level);
+        EXPECT_EQ(a.candidate.alloc, c.alloc);
+        if (!c.objectives.empty()) {
+            EXPECT_EQ(a.objectives, c.objectives);
+            EXPECT_EQ(a.objective, c.objectives.front());
+        }
+    }
+    // The HP of 20 points of Power, the second objective after the Weight.
+    const PlanAnswer weight = planFor(bareLevel10Philar(), parseGoal("min Weight then max HP"));
+    ASSERT_EQ(weight.objectives.size(), 2u);
+    EXPECT_EQ(weight.objectives[1], 329);
+}
+
 // No figure is below the least 64-bit number or above the most, so a bound at either end holds
 // for every candidate or for none; the points left are no different.
 TEST(Planner, BoundsAtBothEndsOfTheNumbers) {
@@ -856,6 +1108,17 @@ TEST(Planner, BoundsAtBothEndsOfTheNumbers) {
         {"max HP, damage GW>=9223372036854775807", false},
         {"min Level, BonusPointsLeft<=-9223372036854775808", false},
         {"min Level, BonusPointsLeft>=-9223372036854775808", true},
+        {"max HP, AllocStr<=-9223372036854775808", false},
+        {"max HP, AllocSpr>=9223372036854775807", false},
+        {"max HP, AllocDex<=9223372036854775807", true},
+        {"max HP, AllocPow>=-9223372036854775808", true},
+        {"max HP then max MP, AllocPow<=-9223372036854775808", false},
+        {"max HP then min AllocPow then max BonusPointsLeft, AllocPow<=9223372036854775807", true},
+        {"max HP then max Attack, keep, AllocStr>=-9223372036854775808, damage GW<=9223372036854775807",
+         true},
+        {"min Level, AllocPow>=9223372036854775807", false},
+        {"min Level, AllocStr>=-9223372036854775808, AllocDex<=9223372036854775807", true},
+        {"min Level then max HP, AllocSpr<=-9223372036854775808", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.goal);
