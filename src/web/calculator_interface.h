@@ -105,7 +105,7 @@ int32_t vsc_icon_height();
 // alone]}. Apply is vsc_run(["--optimize", goal]), the very event vanthir-sheet runs.
 // Both answers but a goalError and tooManyPoints also hold "explained": --plan's document for the
 // goal (the margins, the rings, the kills, the next points, and for no answer its reasons) with
-// each term's words beside it, "ringsNow" and "figureLabels" (each figure's name in words).
+// each term's words beside it, and "ringsNow" (the sheet's ring choices).
 const char* vsc_plan(const char* goal);
 
 // What a goal may name for the sheet as it stands: {"terms": [{"term", "words", "skill"}],

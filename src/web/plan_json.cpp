@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/comparison.h"
 #include "engine/plan_reasons.h"
 #include "engine/plan_report.h"
 #include "headless/command_line.h"
@@ -50,8 +49,7 @@ Json found(const PlanReport& report) {
 }
 
 // The answer explained as --plan's document has it, with the words a player reads each term by
-// beside it, the rings as the sheet has them and the figures' names, so that the page lays it out
-// as it comes.
+// beside it and the rings as the sheet has them, so that the page lays it out as it comes.
 Json explainedJson(const PlanExplanation& plan) {
     Json doc = sheet::planJson(plan);
     for (size_t i = 0; i < plan.objectives.size(); ++i)
@@ -81,10 +79,6 @@ Json explainedJson(const PlanExplanation& plan) {
     for (int32_t r : plan.ringsNow)
         ringsNow.push_back(r);
     doc["ringsNow"] = std::move(ringsNow);
-    Json labels = Json::object();
-    for (FieldId id : kComparedFields)
-        labels[std::string(fieldInfo(id).name)] = latin1Text(std::string(fieldInfo(id).label));
-    doc["figureLabels"] = std::move(labels);
     return doc;
 }
 
