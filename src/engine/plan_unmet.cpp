@@ -134,38 +134,59 @@ std::optional<int64_t> fewestMorePellets(const SheetState& sheet,
         else
             hi = std::min(hi.value_or(tamed(c.bound)), tamed(c.bound));
 
-    StatCalc copy(figuresOnly());
-    copy.restore(sheet);
-    copy.typeText(FieldId::PowerPellets, formatNumber(int32_t(pellets + lastMore)));
-    const SheetState most = copy.snapshot();
-    const int64_t mostBudget = budget(lastMore);
-    // The fewest points an eligible allocation spends that are `atLeast` or more.
+    // The sums are looked for on the sheet with `cap` more pellets: the fewest sum from a bound on
+    // is the same whatever the budget, as long as the budget reaches it. The cap starts near twice
+    // the budget and doubles while no sum up to it will do, so that a goal a few pellets meet is
+    // not searched with the most points there are.
+    int64_t cap = 0;
+    SheetState capped;
+    const auto raiseCap = [&](int64_t atLeastBudget) {
+        const int64_t target =
+            std::max<int64_t>({atLeastBudget, 2 * budget(cap == 0 ? more : cap), budget(more) + 8});
+        cap = std::min(lastMore, more + std::max<int64_t>(0, (target - budget(more) + 1) / 2));
+        cap = std::max(cap, more);
+        StatCalc copy(figuresOnly());
+        copy.restore(sheet);
+        copy.typeText(FieldId::PowerPellets, formatNumber(int32_t(pellets + cap)));
+        capped = copy.snapshot();
+    };
+    // The fewest points an eligible allocation spends that are `atLeast` or more, up to the cap's
+    // budget.
     PlanGoal fewest;
     fewest.objectives = {{PlanObjective::Max, {PlanTerm::Figure, FieldId::BonusPointsLeft, 0}}};
     const auto fewestFrom = [&](int64_t atLeast) -> std::optional<int64_t> {
         fewest.constraints = others;
         fewest.constraints.push_back({PlanConstraint::AtMost,
                                       {PlanTerm::Figure, FieldId::BonusPointsLeft, 0},
-                                      mostBudget - atLeast,
+                                      budget(cap) - atLeast,
                                       -1});
         stillWanted(wanted);
-        const PlanAnswer a = planAtLevel(most, fewest, level, false, wanted);
+        const PlanAnswer a = planAtLevel(capped, fewest, level, false, wanted);
         if (a.status != PlanAnswer::Found)
             return std::nullopt;
         const auto& alloc = a.candidate.alloc;
         return int64_t(alloc[0]) + alloc[1] + alloc[2] + alloc[3];
     };
 
+    raiseCap(0);
     std::optional<int64_t> spent; // the fewest points spent from the last threshold on
     while (more <= lastMore) {
         const int64_t b = budget(more);
         const int64_t from = std::max<int64_t>(0, hi ? b - *hi : 0);
         if (!spent || *spent < from) {
-            if (from > mostBudget)
-                return std::nullopt;
-            spent = fewestFrom(from);
-            if (!spent)
+            if (from > budget(lastMore))
                 return std::nullopt; // a larger budget only asks for more points spent
+            if (from > budget(cap))
+                raiseCap(from);
+            spent = fewestFrom(from);
+            if (!spent) {
+                if (cap == lastMore)
+                    return std::nullopt;
+                // No sum from `from` up to the cap's budget will do: no budget up to it either.
+                more = std::max(more, cap + 1);
+                raiseCap(0);
+                continue;
+            }
         }
         if (*spent <= std::min(b, lo ? b - *lo : b))
             return more;

@@ -192,9 +192,13 @@ struct Goal {
     std::string target;
     std::vector<Bound> bounds;
     bool keep = false; // written last; the test expands it itself
+    // Objectives after the first, each settling the ties of the one before: "max"/"min", target.
+    std::vector<std::pair<std::string, std::string>> then = {};
 
     std::string text() const {
         std::string t = objective == "minLevel" ? "min Level" : objective + " " + target;
+        for (const auto& [how, term] : then)
+            t += " then " + how + " " + term;
         for (const Bound& b : bounds)
             t += ", " + b.text;
         return t + (keep ? ", keep" : "");
@@ -296,7 +300,12 @@ const Evaluated* bestOf(const std::vector<const Evaluated*>& all, const Goal& go
             objective = goal.objective == "max" ? -v : v;
         }
         const Alloc& a = e.alloc;
-        return std::tuple(objective, a[0] + a[1] + a[2] + a[3], a[0], a[1], a[2], e.rings);
+        std::vector<int64_t> after;
+        for (const auto& [how, term] : goal.then) {
+            const int64_t v = valueOf(term, e.figures, e.alloc);
+            after.push_back(how == "max" ? -v : v);
+        }
+        return std::tuple(objective, after, a[0] + a[1] + a[2] + a[3], a[0], a[1], a[2], e.rings);
     };
     const Evaluated* best = nullptr;
     for (const Evaluated* e : all)
@@ -332,6 +341,8 @@ std::vector<std::string> skillsIn(const Goal& goal) {
     };
     if (goal.objective != "minLevel")
         note(goal.target);
+    for (const auto& [how, term] : goal.then)
+        note(term);
     for (const Bound& b : goal.bounds)
         note(b.term);
     return out;
@@ -358,6 +369,8 @@ Expected expectedFor(World& w, const Goal& goal, int32_t mostPelletsTried) {
         x.objectives.push_back({"Level", "", w.level(), a ? std::optional<int64_t>(a->level) : std::nullopt});
     else
         x.objectives.push_back({goal.target, "", valueOf(goal.target, x.now, placed), planned(goal.target)});
+    for (const auto& [how, term] : goal.then)
+        x.objectives.push_back({term, "", valueOf(term, x.now, placed), planned(term)});
     for (const Bound& b : bounds) {
         PlanConstraintReach r{b.text, "", "", valueOf(b.term, x.now, placed), planned(b.term), std::nullopt};
         if (r.planned)
@@ -494,6 +507,15 @@ std::vector<Case> casesFor(World& w, const std::string& skill) {
     cases.push_back(
         {{"max", "MagicAttack", {atLeast("AllocPow", budget + 3), atMost("BonusPointsLeft", 1)}}});
     cases.push_back({{"max", "HP", {atLeast("AllocPow", budget + 3), atMost("BonusPointsLeft", 0)}}});
+    cases.push_back({{"max", "MP", {atLeast("AllocPow", budget + 11)}}});
+    // Ties of the first objective settled by the next, the last by the fewest points.
+    cases.push_back({{"max", "kills " + skill, {}, false, {{"max", "HP"}, {"min", "TotalDex"}}}});
+    cases.push_back({{"min", "Weight", {atLeast("AllocStr", 1)}, true, {{"max", "Attack"}}}});
+    cases.push_back({{"max",
+                      "TotalSpr",
+                      {atLeast("TotalSpr", most(here, "TotalSpr") + 1)},
+                      false,
+                      {{"max", "damage " + skill}}}});
     cases.push_back(
         {{"max", "TotalPow", {atLeast("BonusPointsLeft", 0), atLeast("BonusPointsLeft", budget + 3)}}});
     if (const Monster* m = weakestSpared(here, skill))
@@ -548,7 +570,7 @@ const std::vector<Sheet>& sheets() {
              c.typeText(FieldId::AllocPow, "3");
              c.WeaponsClick(10); // one pass: Defence has not settled
          },
-         "NULL", 4},
+         "NULL", 8},
     };
     return all;
 }
@@ -644,6 +666,11 @@ TEST(PlanReasons, MinLevelEqualsTheSearchOfEveryLevel) {
         {{"minLevel", "", {atLeast("HP", most(every, "HP") + 1), atLeast("MP", most(every, "MP"))}}},
         {{"minLevel", "", {atLeast("HP", most(every, "HP")), atLeast("MP", most(every, "MP"))}}},
         {{"minLevel", "", {kill(*weakestSpared(every, "NULL"), "NULL")}}},
+        {{"minLevel",
+          "",
+          {atLeast("HP", (most(every, "HP") + least(every, "HP")) / 2)},
+          false,
+          {{"max", "MP"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goal.text());
