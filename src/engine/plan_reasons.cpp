@@ -78,8 +78,12 @@ PlanNextPoints nextPointsFor(const SheetState& sheet, const PlanTerm& target, co
 } // namespace
 
 PlanExplanation explainPlan(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted) {
+    return explainAnswer(sheet, goal, planFor(sheet, goal, wanted), wanted);
+}
+
+PlanExplanation explainAnswer(const SheetState& sheet, const PlanGoal& goal, const PlanAnswer& answer,
+                              const PlanWanted& wanted) {
     PlanExplanation out;
-    const PlanAnswer answer = planFor(sheet, goal, wanted);
     out.status = answer.status;
     if (answer.status == PlanAnswer::TooManyPoints)
         return out;

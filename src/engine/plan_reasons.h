@@ -101,5 +101,9 @@ struct PlanExplanation {
 // the status is set. `wanted` is asked as planFor asks it (a search no longer wanted ends with
 // PlanStopped).
 PlanExplanation explainPlan(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted = {});
+// The same for an answer planFor gave for this goal and sheet, so that a view that also reports
+// the answer searches once.
+PlanExplanation explainAnswer(const SheetState& sheet, const PlanGoal& goal, const PlanAnswer& answer,
+                              const PlanWanted& wanted = {});
 
 } // namespace vsc

@@ -25,6 +25,7 @@
 #include "storage/build_code.h"
 #include "storage/file_losses.h"
 #include "storage/progression_csv.h"
+#include "web/goal_json.h"
 #include "web/packed_pictures.h"
 #include "web/plan_json.h"
 #include "web/wiring_json.h"
@@ -323,6 +324,10 @@ int32_t vsc_icon_width() { return icon.width; }
 int32_t vsc_icon_height() { return icon.height; }
 
 const char* vsc_plan(const char* goal) { return give(web::planJson(current().calc().state(), goal)); }
+
+const char* vsc_goal_terms() { return give(web::goalTermsJson(current().calc().state())); }
+
+const char* vsc_goal_parts(const char* goal) { return give(web::goalPartsJson(goal)); }
 
 int32_t vsc_update_doll() {
     const auto& regions = dollChanges.update(current().calc().paperDoll().image());

@@ -195,6 +195,9 @@ function operations({ module, text }) {
     },
     // The planner's answer for a goal, the sheet left as it is.
     plan: (goal) => ({ result: text('vsc_plan', ['string'], [goal]) }),
+    // What a goal may name for this sheet, and a goal text read by the planner's parser.
+    goalTerms: () => ({ result: text('vsc_goal_terms') }),
+    goalParts: (goal) => ({ result: text('vsc_goal_parts', ['string'], [goal]) }),
     // What a click or a menu item (one action) would change, in words.
     preview: (args) => ({ result: text('vsc_preview', ['string'], [JSON.stringify(args)]) }),
     // The item a run of the gear timeline wears.
