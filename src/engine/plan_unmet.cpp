@@ -62,18 +62,25 @@ bool metOver(const SheetState& sheet, const std::vector<PlanConstraint>& constra
 }
 
 // The best a constraint's term reaches over the candidates that settle: the most for >= and a
-// kill, the least for <=.
+// kill, the least for <=. Once some level has given a best, a level's search asks only for a
+// candidate that beats it: the best of a level that does is its own best, and a level that cannot
+// is passed over by the planner's cheap test before its search. The levels run from the highest
+// down, where the budget is largest and the best usually is.
 std::optional<int64_t> bestAlone(const SheetState& sheet, const PlanConstraint& c, const Levels& levels,
                                  const PlanWanted& wanted) {
     const bool least = c.kind == PlanConstraint::AtMost;
     PlanGoal alone;
     alone.objectives = {{least ? PlanObjective::Min : PlanObjective::Max, c.term}};
     std::optional<int64_t> best;
-    for (int64_t level = levels.first; level <= levels.last; ++level) {
+    for (int64_t level = levels.last; level >= levels.first; --level) {
         stillWanted(wanted);
+        alone.constraints.clear();
+        if (best)
+            alone.constraints.push_back({least ? PlanConstraint::AtMost : PlanConstraint::AtLeast, c.term,
+                                         least ? *best - 1 : *best + 1, -1});
         const PlanAnswer a = planAtLevel(sheet, alone, int32_t(level), levels.typed, wanted);
         if (a.status == PlanAnswer::Found)
-            best = !best ? a.objective : least ? std::min(*best, a.objective) : std::max(*best, a.objective);
+            best = a.objective;
     }
     return best;
 }
