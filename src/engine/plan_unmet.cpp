@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/plan_points_needed.h"
 #include "engine/plan_words.h"
 #include "engine/stat_calc.h"
 #include "pictures/pictures.h"
@@ -47,16 +48,36 @@ PlanGoal onlyWhether(std::vector<PlanConstraint> constraints) {
     return g;
 }
 
+// Whether the constraints are met at a level. Before its search, the points each attribute needs
+// are added up: where they do not fit the budget together the level meets nothing. Where one
+// attribute's alone holds for no allocation, the planner's own cheap test passes the level over as
+// well, so the sum is left out for the next 32 levels and tried again after them.
+struct LevelTest {
+    static constexpr int kSkip = 32;
+    int skipped = 0;
+};
+
 bool metAt(const SheetState& sheet, const std::vector<PlanConstraint>& constraints, int32_t level, bool typed,
-           const PlanWanted& wanted) {
+           const PlanWanted& wanted, LevelTest* test = nullptr) {
     stillWanted(wanted);
+    if (test && test->skipped > 0)
+        --test->skipped;
+    else if (test && bonusPointsAt(level, numberIn(sheet, FieldId::PowerPellets)) <= kMostPlannedPoints) {
+        const PlanModel model(sheet, level, typed);
+        const PointsNeeded needed = model.known() ? pointsNeeded(model, constraints) : PointsNeeded::MayMeet;
+        if (needed == PointsNeeded::OutOfReach)
+            test->skipped = LevelTest::kSkip;
+        if (needed != PointsNeeded::MayMeet)
+            return false;
+    }
     return planAtLevel(sheet, onlyWhether(constraints), level, typed, wanted).status == PlanAnswer::Found;
 }
 
 bool metOver(const SheetState& sheet, const std::vector<PlanConstraint>& constraints, const Levels& levels,
              const PlanWanted& wanted) {
+    LevelTest test;
     for (int64_t level = levels.first; level <= levels.last; ++level)
-        if (metAt(sheet, constraints, int32_t(level), levels.typed, wanted))
+        if (metAt(sheet, constraints, int32_t(level), levels.typed, wanted, &test))
             return true;
     return false;
 }
@@ -101,9 +122,11 @@ int64_t tamed(int64_t bound) { return std::clamp<int64_t>(bound, -(int64_t(1) <<
 std::optional<int32_t> lowestLevel(const SheetState& sheet, const std::vector<PlanConstraint>& constraints,
                                    const PlanWanted& wanted) {
     const int32_t pellets = numberIn(sheet, FieldId::PowerPellets);
+    LevelTest test;
     for (int32_t level = kLowestPlannedLevel; level <= kHighestPlannedLevel; ++level) {
         const int32_t budget = bonusPointsAt(level, pellets);
-        if (budget >= 0 && budget <= kMostPlannedPoints && metAt(sheet, constraints, level, true, wanted))
+        if (budget >= 0 && budget <= kMostPlannedPoints &&
+            metAt(sheet, constraints, level, true, wanted, &test))
             return level;
     }
     return std::nullopt;

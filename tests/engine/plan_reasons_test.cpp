@@ -508,6 +508,9 @@ std::vector<Case> casesFor(World& w, const std::string& skill) {
         {{"max", "MagicAttack", {atLeast("AllocPow", budget + 3), atMost("BonusPointsLeft", 1)}}});
     cases.push_back({{"max", "HP", {atLeast("AllocPow", budget + 3), atMost("BonusPointsLeft", 0)}}});
     cases.push_back({{"max", "MP", {atLeast("AllocPow", budget + 11)}}});
+    // A bound on the points left from above caps nothing spent: the next level (two points more)
+    // meets it, spending one point more than the budget here.
+    cases.push_back({{"max", "HP", {atLeast("AllocPow", budget + 1), atMost("BonusPointsLeft", 2)}}});
     // Ties of the first objective settled by the next, the last by the fewest points.
     cases.push_back({{"max", "kills " + skill, {}, false, {{"max", "HP"}, {"min", "TotalDex"}}}});
     cases.push_back({{"min", "Weight", {atLeast("AllocStr", 1)}, true, {{"max", "Attack"}}}});
