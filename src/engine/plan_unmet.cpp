@@ -191,6 +191,9 @@ std::optional<int64_t> fewestMorePellets(const SheetState& sheet,
                                       budget(cap) - atLeast,
                                       -1});
         stillWanted(wanted);
+        const PlanModel model(capped, level, false);
+        if (model.known() && pointsNeeded(model, fewest.constraints) != PointsNeeded::MayMeet)
+            return std::nullopt;
         const PlanAnswer a = planAtLevel(capped, fewest, level, false, wanted);
         if (a.status != PlanAnswer::Found)
             return std::nullopt;
