@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/plan_points_needed.h"
 #include "engine/plan_words.h"
 #include "engine/stat_calc.h"
 #include "pictures/pictures.h"
@@ -47,33 +48,60 @@ PlanGoal onlyWhether(std::vector<PlanConstraint> constraints) {
     return g;
 }
 
+// Whether the constraints are met at a level. Before its search, the points each attribute needs
+// are added up: where they do not fit the budget together the level meets nothing. Where one
+// attribute's alone holds for no allocation, the planner's own cheap test passes the level over as
+// well, so the sum is left out for the next 32 levels and tried again after them.
+struct LevelTest {
+    static constexpr int kSkip = 32;
+    int skipped = 0;
+};
+
 bool metAt(const SheetState& sheet, const std::vector<PlanConstraint>& constraints, int32_t level, bool typed,
-           const PlanWanted& wanted) {
+           const PlanWanted& wanted, LevelTest* test = nullptr) {
     stillWanted(wanted);
+    if (test && test->skipped > 0)
+        --test->skipped;
+    else if (test && bonusPointsAt(level, numberIn(sheet, FieldId::PowerPellets)) <= kMostPlannedPoints) {
+        const PlanModel model(sheet, level, typed);
+        const PointsNeeded needed = model.known() ? pointsNeeded(model, constraints) : PointsNeeded::MayMeet;
+        if (needed == PointsNeeded::OutOfReach)
+            test->skipped = LevelTest::kSkip;
+        if (needed != PointsNeeded::MayMeet)
+            return false;
+    }
     return planAtLevel(sheet, onlyWhether(constraints), level, typed, wanted).status == PlanAnswer::Found;
 }
 
 bool metOver(const SheetState& sheet, const std::vector<PlanConstraint>& constraints, const Levels& levels,
              const PlanWanted& wanted) {
+    LevelTest test;
     for (int64_t level = levels.first; level <= levels.last; ++level)
-        if (metAt(sheet, constraints, int32_t(level), levels.typed, wanted))
+        if (metAt(sheet, constraints, int32_t(level), levels.typed, wanted, &test))
             return true;
     return false;
 }
 
 // The best a constraint's term reaches over the candidates that settle: the most for >= and a
-// kill, the least for <=.
+// kill, the least for <=. Once some level has given a best, a level's search asks only for a
+// candidate that beats it: the best of a level that does is its own best, and a level that cannot
+// is passed over by the planner's cheap test before its search. The levels run from the highest
+// down, where the budget is largest and the best usually is.
 std::optional<int64_t> bestAlone(const SheetState& sheet, const PlanConstraint& c, const Levels& levels,
                                  const PlanWanted& wanted) {
     const bool least = c.kind == PlanConstraint::AtMost;
     PlanGoal alone;
     alone.objectives = {{least ? PlanObjective::Min : PlanObjective::Max, c.term}};
     std::optional<int64_t> best;
-    for (int64_t level = levels.first; level <= levels.last; ++level) {
+    for (int64_t level = levels.last; level >= levels.first; --level) {
         stillWanted(wanted);
+        alone.constraints.clear();
+        if (best)
+            alone.constraints.push_back({least ? PlanConstraint::AtMost : PlanConstraint::AtLeast, c.term,
+                                         least ? *best - 1 : *best + 1, -1});
         const PlanAnswer a = planAtLevel(sheet, alone, int32_t(level), levels.typed, wanted);
         if (a.status == PlanAnswer::Found)
-            best = !best ? a.objective : least ? std::min(*best, a.objective) : std::max(*best, a.objective);
+            best = a.objective;
     }
     return best;
 }
@@ -94,9 +122,11 @@ int64_t tamed(int64_t bound) { return std::clamp<int64_t>(bound, -(int64_t(1) <<
 std::optional<int32_t> lowestLevel(const SheetState& sheet, const std::vector<PlanConstraint>& constraints,
                                    const PlanWanted& wanted) {
     const int32_t pellets = numberIn(sheet, FieldId::PowerPellets);
+    LevelTest test;
     for (int32_t level = kLowestPlannedLevel; level <= kHighestPlannedLevel; ++level) {
         const int32_t budget = bonusPointsAt(level, pellets);
-        if (budget >= 0 && budget <= kMostPlannedPoints && metAt(sheet, constraints, level, true, wanted))
+        if (budget >= 0 && budget <= kMostPlannedPoints &&
+            metAt(sheet, constraints, level, true, wanted, &test))
             return level;
     }
     return std::nullopt;
@@ -161,6 +191,9 @@ std::optional<int64_t> fewestMorePellets(const SheetState& sheet,
                                       budget(cap) - atLeast,
                                       -1});
         stillWanted(wanted);
+        const PlanModel model(capped, level, false);
+        if (model.known() && pointsNeeded(model, fewest.constraints) != PointsNeeded::MayMeet)
+            return std::nullopt;
         const PlanAnswer a = planAtLevel(capped, fewest, level, false, wanted);
         if (a.status != PlanAnswer::Found)
             return std::nullopt;

@@ -215,14 +215,12 @@ private:
     // The cheap test before a level's search: where the constraints on one attribute hold for no
     // allocation under any ring part it can take, the level meets nothing. The allocations tried
     // are all of 0..budget, a superset of what the search allows, so a level that fails here
-    // fails there. Defence fed back depends on more than AllocPow, so Power is left to the search
-    // then.
+    // fails there. Defence fed back depends on more than AllocPow, so a constraint on Defence
+    // leaves Power to the search then; HP and TotalPow read AllocPow alone whatever Defence does.
     template <typename ChoicesOf> bool somePartMeetsEach(int combos, ChoicesOf choicesOf) {
         const bool dex = m_.attackReadsDex();
         for (Attr a : kAttrs) {
             const bool pow = a == Attr::Pow;
-            if (pow && m_.defenceFeedsBack())
-                continue;
             // The skills of Spirit are read as one range of the Magic Attack (attack_range.h).
             std::vector<const PlanConstraint*> own, skills;
             for (const PlanConstraint& c : goal_.constraints)
@@ -234,6 +232,8 @@ private:
             const bool readsDefence = std::any_of(own.begin(), own.end(), [](const PlanConstraint* c) {
                 return c->term.kind == PlanTerm::Figure && c->term.figure == FieldId::Defence;
             });
+            if (pow && readsDefence && m_.defenceFeedsBack())
+                continue;
             std::vector<int32_t> parts;
             for (int code = 0; code < combos; ++code) {
                 const int32_t part = m_.ringPart(choicesOf(code))[size_t(a)];

@@ -508,6 +508,9 @@ std::vector<Case> casesFor(World& w, const std::string& skill) {
         {{"max", "MagicAttack", {atLeast("AllocPow", budget + 3), atMost("BonusPointsLeft", 1)}}});
     cases.push_back({{"max", "HP", {atLeast("AllocPow", budget + 3), atMost("BonusPointsLeft", 0)}}});
     cases.push_back({{"max", "MP", {atLeast("AllocPow", budget + 11)}}});
+    // A bound on the points left from above caps nothing spent: the next level (two points more)
+    // meets it, spending one point more than the budget here.
+    cases.push_back({{"max", "HP", {atLeast("AllocPow", budget + 1), atMost("BonusPointsLeft", 2)}}});
     // Ties of the first objective settled by the next, the last by the fewest points.
     cases.push_back({{"max", "kills " + skill, {}, false, {{"max", "HP"}, {"min", "TotalDex"}}}});
     cases.push_back({{"min", "Weight", {atLeast("AllocStr", 1)}, true, {{"max", "Attack"}}}});
@@ -666,11 +669,44 @@ TEST(PlanReasons, MinLevelEqualsTheSearchOfEveryLevel) {
         {{"minLevel", "", {atLeast("HP", most(every, "HP") + 1), atLeast("MP", most(every, "MP"))}}},
         {{"minLevel", "", {atLeast("HP", most(every, "HP")), atLeast("MP", most(every, "MP"))}}},
         {{"minLevel", "", {kill(*weakestSpared(every, "NULL"), "NULL")}}},
+        // Each alone at its best over the levels, the least for <=: one ties the best of another
+        // level, one is a point short of it.
+        {{"minLevel", "", {atMost("MP", least(every, "MP") - 1), atLeast("Attack", most(every, "Attack"))}}},
+        {{"minLevel",
+          "",
+          {atMost("HP", least(every, "HP")), atLeast("TotalStr", most(every, "TotalStr") + 1)}}},
         {{"minLevel",
           "",
           {atLeast("HP", (most(every, "HP") + least(every, "HP")) / 2)},
           false,
           {{"max", "MP"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal.text());
+        const Expected x = expectedFor(w, c.goal, 0);
+        expectExplained(explainPlan(w.sheet(), parseGoal(c.goal.text())), x, c, w);
+    }
+}
+
+// min Level where a term's best alone is below the highest level: at 600 Philar's least HP,
+// Power and Defence are higher than at 596 to 599.
+TEST(PlanReasons, MinLevelFindsABestBelowTheHighestLevel) {
+    World w(made([](StatCalc& c) {
+        c.typeText(FieldId::Character, "Philar");
+        c.typeText(FieldId::PowerPellets, "-598");
+    }));
+    std::vector<Evaluated> every, top;
+    for (int32_t l : w.levelsWithCandidates())
+        every.insert(every.end(), w.at(l).begin(), w.at(l).end());
+    top = w.at(600);
+    ASSERT_LT(least(every, "HP"), least(top, "HP"));
+    ASSERT_LT(least(every, "Defence"), least(top, "Defence"));
+    const std::vector<Case> cases{
+        {{"minLevel", "", {atMost("HP", least(every, "HP") - 1)}}},
+        {{"minLevel", "", {atMost("Defence", least(every, "Defence") - 1), atLeast("HP", most(top, "HP"))}}},
+        {{"minLevel",
+          "",
+          {atMost("TotalPow", least(top, "TotalPow") - 1), atLeast("MP", most(every, "MP") + 1)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goal.text());
