@@ -121,9 +121,17 @@ function operations({ module, text }) {
   // plan reads), so the answer is the one the core itself would give.
   const becomeCopy = (bytes) => {
     const top = bytes.length - stackEnd + stackBase;
-    // A block from the top of the copy's heap to past the core's makes the memory grow that far.
-    if (module.HEAPU8.length < top)
-      module._free(module._malloc(top - module._sbrk(0)));
+    // Blocks from the top of the copy's heap to past the core's make the memory grow that far; the
+    // allocator may give a block from space it already holds, so it is asked until the memory has
+    // grown (every block is freed before the copy is written over it all).
+    const blocks = [];
+    while (module.HEAPU8.length < top) {
+      const block = module._malloc(Math.max(top - module._sbrk(0), 0) + 65536);
+      if (!block)
+        break;
+      blocks.push(block);
+    }
+    blocks.forEach((block) => module._free(block));
     const ownTop = module._sbrk(0);
     const heap = module.HEAPU8;
     heap.set(bytes.subarray(0, stackEnd));
