@@ -75,7 +75,8 @@ const [goal, runs, done] = arguments;
   done(out);
 })();
 """
-SLOW = 'min Level, ' + ', '.join(f'kills GW>=-{i}' for i in range(1, 64)) + ', TotalPow>=1000000000'
+SLOW = ('min Level, ' + ', '.join(f'kills GW>=-{i}' for i in range(1, 61)) +
+        ', TotalStr>=40000, TotalSpr>=40000, TotalPow>=40000')
 # Planner goals on a level-600 sheet with 100 power pellets: those of the core's benchmark
 # (bench/planner_bench.cpp) and min Level goals, met and met at no level.
 PLANNED = ['max Attack', 'max kills GW', 'max HP, Attack>=30000', 'min Level, HP>=40000',
