@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The planner on level-600 sheets with 100 pellets (1,406 points): goals of every kind. Targets:
-// each within 10 ms where no ring is free, 50 ms with Philar's three free rings; a 10,000-point
-// budget within 1 s; min Level with a goal no level meets (all 600 levels tried) within 200 ms.
-// Each reports the figures-only passes it spent ("passes") beside the candidates a search of every
-// one would evaluate ("candidates").
+// each within 10 ms where no ring is free, 50 ms with Philar's three free rings; every goal of the
+// list (PlanList) on the two bows whose Attack reads Strength and Dex within 10 ms, and on every
+// sheet of the list at 10,000 points within 200 ms; min Level with a goal no level meets (all 600
+// levels tried) within 100 ms. Each reports the figures-only passes it spent ("passes") beside the
+// candidates a search of every one would evaluate ("candidates").
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -62,6 +64,10 @@ void lavitaBow10000(StatCalc& c) {
     c.WeaponsClick(10);
 }
 void philarAnyLevel(StatCalc& c) { c.typeText(FieldId::PowerPellets, "100"); }
+void kitaraAnyLevel(StatCalc& c) {
+    c.typeText(FieldId::Character, "Kitara");
+    c.typeText(FieldId::PowerPellets, "100");
+}
 
 double candidates(const SheetState& sheet, const PlanGoal& goal) {
     double total = 0;
@@ -79,7 +85,7 @@ double candidates(const SheetState& sheet, const PlanGoal& goal) {
     return total;
 }
 
-void Plan(benchmark::State& state, void (*build)(StatCalc&), const char* goalText) {
+void Plan(benchmark::State& state, const std::function<void(StatCalc&)>& build, const char* goalText) {
     StatCalc calc(figuresOnly());
     calc.FormShow();
     build(calc);
@@ -137,6 +143,89 @@ void PlanCancelled(benchmark::State& state) {
     state.counters["longest_ms"] = longest;
 }
 
+// The sheets of the list, at level 600 with a number of pellets: those above, and the two bows
+// whose Attack reads Strength and Dex.
+struct ListSheet {
+    const char* name;
+    void (*build)(StatCalc&, const char* pellets);
+};
+const ListSheet kListSheets[] = {
+    {"KitaraChrysaor",
+     [](StatCalc& c, const char* pellets) {
+         at600(c, "Kitara", pellets);
+         c.WeaponsClick(10);
+         c.Ring1Click(3);
+     }},
+    {"KitaraWand",
+     [](StatCalc& c, const char* pellets) {
+         at600(c, "Kitara", pellets);
+         weaponType(c, WeaponWand);
+         c.WeaponsClick(10);
+         c.Ring1Click(4);
+     }},
+    {"LavitaPrismatic",
+     [](StatCalc& c, const char* pellets) {
+         at600(c, "Lavita", pellets);
+         c.WeaponsClick(10);
+     }},
+    {"LavitaTyphinic",
+     [](StatCalc& c, const char* pellets) {
+         at600(c, "Lavita", pellets);
+         c.WeaponsClick(11);
+     }},
+    {"PhilarGiven",
+     [](StatCalc& c, const char* pellets) {
+         at600(c, "Philar", pellets);
+         c.Ring1Click(2);
+         c.Ring2Click(3);
+         c.Ring3Click(1);
+     }},
+    {"PhilarFree", [](StatCalc& c, const char* pellets) { at600(c, "Philar", pellets); }},
+};
+// Every goal of the list above at one level.
+const char* const kListGoals[] = {
+    "max Attack",
+    "max kills GW, HP>=30000",
+    "max HP, MP>=5000, Defence>=20000",
+    "max BonusPointsLeft, kill Yeti with GW",
+    "min Defence, Attack>=50000, BonusPointsLeft<=0",
+    "max damage GoD, TotalPow>=3000",
+    "max damage NULL, HP>=20000",
+    "max BonusPointsLeft, kill Soul Stalker with NULL",
+    "max TotalDex, Attack<=60000, HP>=10000",
+    "max MP",
+    "max damage SS, HP>=25000, BonusPointsLeft<=0",
+    "max kills SS, HP>=30000",
+    "max Attack, Defence>=30000",
+    "max kills SS, HP>=100000",
+    "max kills NULL, kills NULL<=45",
+    "max kills NULL then max HP, kills NULL<=45",
+    "max damage NULL then min AllocDex, Attack<=60000",
+};
+
+// PlanList/SHEET/POINTS/N: goal N of the list; the bows at 1,406 points, every sheet at 10,000.
+[[maybe_unused]] const bool kListRegistered = [] {
+    for (const ListSheet& sheet : kListSheets)
+        for (const auto& [points, pellets] : {std::pair{"1406", "100"}, std::pair{"10000", "4397"}}) {
+            const std::string name = sheet.name;
+            if (std::string(points) == "1406" && name.rfind("Lavita", 0) != 0)
+                continue;
+            int n = 0;
+            for (const char* goal : kListGoals) {
+                const auto build = sheet.build;
+                const char* const p = pellets;
+                benchmark::RegisterBenchmark(
+                    ("PlanList/" + name + "/" + points + "/" + std::to_string(++n)).c_str(),
+                    [build, p, goal](benchmark::State& state) {
+                        Plan(
+                            state, [build, p](StatCalc& c) { build(c, p); }, goal);
+                    })
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    return true;
+}();
+
 } // namespace
 
 BENCHMARK(PlanCancelled)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
@@ -159,12 +248,14 @@ VSC_PLAN(PhilarGiven_SS, philarGiven, "max damage SS, HP>=25000, BonusPointsLeft
 VSC_PLAN(PhilarFree_KillsSS, philarFree, "max kills SS, HP>=30000");
 VSC_PLAN(PhilarFree_MaxMP, philarFree, "max MP");
 VSC_PLAN(PhilarFree_AttackDefence, philarFree, "max Attack, Defence>=30000");
-// 10,000 points: within 1 s.
+// 10,000 points: within 200 ms.
 VSC_PLAN(PhilarFree10000_MaxMP, philarFree10000, "max MP");
 VSC_PLAN(PhilarFree10000_KillsSS, philarFree10000, "max kills SS, HP>=100000");
 VSC_PLAN(LavitaBow10000_DamageNULL, lavitaBow10000, "max damage NULL, HP>=20000");
-// min Level, no level meets it: within 200 ms.
+VSC_PLAN(LavitaBow10000_KillsNULL, lavitaBow10000, "max kills NULL, kills NULL<=45");
+// min Level, no level meets it: within 100 ms.
 VSC_PLAN(PhilarMinLevel_NoneMeets, philarAnyLevel, "min Level, kill Wyvern with SS, TotalStr>=100000");
 VSC_PLAN(PhilarMinLevel_Wyvern, philarAnyLevel, "min Level, kill Wyvern with SS");
+VSC_PLAN(KitaraMinLevel_Buccis, kitaraAnyLevel, "min Level, kill Buccis with GW");
 
 } // namespace vsc::bench

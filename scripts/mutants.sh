@@ -12,7 +12,7 @@
 # running them all would take several times as long a fault. The unchanged project
 # must pass all six core test programs first (MUTANTS_SKIP_BASELINE=1 skips that, for a rerun of
 # a few faults right after a full run). A fault the compiler refuses counts as caught and says so.
-# Not run in CI: it rebuilds once per fault (one to three minutes each on a busy two-core
+# Not run in CI (only its --check-list): it rebuilds once per fault (one to three minutes each on a busy two-core
 # machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +20,21 @@ root=$PWD
 faults=scripts/mutants/faults.txt
 copy=$root/build/mutants/tree
 only=("$@")
+
+# --check-list: only that every fault of the list still changes its file (CI runs this, so that a
+# change of the code cannot leave a fault planted nowhere).
+if [ "${1:-}" = --check-list ]; then
+    stale=0
+    while IFS=$'\t' read -r name file expression; do
+        [[ -z "$name" || "$name" == \#* ]] && continue
+        if [ ! -f "$file" ] || sed -e "$expression" "$file" | cmp -s - "$file"; then
+            echo "$name: the expression changes nothing in $file; fix $faults" >&2
+            stale=1
+        fi
+    done <"$faults"
+    [ $stale = 0 ] && echo "every fault of $faults changes its file"
+    exit $stale
+fi
 scripts/ensure-packages.sh
 
 # The copy holds the project's files (those git knows of or would add) as they are in the work

@@ -75,9 +75,19 @@ const [goal, runs, done] = arguments;
   done(out);
 })();
 """
-SLOW = 'min Level, ' + ', '.join(f'kills GW>=-{i}' for i in range(1, 64)) + ', TotalPow>=1000000000'
-# Planner goals on a level-600 sheet with 100 power pellets.
-PLANNED = ['max Attack', 'max kills GW', 'max HP, Attack>=30000', 'min Level, HP>=40000']
+SLOW = ('min Level, ' + ', '.join(f'kills GW>=-{i}' for i in range(1, 61)) +
+        ', TotalStr>=40000, TotalSpr>=40000, TotalPow>=40000')
+# Planner goals on a level-600 sheet with 100 power pellets: those of the core's benchmark
+# (bench/planner_bench.cpp) and min Level goals, met and met at no level.
+PLANNED = ['max Attack', 'max kills GW', 'max HP, Attack>=30000', 'min Level, HP>=40000',
+           'max kills GW, HP>=30000', 'max HP, MP>=5000, Defence>=20000', 'max BonusPointsLeft, kill Yeti with GW',
+           'min Defence, Attack>=50000, BonusPointsLeft<=0', 'max damage GoD, TotalPow>=3000',
+           'max damage NULL, HP>=20000', 'max BonusPointsLeft, kill Soul Stalker with NULL',
+           'max TotalDex, Attack<=60000, HP>=10000', 'max MP', 'max damage SS, HP>=25000, BonusPointsLeft<=0',
+           'max kills SS, HP>=30000', 'max Attack, Defence>=30000', 'max kills NULL, kills NULL<=45',
+           'max kills NULL then max HP, kills NULL<=45', 'min Level, kill Buccis with GW',
+           'min Level, kill Wyvern with SS', 'min Level, kill Wyvern with SS, TotalStr>=100000',
+           'min Level, HP>=100000000']
 
 
 def sizes(site):
@@ -162,7 +172,7 @@ def planner(server):
         for goal in PLANNED:
             runs = sorted(driver.execute_async_script(TIMED, 'plan', [goal], 5))
             slowest = max(slowest, statistics.median(runs))
-            print(f'  {goal:28} {statistics.median(runs):7.1f}  ({runs[0]:.1f}-{runs[-1]:.1f})')
+            print(f'  {goal:50} {statistics.median(runs):7.1f}  ({runs[0]:.1f}-{runs[-1]:.1f})')
         print(f'  target within 100 ms: {"met" if slowest <= 100 else "NOT met"}')
         for name, value in (('ComboBox1', 'Kitara'), ('Edit30', '1'), ('Edit17', '4397')):
             field = driver.find_element('id', name)

@@ -34,6 +34,28 @@ public:
         const int32_t at = find(from, true);
         return at < 0 ? size_ : at;
     }
+    // The 64 numbers from `from` (>= 0) on, as bits: bit i says whether from + i is a member.
+    uint64_t bitsAt(int32_t from) const {
+        if (from >= size_)
+            return 0;
+        const size_t w = size_t(from) >> 6;
+        const int b = from & 63;
+        uint64_t bits = words_[w] >> b;
+        if (b && w + 1 < words_.size())
+            bits |= words_[w + 1] << (64 - b);
+        return bits;
+    }
+    // Adds at + i for every bit i of `bits` (at >= 0), cut at size().
+    void orBitsAt(int32_t at, uint64_t bits) {
+        if (at >= size_ || !bits)
+            return;
+        const size_t w = size_t(at) >> 6;
+        const int b = at & 63;
+        words_[w] |= bits << b;
+        if (b && w + 1 < words_.size())
+            words_[w + 1] |= bits >> (64 - b);
+        trim();
+    }
     // this |= other shifted up by `shift` (>= 0), cut at size(). Safe when other is *this.
     void orShifted(const BitSet& other, int32_t shift) {
         const size_t ws = size_t(shift) >> 6;

@@ -23,8 +23,10 @@
 
 #include "chart/monsters.h"
 #include "chart/skills.h"
+#include "engine/attack_range.h"
 #include "engine/bit_set.h"
 #include "engine/comparison.h"
+#include "engine/pair_search.h"
 #include "engine/progression.h"
 #include "rules/field_text.h"
 #include "rules/wrap.h"
@@ -181,13 +183,19 @@ public:
         // Free rings: every choice, but only one of those that add the same to the totals (the
         // smallest, which the order prefers).
         const size_t free = m_.freeRings().size();
-        std::optional<Key> best;
-        std::vector<std::array<int32_t, 4>> seen;
         const int combos = 1 << (2 * free);
-        for (int code = 0; code < combos; ++code) {
+        auto choicesOf = [free](int code) {
             std::array<int32_t, 3> choices{};
             for (size_t r = 0; r < free; ++r)
                 choices[r] = ((code >> (2 * (free - 1 - r))) & 3) + 1;
+            return choices;
+        };
+        if (!somePartMeetsEach(combos, choicesOf))
+            return std::nullopt;
+        std::optional<Key> best;
+        std::vector<std::array<int32_t, 4>> seen;
+        for (int code = 0; code < combos; ++code) {
+            const std::array<int32_t, 3> choices = choicesOf(code);
             const std::array<int32_t, 4> part = m_.ringPart(choices);
             if (std::find(seen.begin(), seen.end(), part) != seen.end())
                 continue;
@@ -204,6 +212,58 @@ public:
     }
 
 private:
+    // The cheap test before a level's search: where the constraints on one attribute hold for no
+    // allocation under any ring part it can take, the level meets nothing. The allocations tried
+    // are all of 0..budget, a superset of what the search allows, so a level that fails here
+    // fails there. Defence fed back depends on more than AllocPow, so a constraint on Defence
+    // leaves Power to the search then; HP and TotalPow read AllocPow alone whatever Defence does.
+    template <typename ChoicesOf> bool somePartMeetsEach(int combos, ChoicesOf choicesOf) {
+        const bool dex = m_.attackReadsDex();
+        for (Attr a : kAttrs) {
+            const bool pow = a == Attr::Pow;
+            // The skills of Spirit are read as one range of the Magic Attack (attack_range.h).
+            std::vector<const PlanConstraint*> own, skills;
+            for (const PlanConstraint& c : goal_.constraints)
+                if (termDep(c.term, dex) == attrDep(a))
+                    (a == Attr::Spr && c.term.kind != PlanTerm::Figure ? skills : own).push_back(&c);
+            if (own.empty() && skills.empty())
+                continue;
+            const AttackRange magic = attackRangeOf(skills, FigMagicAttack);
+            const bool readsDefence = std::any_of(own.begin(), own.end(), [](const PlanConstraint* c) {
+                return c->term.kind == PlanTerm::Figure && c->term.figure == FieldId::Defence;
+            });
+            if (pow && readsDefence && m_.defenceFeedsBack())
+                continue;
+            std::vector<int32_t> parts;
+            for (int code = 0; code < combos; ++code) {
+                const int32_t part = m_.ringPart(choicesOf(code))[size_t(a)];
+                if (std::find(parts.begin(), parts.end(), part) == parts.end())
+                    parts.push_back(part);
+            }
+            bool met = false;
+            for (size_t i = 0; i < parts.size() && !met; ++i) {
+                const Table& t = table(a, parts[i]);
+                // Without feedback every Defence settles, so it is needed only where it is read.
+                const auto* def =
+                    pow && readsDefence ? &defences(parts[i], m_.levelTyped() ? 1 : 0) : nullptr;
+                // From the most points down: a bound to reach is met there first, as a rule.
+                for (int32_t v = size_ - 1; v >= 0 && !met; --v) {
+                    looks_.step(1 + own.size());
+                    if (def && !(*def)[size_t(v)])
+                        continue;
+                    const PlanValues f = valuesOf(a, v, t, def);
+                    const int32_t m = f.figures[FigMagicAttack];
+                    met = (skills.empty() || (m >= magic.lo && m <= magic.hi)) &&
+                          std::all_of(own.begin(), own.end(),
+                                      [&](const PlanConstraint* c) { return constraintHolds(*c, f); });
+                }
+            }
+            if (!met)
+                return false;
+        }
+        return true;
+    }
+
     struct Table {
         std::vector<int32_t> total;
         std::vector<int32_t> part; // Str: the Strength part of Attack; Dex: the Dex part
@@ -256,7 +316,7 @@ private:
             break;
         case Attr::Pow:
             f[FigHP] = hpMpPool(total);
-            f[FigDefence] = (*def)[size_t(v)].value_or(0);
+            f[FigDefence] = def ? (*def)[size_t(v)].value_or(0) : 0;
             break;
         case Attr::Dex: break;
         }
@@ -532,54 +592,20 @@ private:
         for (const PlanConstraint& c : goal_.constraints)
             if (termDep(c.term, dex) == Dep::StrDex)
                 pairConstraints.push_back(&c);
-        auto pairFigures = [&](int32_t s, int32_t d) {
-            PlanValues f;
-            f.figures[FigTotalStr] = tables[Attr::Str]->total[size_t(s)];
-            f.figures[FigTotalDex] = tables[Attr::Dex]->total[size_t(d)];
-            f.figures[FigAttack] = wrapAdd(strPart[size_t(s)], dexPart[size_t(d)]);
-            f.alloc[size_t(Attr::Str)] = s;
-            f.alloc[size_t(Attr::Dex)] = d;
-            return f;
-        };
-        auto pairOk = [&](int32_t s, int32_t d) {
-            if (pairConstraints.empty())
-                return true;
-            const PlanValues f = pairFigures(s, d);
-            for (const PlanConstraint* c : pairConstraints)
-                if (!constraintHolds(*c, f))
-                    return false;
-            return true;
-        };
-        auto pairObjective = [&](size_t j, int32_t s, int32_t d) -> int64_t {
-            switch (deps_[j]) {
-            case Dep::Str: return (*objective[j])[size_t(s)];
-            case Dep::Dex: return (*objective[j])[size_t(d)];
-            default: return normalized(j, pairFigures(s, d));
-            }
-        };
-        // The objectives on the pair settled so far, each with the value a pair must keep.
-        std::vector<std::pair<size_t, int64_t>> pairSettled;
-        auto inAnswer = [&](int32_t s, int32_t d) {
-            if (!pairOk(s, d))
-                return false;
-            for (const auto& [j, value] : pairSettled)
-                if (pairObjective(j, s, d) != value)
-                    return false;
-            return true;
-        };
         const BitSet& strs = allowed[Attr::Str];
         const BitSet& dexes = allowed[Attr::Dex];
-        // The sums the pairs still in the answer reach.
-        auto pairSums = [&] {
-            BitSet sums(size_);
-            for (int32_t s = strs.next(0); s >= 0; s = strs.next(s + 1))
-                for (int32_t d = dexes.next(0); d >= 0 && s + d < size_; d = dexes.next(d + 1)) {
-                    looks_.step(1 + pairConstraints.size() + pairSettled.size());
-                    if (!sums.test(s + d) && inAnswer(s, d))
-                        sums.set(s + d);
-                }
-            return sums;
+        // The pair constraints, and the objectives on the pair settled so far, hold on one range
+        // of Attack; the pairs are taken by runs of it.
+        AttackRange range = attackRangeOf(pairConstraints);
+        auto inAnswer = [&](int32_t s, int32_t d) {
+            const int32_t attack = wrapAdd(strPart[size_t(s)], dexPart[size_t(d)]);
+            return attack >= range.lo && attack <= range.hi;
         };
+        const PairSearch pairs(
+            strPart, dexPart,
+            {[](void* looks, uint64_t work) { static_cast<Looks*>(looks)->step(work); }, &looks_});
+        // The sums the pairs still in the answer reach.
+        auto pairSums = [&] { return pairs.sums({&strs, &dexes, range.lo, range.hi}); };
 
         Key key;
         Bounds sums{lo_, hi_};
@@ -593,25 +619,57 @@ private:
             }
             Best best;
             if (dep == Dep::Str || dep == Dep::Dex || dep == Dep::StrDex) {
+                // The sums of a pair that a completion within the bounds allows, each with the
+                // fewest points it spends.
                 const BitSet rest = BitSet::sumset(allowed[Attr::Spr], allowed[Attr::Pow], size_);
                 const std::vector<int32_t> next = rest.nextTable();
-                for (int32_t s = strs.next(0); s >= 0 && s <= sums.hi; s = strs.next(s + 1))
-                    for (int32_t d = dexes.next(0); d >= 0 && s + d <= sums.hi; d = dexes.next(d + 1)) {
-                        looks_.step(1 + pairConstraints.size() + pairSettled.size());
-                        const int32_t t = next[size_t(std::max(0, sums.lo - s - d))];
-                        if (t < 0 || s + d + t > sums.hi || !inAnswer(s, d))
-                            continue;
-                        const int64_t o = pairObjective(j, s, d);
-                        if (o < best.objective || (o == best.objective && s + d + t < best.spent)) {
-                            best = {o, s + d + t};
-                            firstStr = s;
-                        }
-                    }
-                if (best.objective == kNoValue)
-                    return std::nullopt;
-                if (dep == Dep::StrDex)
-                    pairSettled.emplace_back(j, best.objective);
-                else {
+                auto fewestFor = [&](int32_t sum) { return next[size_t(std::max(0, sums.lo - sum))]; };
+                BitSet completed(size_);
+                for (int32_t c = 0; c < size_; ++c)
+                    if (fewestFor(c) >= 0 && c + fewestFor(c) <= sums.hi)
+                        completed.set(c);
+                // The pairs that reach the best value: a narrower range of Attack, or fewer
+                // AllocStr or AllocDex values.
+                const PairSet now{&strs, &dexes, range.lo, range.hi};
+                BitSet bestStrs = strs, bestDexes = dexes;
+                AttackRange bestRange = range;
+                if (dep == Dep::StrDex) {
+                    // The term never falls as Attack rises: its most is at the highest Attack.
+                    const bool most = objectives_[j]->kind == PlanObjective::Max;
+                    const std::optional<int32_t> attack =
+                        most ? pairs.highestAttack(now, completed) : pairs.lowestAttack(now, completed);
+                    if (!attack)
+                        return std::nullopt;
+                    PlanValues values;
+                    values.figures[FigAttack] = *attack;
+                    best.objective = normalized(j, values);
+                    bestRange = sameValueRange(objectives_[j]->target, *attack, range);
+                } else {
+                    const bool onStr = dep == Dep::Str;
+                    const BitSet reached =
+                        onStr ? pairs.strsWith(now, completed) : pairs.dexesWith(now, completed);
+                    for (int32_t v = reached.next(0); v >= 0; v = reached.next(v + 1))
+                        best.objective = std::min(best.objective, (*objective[j])[size_t(v)]);
+                    if (best.objective == kNoValue)
+                        return std::nullopt;
+                    (onStr ? bestStrs : bestDexes) = onlyBest(reached, *objective[j], best.objective);
+                }
+                const PairSet bestPairs{&bestStrs, &bestDexes, bestRange.lo, bestRange.hi};
+                const BitSet bestSums = pairs.sums(bestPairs);
+                best.spent = std::numeric_limits<int32_t>::max();
+                for (int32_t c = bestSums.next(0); c >= 0; c = bestSums.next(c + 1))
+                    if (completed.test(c))
+                        best.spent = std::min(best.spent, c + fewestFor(c));
+                BitSet fewestSums(size_);
+                for (int32_t c = bestSums.next(0); c >= 0; c = bestSums.next(c + 1))
+                    if (completed.test(c) && c + fewestFor(c) == best.spent)
+                        fewestSums.set(c);
+                firstStr = pairs.strsWith(bestPairs, fewestSums).next(0);
+                if (firstStr < 0)
+                    throw std::logic_error("planner: no pair reaches the best");
+                if (dep == Dep::StrDex) {
+                    range = bestRange;
+                } else {
                     const Attr a = dep == Dep::Str ? Attr::Str : Attr::Dex;
                     allowed[a] = onlyBest(allowed[a], *objective[j], best.objective);
                 }
@@ -648,17 +706,16 @@ private:
         // The smallest AllocStr with a completion, then AllocSpr, then AllocDex.
         const int32_t total = *fewest;
         const BitSet sprPow = BitSet::sumset(allowed[Attr::Spr], allowed[Attr::Pow], size_);
-        // A pair reaches exactly the fewest points only with its own fewest, so the first pair
-        // the last objective's scan met at its best is the one with the smallest AllocStr.
+        // A pair reaches exactly the fewest points only with its own fewest, so the smallest
+        // AllocStr of a pair at the last pair objective's best with its own fewest is the one.
         int32_t s = firstStr;
-        for (int32_t v = strs.next(0); v >= 0 && v <= total && s < 0; v = strs.next(v + 1))
-            for (int32_t d = dexes.next(0); d >= 0 && v + d <= total; d = dexes.next(d + 1)) {
-                looks_.step(1 + pairConstraints.size() + pairSettled.size());
-                if (sprPow.test(total - v - d) && inAnswer(v, d)) {
-                    s = v;
-                    break;
-                }
-            }
+        if (s < 0) {
+            BitSet completing(size_);
+            for (int32_t c = 0; c <= total; ++c)
+                if (sprPow.test(total - c))
+                    completing.set(c);
+            s = pairs.strsWith({&strs, &dexes, range.lo, range.hi}, completing).next(0);
+        }
         if (s < 0)
             throw std::logic_error("planner: no completion for the best sum");
         BitSet dexesWith(size_);
@@ -774,21 +831,25 @@ std::array<int32_t, 4> placedAllocations(const SheetState& sheet) {
 
 namespace {
 
-// The search at one level with a goal whose "keep" has been read: true when it found the answer.
-bool searchLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, bool typeLevel, Looks& looks,
-                 PlanAnswer& answer) {
+// The search at one level, the goal's constraints as the planner applies them: NoneMeets when no
+// candidate of the level is eligible (or the level has no candidate).
+PlanAnswer searchLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, bool typeLevel,
+                       Looks& looks, uint64_t& figurePasses) {
+    PlanAnswer answer;
+    if (bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)])) < 0)
+        return answer;
     // A model's pass, and later the answer's evaluation, take a few microseconds each.
     looks.step(64);
     const PlanModel model(sheet, level, typeLevel);
-    ++answer.figurePasses;
+    ++figurePasses;
     if (!model.known())
         throw std::logic_error("planner: an item the planner does not know");
     std::optional<Key> key = LevelSearch(model, goal, looks).run();
     if (!key)
-        return false;
+        return answer;
     answer.candidate = {level, key->alloc, key->rings};
     // The answer's own evaluation gives its figures, and must agree with the model.
-    const CandidateOutcome full = evaluateCandidate(sheet, answer.candidate, typeLevel, &answer.figurePasses);
+    const CandidateOutcome full = evaluateCandidate(sheet, answer.candidate, typeLevel, &figurePasses);
     if (!full.settled || full != model.simulate(answer.candidate))
         throw std::logic_error("planner: the model and the sheet disagree");
     const PlanValues values{full.figures, answer.candidate.alloc};
@@ -800,7 +861,7 @@ bool searchLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, b
     for (const PlanObjective& o : goal.objectives)
         answer.objectives.push_back(o.kind == PlanObjective::MinLevel ? level : termValue(o.target, values));
     answer.objective = answer.objectives.front();
-    return true;
+    return answer;
 }
 
 } // namespace
@@ -821,24 +882,30 @@ PlanAnswer planFor(const SheetState& sheet, const PlanGoal& asked, const PlanWan
             answer.status = PlanAnswer::TooManyPoints;
             return answer;
         }
-    for (int64_t level = first; level <= last; ++level)
-        if (bonusPointsAt(int32_t(level), pellets) >= 0 &&
-            searchLevel(sheet, goal, int32_t(level), minLevel, looks, answer))
+    for (int64_t level = first; level <= last; ++level) {
+        uint64_t passes = answer.figurePasses;
+        PlanAnswer found = searchLevel(sheet, goal, int32_t(level), minLevel, looks, passes);
+        found.figurePasses = passes;
+        answer = found;
+        if (answer.status == PlanAnswer::Found)
             return answer;
+    }
     return answer;
 }
 
-PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& asked, int32_t level,
+PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& asked, int32_t level, bool typeLevel,
                        const PlanWanted& wanted) {
     Looks looks(wanted);
-    PlanAnswer answer;
     PlanGoal goal = asked;
     goal.constraints = plannedConstraints(asked, placedAllocations(sheet));
-    const int32_t points = bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)]));
-    if (points > kMostPlannedPoints)
+    PlanAnswer answer;
+    if (bonusPointsAt(level, readNumber(sheet.fields[index(FieldId::PowerPellets)])) > kMostPlannedPoints) {
         answer.status = PlanAnswer::TooManyPoints;
-    else if (points >= 0)
-        searchLevel(sheet, goal, level, true, looks, answer);
+        return answer;
+    }
+    uint64_t passes = 0;
+    answer = searchLevel(sheet, goal, level, typeLevel, looks, passes);
+    answer.figurePasses = passes;
     return answer;
 }
 

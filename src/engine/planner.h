@@ -44,10 +44,11 @@ public:
 
 // The best candidate for the goal on this sheet (the sheet is not changed).
 PlanAnswer planFor(const SheetState& sheet, const PlanGoal& goal, const PlanWanted& wanted = {});
-// The best candidate at one level, the level typed into the copies as min Level types it, whatever
-// the goal's first objective (which must not be min Level). Too many points when B(level) is
-// above the planner's most; none when it is below 0.
-PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level,
+// The best candidate at one level alone, the level typed first when typeLevel (as min Level types
+// it); "keep" is read from the sheet. TooManyPoints when the level's bonus points are above what
+// is planned; NoneMeets when no candidate of the level is eligible. For min Level goals the search
+// asks only whether the level has an eligible candidate.
+PlanAnswer planAtLevel(const SheetState& sheet, const PlanGoal& goal, int32_t level, bool typeLevel,
                        const PlanWanted& wanted = {});
 
 // One candidate evaluated as the sheet itself would take it, on a figures-only copy: the level

@@ -84,7 +84,7 @@ PlanCandidate bestInBox(const SheetState& sheet, const std::vector<PlanObjective
     for (size_t first = 0; first < order.size(); first += kMostGoalObjectives) {
         const size_t end = std::min(order.size(), first + kMostGoalObjectives);
         goal.objectives.assign(order.begin() + ptrdiff_t(first), order.begin() + ptrdiff_t(end));
-        answer = planAtLevel(sheet, goal, level, wanted);
+        answer = planAtLevel(sheet, goal, level, true, wanted);
         if (answer.status == PlanAnswer::TooManyPoints)
             throw std::logic_error("route: too many points inside the route");
         // With no value held yet, nothing found means no candidate of the box settles.
@@ -124,6 +124,14 @@ bool tooManyPoints(int32_t first, int32_t last, int32_t pellets) {
 }
 
 } // namespace
+
+std::string_view routeObjectivesFault(const PlanGoal& goal) {
+    if (!goal.constraints.empty())
+        return "a route has objectives only, no constraints";
+    if (goal.minLevel())
+        return "a route goes through every level, so no min Level";
+    return {};
+}
 
 std::string_view routeError(Route::Status status) {
     switch (status) {

@@ -53,6 +53,10 @@ struct RouteStep {
 Route routeFor(const SheetState& sheet, const std::optional<Reference>& reference,
                const std::vector<PlanObjective>& objectives, const PlanWanted& wanted = {});
 
+// Why a goal cannot give a route its objectives ("a route has objectives only, no constraints"), in
+// the words of a sentence's middle; empty when it can.
+std::string_view routeObjectivesFault(const PlanGoal& goal);
+
 // The message of a route that cannot be made; empty for Found.
 std::string_view routeError(Route::Status status);
 

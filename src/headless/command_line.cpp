@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/planner.h"
+#include "engine/route.h"
 #include "engine/wiring.h"
 #include "rules/joined.h"
 #include "rules/limits.h"
@@ -193,17 +194,13 @@ std::vector<PlanObjective> routeObjectives(const std::string& text) {
     } catch (const GoalError& e) {
         throw UsageError("bad argument --route '" + text + "': " + e.what() + forms);
     }
-    if (!goal.constraints.empty())
-        throw UsageError("bad argument --route '" + text + "': a route has objectives only, no constraints" +
-                         forms);
-    if (goal.minLevel())
-        throw UsageError("bad argument --route '" + text +
-                         "': a route goes through every level, so no min Level" + forms);
+    if (const std::string_view fault = routeObjectivesFault(goal); !fault.empty())
+        throw UsageError("bad argument --route '" + text + "': " + std::string(fault) + forms);
     return goal.objectives;
 }
 
 // The outputs printed instead of the report: at most one of them, and that one once.
-constexpr std::array<std::string_view, 3> kSoleOutputs{"--route", "--progression", "--code"};
+constexpr std::array<std::string_view, 4> kSoleOutputs{"--plan", "--route", "--progression", "--code"};
 
 struct Point {
     int x;
@@ -280,15 +277,19 @@ void showFailure(FileStatus status) {
     }
 }
 
-// The planner's Apply: the goal is read now, so that a bad goal runs nothing at all.
-Step optimizeStep(const std::string& text) {
-    PlanGoal goal;
+// A goal given to `option`, read now, so that a bad goal runs nothing at all.
+PlanGoal goalOf(std::string_view option, const std::string& text) {
     try {
-        goal = parseGoalArgument(text);
+        return parseGoalArgument(text);
     } catch (const GoalError& e) {
-        throw UsageError("bad argument --optimize '" + text + "': " + e.what() +
-                         " (expected --optimize GOAL, such as 'max kills GW, HP>=30000')");
+        throw UsageError("bad argument " + std::string(option) + " '" + text + "': " + e.what() +
+                         " (expected " + std::string(option) + " GOAL, such as 'max kills GW, HP>=30000')");
     }
+}
+
+// The planner's Apply.
+Step optimizeStep(const std::string& text) {
+    const PlanGoal goal = goalOf("--optimize", text);
     return [goal](StatCalc& c, Comparison&) {
         const PlanAnswer answer = planFor(c.state(), goal);
         if (answer.status == PlanAnswer::TooManyPoints)
@@ -524,6 +525,14 @@ constexpr std::array kOptions{
            {},
            nullptr,
            [](Invocation& run, std::string_view, const std::string& v) { run.route = routeObjectives(v); }},
+    Option{"--plan",
+           "GOAL",
+           "print the planner's answer for GOAL with its reasons (JSON with\n"
+           "--json) instead, applying nothing",
+           Option::Outputs,
+           {},
+           nullptr,
+           [](Invocation& run, std::string_view, const std::string& v) { run.plan = goalOf("--plan", v); }},
     Option{"--levels",
            "A-B",
            "the progression's levels (default 1-600; not with --route)",
@@ -626,11 +635,10 @@ Invocation parseCommandLine(const std::vector<std::string>& arguments) {
         std::string list;
         for (std::string_view name : kSoleOutputs)
             list += (list.empty() ? "" : ", ") + std::string(name);
-        throw UsageError(sole[0] == sole[1]
-                             ? std::string(sole[0]) + " is given twice (" + list +
-                                   " each at most once, and one of them only)"
-                             : std::string(sole[0]) + " cannot go with " + std::string(sole[1]) + " (" +
-                                   list + " exclude one another)");
+        throw UsageError(
+            "bad argument " + std::string(sole[1]) + ": " + std::string(sole[0]) +
+            (sole[0] == sole[1] ? " is given twice" : " cannot go with " + std::string(sole[1])) +
+            " (expected at most one of " + list + ", once)");
     }
     if (run.route && run.levelsGiven)
         throw UsageError("--levels picks the progression's levels and cannot go with --route");

@@ -34,9 +34,10 @@ struct Invocation {
     std::optional<std::string> file; // opened as File > Open does, before the actions
     std::vector<Action> actions;     // in command-line order
     bool json = false;
-    bool code = false;        // print the build code alone
-    bool progression = false; // print the progression instead of the sheet
-    int32_t firstLevel = 1;   // the progression's levels
+    bool code = false;            // print the build code alone
+    bool progression = false;     // print the progression instead of the sheet
+    std::optional<PlanGoal> plan; // print the planner's answer for it, with its reasons, instead
+    int32_t firstLevel = 1;       // the progression's levels
     int32_t lastLevel = 600;
     bool levelsGiven = false;
     // print the route to the sheet by these objectives instead of the sheet

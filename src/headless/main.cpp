@@ -8,7 +8,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/plan_reasons.h"
 #include "headless/command_line.h"
+#include "headless/plan_output.h"
 #include "headless/progression_report.h"
 #include "headless/route_report.h"
 #include "headless/run_actions.h"
@@ -110,6 +112,12 @@ int main(int argc, char** argv) {
             messages.show(std::string(routeError(route.status)));
         else
             report = invocation.json ? routeJson(route).dump(2) + '\n' : routeCsv(route, *invocation.route);
+    } else if (invocation.plan) {
+        const PlanExplanation plan = explainPlan(calc.state(), *invocation.plan);
+        if (plan.status == PlanAnswer::TooManyPoints)
+            messages.show(std::string(kTooManyPoints));
+        else
+            report = invocation.json ? planJson(plan).dump(2) + '\n' : forTerminal(planText(plan));
     } else if (invocation.progression) {
         const auto levels = progression(calc, invocation.firstLevel, invocation.lastLevel);
         report = invocation.json ? progressionJson(levels).dump(2) + '\n' : progressionCsv(levels);

@@ -37,20 +37,16 @@ const std::vector<PictureChanges::Region>& PictureChanges::update(const Image& p
 }
 
 bool PictureChanges::tileDiffers(const Image& picture, int left, int right, int top, int bottom) const {
-    // Two pixels at a time, then the odd one out.
-    const size_t pairs = size_t(right - left) / 2;
+    // A row of the tile at a time, without a branch per pixel, so that the compiler can compare
+    // several pixels at once; most tiles are the same, and every one of their pixels is looked at.
+    const size_t width = size_t(right - left);
     for (int y = top; y < bottom; ++y) {
         const Pixel* now = picture.row(y) + left;
         const Pixel* before = seen_.row(y) + left;
-        for (size_t i = 0; i < pairs; ++i) {
-            uint64_t a;
-            uint64_t b;
-            std::memcpy(&a, now + 2 * i, sizeof a);
-            std::memcpy(&b, before + 2 * i, sizeof b);
-            if (a != b)
-                return true;
-        }
-        if ((right - left) % 2 != 0 && now[right - left - 1] != before[right - left - 1])
+        Pixel differs = 0;
+        for (size_t x = 0; x < width; ++x)
+            differs |= now[x] ^ before[x];
+        if (differs != 0)
             return true;
     }
     return false;

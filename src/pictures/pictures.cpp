@@ -2,9 +2,12 @@
 #include "pictures/pictures.h"
 
 #include <filesystem>
+#include <unistd.h>
+#include <unordered_map>
 
 #include "pictures/bitmap_file.h"
 #include "pictures/file_bytes.h"
+#include "pictures/folder_watch.h"
 #include "pictures/picture_cache.h"
 
 namespace vsc {
@@ -20,9 +23,24 @@ std::string slashPath(std::string_view tablePath) {
     return path;
 }
 
+struct DiskPictures::Ways {
+    struct Way {
+        bool witnessed = false; // false: only looked up once, plainly
+        FolderWatch::Witnesses witnesses;
+        std::string path; // the file the lookup found
+        FileIdentity file;
+    };
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    std::unordered_map<std::string, Way, Hash, std::equal_to<>> byTablePath;
+};
+
 DiskPictures::DiskPictures(std::vector<std::string> folders, PictureDecoder otherKinds)
     : folders_(std::move(folders)), otherKinds_(std::move(otherKinds)),
-      decoded_(std::make_unique<PictureCache>()) {
+      decoded_(std::make_unique<PictureCache>()), watch_(FolderWatch::shared()),
+      ways_(std::make_unique<Ways>()) {
     for (const std::string& folder : folders_)
         prefixes_.push_back(folder.empty() || folder.back() == '/' ? folder : folder + '/');
 }
@@ -70,38 +88,104 @@ void keepIfSettled(PictureCache& decoded, const std::string& path, const FileIde
 }
 } // namespace
 
-// Every pass asks for a dozen pictures. Each folder is looked at in turn, every time, so that a
-// picture put into an earlier folder or taken away is found so at once; nothing usable of that name
-// (missing, a folder, a FIFO) sends the lookup on to the next folder, and a file that is there but
-// cannot be read stops it. The file found is only read (into a buffer each thread keeps from one
-// picture to the next) and decoded when it is not the one last decoded from that path.
+namespace {
+// The path as the kernel's watch names it: from the root.
+bool absolutePath(const std::string& path, std::string& into) {
+    if (!path.empty() && path.front() == '/') {
+        into.assign(path);
+        return true;
+    }
+    into.resize(4096);
+    if (!::getcwd(into.data(), into.size()))
+        return false;
+    into.resize(std::char_traits<char>::length(into.data()));
+    into.push_back('/');
+    into.append(path);
+    return true;
+}
+} // namespace
+
+// Every pass asks for a dozen pictures. Each folder is looked at in turn, so that a picture put
+// into an earlier folder or taken away is found so at once; nothing usable of that name (missing,
+// a folder, a FIFO) sends the lookup on to the next folder, and a file that is there but cannot be
+// read stops it. The file found is only read (into a buffer each thread keeps from one picture to
+// the next) and decoded when it is not the one last decoded from that path. Where the kernel
+// witnessed the whole way of the last lookup of the picture and reports no change on it since, the
+// lookup would go just as it went, and the picture decoded then is given at once: a pass of
+// pictures that stayed as they were makes one system call a picture instead of one a folder.
 void DiskPictures::load(std::string_view tablePath, Image& into) const {
     thread_local std::vector<unsigned char> bytes;
     thread_local std::string path;
+    thread_local std::string fromRoot;
+    thread_local FolderWatch::Witnesses witnesses;
+    bool seenBefore = false;
+    if (watch_) {
+        bool known = false;
+        FileIdentity file;
+        {
+            const std::lock_guard lock(watch_->lock());
+            watch_->catchUp();
+            const auto way = ways_->byTablePath.find(tablePath);
+            seenBefore = way != ways_->byTablePath.end();
+            if (seenBefore && way->second.witnessed && watch_->unchanged(way->second.witnesses)) {
+                path.assign(way->second.path);
+                file = way->second.file;
+                known = true;
+            }
+            witnesses = watch_->start();
+        }
+        if (known && decoded_->copyIfSame(path, file, into))
+            return;
+    }
+    // Whether every folder so far was witnessed, and so whether this lookup may stand for later ones.
+    // A picture's first lookup is made plainly: watching costs more than a lookup, and a program that
+    // makes one pass (vanthir-sheet) would only pay for it.
+    bool witnessed = seenBefore;
+    witnesses.folders.clear();
+    const auto standsFor = [&](const FileIdentity& file) {
+        if (!watch_)
+            return;
+        const bool stands = witnessed && FolderWatch::toldByItsFolder(path.c_str(), &file);
+        if (!stands && seenBefore)
+            return;
+        const std::lock_guard lock(watch_->lock());
+        ways_->byTablePath.insert_or_assign(
+            std::string(tablePath),
+            Ways::Way{stands, stands ? witnesses : FolderWatch::Witnesses{}, path, file});
+    };
     for (const std::string& prefix : prefixes_) {
         path.assign(prefix);
         for (char c : tablePath)
             path.push_back(c == '\\' ? '/' : c);
+        if (witnessed) {
+            const std::lock_guard lock(watch_->lock());
+            witnessed = absolutePath(path, fromRoot) && watch_->witnessWay(fromRoot, witnesses);
+        }
         FileIdentity file;
         const FileRead found = lookAtFile(path.c_str(), file);
-        if (lookElsewhere(found))
+        if (lookElsewhere(found)) {
+            witnessed = witnessed && FolderWatch::toldByItsFolder(path.c_str(), nullptr);
             continue;
+        }
         if (found != FileRead::Read)
             throw PictureError(tablePath);
         if (decoded_->copyIfSame(path, file, into))
-            return;
+            return standsFor(file);
         decoded_->forget(path);
         const int64_t readFrom = fileClockNs();
         size_t length = 0;
         const FileRead read = readRegularFile(path.c_str(), bytes, length, kMostPictureBytes, file);
-        if (lookElsewhere(read))
+        if (lookElsewhere(read)) {
+            witnessed = false; // it went between the look and the read: no answer to keep
             continue;
+        }
         if (read != FileRead::Read)
             throw PictureError(tablePath);
-        if (decodePlainBitmap(bytes.data(), length, into))
-            return keepIfSettled(*decoded_, path, file, readFrom, into);
-        if (otherKinds_ && otherKinds_(bytes.data(), length, into))
-            return keepIfSettled(*decoded_, path, file, readFrom, into);
+        if (decodePlainBitmap(bytes.data(), length, into) ||
+            (otherKinds_ && otherKinds_(bytes.data(), length, into))) {
+            keepIfSettled(*decoded_, path, file, readFrom, into);
+            return standsFor(file);
+        }
         throw PictureError(tablePath);
     }
     throw PictureError(tablePath);

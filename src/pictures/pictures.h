@@ -37,9 +37,12 @@ public:
 using PictureDecoder = std::function<bool(const unsigned char* data, size_t size, Image& into)>;
 
 class PictureCache;
+class FolderWatch;
 
 // The files on disk, looked up folder by folder; the first folder where a regular file of that
-// name opens is the one the picture comes from. Every load looks the folders up again, but a file
+// name opens is the one the picture comes from. Every load finds what a lookup in every folder
+// would find now: where the kernel witnesses that nothing on the way changed since the last
+// lookup of that picture, its answer stands; otherwise the folders are looked up again, and a file
 // found just as it was when last decoded (the same file, size and times) is not read again.
 class DiskPictures final : public PictureSource {
 public:
@@ -63,6 +66,9 @@ private:
     std::vector<std::string> prefixes_; // the folders ending in '/', the working directory as ""
     PictureDecoder otherKinds_;
     std::unique_ptr<PictureCache> decoded_;
+    FolderWatch* watch_; // null where the system witnesses nothing
+    struct Ways;         // where the last lookup of each table path ended, and its witnesses
+    std::unique_ptr<Ways> ways_;
 };
 
 // Pictures held in memory under their table paths ("\" and "/" alike); for tests and fuzzing.

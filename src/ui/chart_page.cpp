@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart_page.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include "chart/skills.h"
 #include "engine/wiring.h"
 #include "ui/accessibility.h"
+#include "ui/chart_bar.h"
 #include "ui/error_display.h"
 #include "ui/latin1.h"
 #include "ui/plain_text.h"
@@ -76,7 +79,7 @@ void ChartPage::createLayout() {
         label->setGeometry(left, at.y, at.x - kLabelGap - left, kBarHeight);
         shrinkToFit(label);
 
-        auto* bar = new QProgressBar(page);
+        auto* bar = new ChartBar(page);
         bar->setObjectName(QStringLiteral("ProgressBar%1").arg(i + 1));
         bar->setGeometry(at.x, at.y, kBarWidth, kBarHeight);
         bar->setRange(0, bars[i].maximum);
@@ -154,7 +157,8 @@ void ChartPage::showChart() {
 }
 
 // The keyboard on a bar: taking the focus is the mouse moving over it (the status bar reads its
-// hint, and so does a tooltip under it); Up and Down, Left and Right go to the bar before or after.
+// hint, and so does a tooltip under it); Up and Down, Left and Right go to the bar before or after;
+// the Menu key and Shift+F10 open its context menu.
 bool ChartPage::barKey(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::FocusIn && type != QEvent::KeyPress)
@@ -171,6 +175,13 @@ bool ChartPage::barKey(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    // The Menu key and Shift+F10 open the bar's context menu, below the bar's left end.
+    if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+        const QPoint at(0, bar->height());
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, bar->mapToGlobal(at), key->modifiers());
+        QCoreApplication::sendEvent(bar, &menu);
+        return true;
+    }
     int to = n;
     switch (key->key()) {
     case Qt::Key_Up:

@@ -194,7 +194,8 @@ void TForm1::leaveBaseField(const FieldExit& exit) {
 
 void TForm1::wireWorkerTabs() {
     progressionTab_ = new ui::ProgressionTab(
-        PageControl1, TabSheet3, calc(), [this](QFileDialog& dialog) { return chooseFile(dialog); },
+        PageControl1, TabSheet3, calc(), comparison(),
+        [this](QFileDialog& dialog) { return chooseFile(dialog); },
         [this](int level) {
             ++changesSent_;
             session_.step([this, level] { calc().typeText(FieldId::Level, std::to_string(level)); });
@@ -357,6 +358,7 @@ void TForm1::showReference() {
     characterPage_->referencePanel().showComparison(comparison(), calc());
     characterPage_->showDollTip();
     previews_->againSoon();
+    progressionTab_->sheetChanged(); // the route starts at the reference
 }
 
 TForm3* TForm1::aboutWindow() {

@@ -15,9 +15,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/plan_reasons.h"
 #include "engine/plan_report.h"
+#include "engine/sheet_state.h"
 #include "ui/newest_job.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +36,10 @@ class StatCalc;
 
 namespace ui {
 
+class NextPointsTable;
+class ReadableLabel;
+class ThenObjectives;
+
 class PlannerPage : public QWidget {
     Q_OBJECT
 public:
@@ -46,13 +53,14 @@ public:
     void setGoalText(const QString& text);
     // "Find": a goal that cannot be read is reported on the page.
     void find();
-    // "Cancel": the search under way is forgotten.
+    // "Cancel": the search under way is forgotten, and with it the older goal's outcome on show.
     void cancel();
     // A search is under way.
     bool busy() const;
-    // "Apply": the answer on show goes into the sheet.
+    // "Apply": the answer on show goes into the sheet; not while a search for a newer goal runs.
     void applyAnswer();
-    // The sheet changed: an answer on show was found for the sheet as it was.
+    // The sheet changed: an answer on show was found for the sheet as it was, unless the change
+    // (an Undo) gave that sheet back.
     void sheetChanged();
     // The text the page shows about the search: the answer's summary, or why there is none.
     QString statusText() const;
@@ -69,21 +77,26 @@ protected:
 private:
     struct Outcome {
         PlanReport report;
-        QString error; // the search failed: why
-        uint64_t sheetVersion = 0;
+        PlanExplanation explained; // the same answer's reasons
+        QString error;             // the search failed: why
+        SheetState sheet;          // the sheet it was found for
+        QString about;             // the table's row of the figure the goal is about: "kills GW", "Level"
     };
     void buildPickers();
     void fillTargetLists();
     void goalTyped();
-    void showGoal();
+    void showGoal(const PlanGoal& goal);
     void pickersChanged();
     bool addConstraint(const QString& added);
     void addFigureConstraint();
     void addKillConstraint();
     void removeConstraint();
     void writeGoal(const PlanGoal& goal);
+    void keepToggled(bool keep);
     void showOutcome(Outcome outcome);
     void showAnswer();
+    void showCurrency(bool tell);
+    bool answerCurrent() const;
     void setStatus(const QString& text, bool problem);
     void fitTable();
 
@@ -93,6 +106,8 @@ private:
     QLineEdit* goalField_ = nullptr;
     QComboBox* objective_ = nullptr;
     QComboBox* target_ = nullptr;
+    ThenObjectives* then_ = nullptr;
+    QCheckBox* keep_ = nullptr;
     QListWidget* constraints_ = nullptr;
     QPushButton* remove_ = nullptr;
     QComboBox* boundTerm_ = nullptr;
@@ -106,23 +121,27 @@ private:
     QPushButton* cancel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTimer* slow_ = nullptr;
-    QLabel* status_ = nullptr;
+    ReadableLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
-    QLabel* newKills_ = nullptr;
+    ReadableLabel* explained_ = nullptr;
+    ReadableLabel* newKills_ = nullptr; // or, with no answer, why not
+    NextPointsTable* nextPoints_ = nullptr;
     QPushButton* applyButton_ = nullptr;
 
     // The goal as last read or picked; none while the text does not read as one, and why not.
     std::optional<PlanGoal> goal_;
     QString goalError_;
+    PlanGoal lastRead_;           // the last goal that read whole (the pickers' while the text does not)
+    QString lastReadText_;        // and its text as it stood
     std::vector<PlanTerm> terms_; // the terms the target lists offer, in their order
 
-    std::optional<Outcome> shown_; // the outcome on show
-    bool answerCurrent_ = false;   // the answer on show was found for the sheet as it stands
-    bool writing_ = false;         // the pickers are being set from the goal
-    bool writingText_ = false;     // the goal's text is being written out
-    bool applying_ = false;        // the answer on show is going into the sheet
-    uint64_t sheetVersion_ = 0;    // how many times the sheet has changed since the page was built
-    NewestJob search_;             // last: the search under way stops before the page goes
+    std::optional<Outcome> shown_;      // the outcome on show
+    std::optional<SheetState> applied_; // the sheet as Apply left it with the answer on show
+    bool outcomeStatus_ = false;        // the status line tells the outcome on show
+    bool writing_ = false;              // the pickers are being set from the goal
+    bool writingText_ = false;          // the goal's text is being written out
+    bool applying_ = false;             // the answer on show is going into the sheet
+    NewestJob search_;                  // last: the search under way stops before the page goes
 };
 
 } // namespace ui

@@ -66,7 +66,7 @@ void PlannerTab::planOneHit(size_t monster) {
     const std::string& skill = checkedCaption(calc_.chart());
     pages_->setCurrentWidget(tab_);
     PlannerPage* planner = page();
-    planner->setGoalText(QStringLiteral("max BonusPointsLeft, kill %1 with %2")
+    planner->setGoalText(QStringLiteral("max BonusPointsLeft, kill %1 with %2, keep")
                              .arg(latin1(kMonsters[monster].name), latin1(skill)));
     planner->find();
 }

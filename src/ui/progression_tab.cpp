@@ -10,10 +10,11 @@
 
 namespace vsc::ui {
 
-ProgressionTab::ProgressionTab(QTabWidget* pages, QWidget* tab, const StatCalc& calc, FileChooser chooser,
-                               LevelChosen levelChosen, Zoomed zoomed, QObject* parent)
-    : QObject(parent), pages_(pages), tab_(tab), calc_(calc), chooser_(std::move(chooser)),
-      levelChosen_(std::move(levelChosen)), zoomed_(std::move(zoomed)) {
+ProgressionTab::ProgressionTab(QTabWidget* pages, QWidget* tab, const StatCalc& calc,
+                               const Comparison& comparison, FileChooser chooser, LevelChosen levelChosen,
+                               Zoomed zoomed, QObject* parent)
+    : QObject(parent), pages_(pages), tab_(tab), calc_(calc), comparison_(comparison),
+      chooser_(std::move(chooser)), levelChosen_(std::move(levelChosen)), zoomed_(std::move(zoomed)) {
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         if (pages_->widget(page) != tab_ || page_)
             return;
@@ -27,7 +28,7 @@ void ProgressionTab::sheetChanged() {
 }
 
 void ProgressionTab::build() {
-    page_ = new ProgressionPage(calc_, chooser_, tab_);
+    page_ = new ProgressionPage(calc_, comparison_, chooser_, tab_);
     auto* layout = new QVBoxLayout(tab_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page_);

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace vsc {
 
+class Comparison;
 class StatCalc;
 
 namespace ui {
@@ -27,10 +28,10 @@ public:
     using FileChooser = std::function<QString(QFileDialog& dialog)>;
     using LevelChosen = std::function<void(int level)>;
     using Zoomed = std::function<void()>;
-    ProgressionTab(QTabWidget* pages, QWidget* tab, const StatCalc& calc, FileChooser chooser,
-                   LevelChosen levelChosen, Zoomed zoomed, QObject* parent);
+    ProgressionTab(QTabWidget* pages, QWidget* tab, const StatCalc& calc, const Comparison& comparison,
+                   FileChooser chooser, LevelChosen levelChosen, Zoomed zoomed, QObject* parent);
 
-    // The sheet changed.
+    // The sheet or the reference changed.
     void sheetChanged();
 
 private:
@@ -39,6 +40,7 @@ private:
     QTabWidget* pages_;
     QWidget* tab_;
     const StatCalc& calc_;
+    const Comparison& comparison_;
     FileChooser chooser_;
     LevelChosen levelChosen_;
     Zoomed zoomed_;

@@ -16,15 +16,16 @@
 #include "engine/session.h"
 #include "engine/wiring.h"
 #include "headless/command_line.h"
-#include "headless/progression_report.h"
 #include "headless/run_actions.h"
 #include "headless/sheet_json.h"
+#include "headless/sheet_json_text.h"
 #include "pictures/paper_doll.h"
 #include "pictures/picture_changes.h"
 #include "rules/limits.h"
 #include "storage/build_code.h"
 #include "storage/file_losses.h"
 #include "storage/progression_csv.h"
+#include "web/goal_json.h"
 #include "web/packed_pictures.h"
 #include "web/plan_json.h"
 #include "web/wiring_json.h"
@@ -78,7 +79,9 @@ const char* sheetDocument() {
     const Session& s = current();
     // A sheet without the log has no drawings to list; its page shows the chart on a page of its own.
     const SheetParts parts = drawingLog ? SheetParts{} : SheetParts{.paperDoll = false, .chart = chartShown};
-    return give(sheetJson(s.calc(), shownMessages, s.comparison(), parts));
+    // Written straight into the answer, whose storage serves every keystroke's document.
+    writeSheetJson(answer, s.calc(), shownMessages, s.comparison(), parts);
+    return answer.c_str();
 }
 
 const char* startSheet(bool logged) {
@@ -112,6 +115,10 @@ std::optional<std::string> notForThePage(const Invocation& invocation) {
         return "--code";
     if (invocation.progression)
         return "--progression";
+    if (invocation.plan)
+        return "--plan";
+    if (invocation.route)
+        return "--route";
     if (invocation.paperDoll)
         return "--paper-doll";
     if (invocation.pictures)
@@ -234,7 +241,8 @@ const char* vsc_progression(int32_t first, int32_t last) {
     if (!progressionRangeFits(first, last))
         return usageError("the levels must run from a lower to a higher one, at most " +
                           std::to_string(kMostProgressionLevels) + " of them");
-    return give(progressionJson(progression(current().calc(), first, last)));
+    writeProgressionJson(answer, progression(current().calc(), first, last));
+    return answer.c_str();
 }
 
 const uint8_t* vsc_progression_csv(int32_t first, int32_t last) {
@@ -316,6 +324,10 @@ int32_t vsc_icon_width() { return icon.width; }
 int32_t vsc_icon_height() { return icon.height; }
 
 const char* vsc_plan(const char* goal) { return give(web::planJson(current().calc().state(), goal)); }
+
+const char* vsc_goal_terms() { return give(web::goalTermsJson(current().calc().state())); }
+
+const char* vsc_goal_parts(const char* goal) { return give(web::goalPartsJson(goal)); }
 
 int32_t vsc_update_doll() {
     const auto& regions = dollChanges.update(current().calc().paperDoll().image());

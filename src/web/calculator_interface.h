@@ -103,7 +103,17 @@ int32_t vsc_icon_height();
 // or else the chart's checked one), "kills": [{"skill", "newlyOneHit": [monsters]}]}, or
 // {"goal", "status": "none" or "tooManyPoints", "message", "reach": [how far each constraint gets
 // alone]}. Apply is vsc_run(["--optimize", goal]), the very event vanthir-sheet runs.
+// Both answers but a goalError and tooManyPoints also hold "explained": --plan's document for the
+// goal (the margins, the rings, the kills, the next points, and for no answer its reasons) with
+// each term's words beside it, and "ringsNow" (the sheet's ring choices).
 const char* vsc_plan(const char* goal);
+
+// What a goal may name for the sheet as it stands: {"terms": [{"term", "words", "skill"}],
+// "skills": [{"name", "onChart"}], "monsters": [{"name", "hitPoints"}]}.
+const char* vsc_goal_terms();
+// A goal text read by the planner's parser: {"goal", "objectives": [{"kind", "term"}],
+// "constraints": [{"kind", "term", "bound", "monster", "skill"}]} or {"goalError"}.
+const char* vsc_goal_parts(const char* goal);
 
 // The paper doll as it stands, width x height pixels. vsc_update_doll() compares it with the one
 // last handed out (none after a sheet starts) and answers how many rectangles changed: a page that

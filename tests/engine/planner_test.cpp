@@ -325,6 +325,13 @@ const std::vector<Sheet>& smallSheets() {
              c.typeText(FieldId::Level, "599");
              c.typeText(FieldId::PowerPellets, "-600"); // 3 points
          }},
+        {"Vuduz 599, three free rings, a point placed in Spirit",
+         [](StatCalc& c) {
+             c.typeText(FieldId::Character, "Vuduz");
+             c.typeText(FieldId::Level, "599");
+             c.typeText(FieldId::PowerPellets, "-600"); // 3 points
+             c.typeText(FieldId::AllocSpr, "1");
+         }},
         {"Philar 600, ring 1 free, Eternity and Individuality rings, Mora",
          [](StatCalc& c) {
              at600(c, "Philar", "-599"); // 8 points

@@ -231,6 +231,208 @@ TEST_F(PicturesAcrossPasses, APictureAddedToAnEarlierFolderIsTakenFromThere) {
     EXPECT_EQ(reader.decoded->load(), before);
 }
 
+// Whatever changes on the way to a picture between two passes, however many passes went by
+// before without a change, the next pass takes the picture a lookup in every folder finds now:
+// folders made, renamed, replaced or mounted over, symbolic links pointed elsewhere, a file written
+// through another of its names.
+TEST(PicturesOnTheWay, EveryChangeOnTheWayIsSeenAtTheNextPass) {
+    // A picture of the tests' own kind at the path, its folders made, settled in the file clock.
+    const auto put = [](const std::string& file, const char* text) {
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        ASSERT_TRUE(writeBytes(file, text));
+        waitUntilSettled(file);
+    };
+    struct Case {
+        const char* what;
+        // Makes what is there before and gives the folders, looked at in this order.
+        std::function<std::vector<std::string>(const TemporaryFolder&)> before;
+        // False when this system cannot make the change (no right to mount).
+        std::function<bool(const TemporaryFolder&)> change;
+        uint32_t after;
+        std::function<void(const TemporaryFolder&)> undo = [](const TemporaryFolder&) {};
+    };
+    const std::string cap = "images/cap001.bmp";
+    const Case cases[] = {
+        {"the earlier folder's images folder made, with the picture",
+         [&](const TemporaryFolder& t) {
+             std::filesystem::create_directories(t.file("first"));
+             put(t.file("later/" + cap), "pixel 111111");
+             return std::vector{t.file("first"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             put(t.file("first/" + cap), "pixel 222222");
+             return true;
+         },
+         0xFF222222u},
+        {"the earlier folder itself made, two folders down",
+         [&](const TemporaryFolder& t) {
+             put(t.file("later/" + cap), "pixel 111111");
+             return std::vector{t.file("first/deep/er"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             put(t.file("first/deep/er/" + cap), "pixel 222222");
+             return true;
+         },
+         0xFF222222u},
+        {"the earlier folder renamed away and another of its name put in with the picture",
+         [&](const TemporaryFolder& t) {
+             std::filesystem::create_directories(t.file("first/a/images"));
+             put(t.file("later/" + cap), "pixel 111111");
+             return std::vector{t.file("first/a"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             std::filesystem::rename(t.file("first/a"), t.file("first/gone"));
+             put(t.file("first/a/" + cap), "pixel 222222");
+             return true;
+         },
+         0xFF222222u},
+        {"the found picture's folder renamed away and another put in its place",
+         [&](const TemporaryFolder& t) {
+             std::filesystem::create_directories(t.file("first"));
+             put(t.file("later/" + cap), "pixel 111111");
+             return std::vector{t.file("first"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             std::filesystem::rename(t.file("later/images"), t.file("later/old"));
+             put(t.file("later/" + cap), "pixel 333333");
+             return true;
+         },
+         0xFF333333u},
+        {"the earlier folder a symbolic link, the picture put into the folder it leads to",
+         [&](const TemporaryFolder& t) {
+             std::filesystem::create_directories(t.file("elsewhere/images"));
+             std::filesystem::create_directories(t.file("first"));
+             std::filesystem::create_directory_symlink(t.file("elsewhere"), t.file("first/link"));
+             put(t.file("later/" + cap), "pixel 111111");
+             return std::vector{t.file("first/link"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             put(t.file("elsewhere/" + cap), "pixel 222222");
+             return true;
+         },
+         0xFF222222u},
+        {"the earlier folder a symbolic link, pointed at a folder with the picture",
+         [&](const TemporaryFolder& t) {
+             std::filesystem::create_directories(t.file("first/empty/images"));
+             put(t.file("first/full/" + cap), "pixel 222222");
+             std::filesystem::create_directory_symlink(t.file("first/empty"), t.file("first/link"));
+             put(t.file("later/" + cap), "pixel 111111");
+             return std::vector{t.file("first/link"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             std::filesystem::remove(t.file("first/link"));
+             std::filesystem::create_directory_symlink(t.file("first/full"), t.file("first/link"));
+             return true;
+         },
+         0xFF222222u},
+        {"the earlier folder's picture a symbolic link to nothing, then the file it names made",
+         [&](const TemporaryFolder& t) {
+             std::filesystem::create_directories(t.file("first/images"));
+             std::filesystem::create_symlink(t.file("store/cap.bmp"), t.file("first/" + cap));
+             put(t.file("later/" + cap), "pixel 111111");
+             return std::vector{t.file("first"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             put(t.file("store/cap.bmp"), "pixel 222222");
+             return true;
+         },
+         0xFF222222u},
+        {"the picture a symbolic link, the file it leads to written over",
+         [&](const TemporaryFolder& t) {
+             std::filesystem::create_directories(t.file("first"));
+             put(t.file("store/cap.bmp"), "pixel 111111");
+             std::filesystem::create_directories(t.file("later/images"));
+             std::filesystem::create_symlink(t.file("store/cap.bmp"), t.file("later/" + cap));
+             return std::vector{t.file("first"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             put(t.file("store/cap.bmp"), "pixel 444444");
+             return true;
+         },
+         0xFF444444u},
+        {"the picture with a second name in another folder, written over through it",
+         [&](const TemporaryFolder& t) {
+             std::filesystem::create_directories(t.file("first"));
+             put(t.file("store/cap.bmp"), "pixel 111111");
+             std::filesystem::create_directories(t.file("later/images"));
+             std::filesystem::create_hard_link(t.file("store/cap.bmp"), t.file("later/" + cap));
+             waitUntilSettled(t.file("later/" + cap)); // a second name is a change of the file
+             return std::vector{t.file("first"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             put(t.file("store/cap.bmp"), "pixel 444444");
+             return true;
+         },
+         0xFF444444u},
+        {"a file system mounted over the earlier folder's images, with the picture",
+         [&](const TemporaryFolder& t) {
+             std::filesystem::create_directories(t.file("first/images"));
+             put(t.file("later/" + cap), "pixel 111111");
+             return std::vector{t.file("first"), t.file("later")};
+         },
+         [&](const TemporaryFolder& t) {
+             if (::system(("mount -t tmpfs none " + t.file("first/images") + " 2>/dev/null").c_str()) != 0)
+                 return false;
+             put(t.file("first/" + cap), "pixel 222222");
+             return true;
+         },
+         0xFF222222u,
+         [](const TemporaryFolder& t) {
+             EXPECT_EQ(::system(("umount " + t.file("first/images") + " 2>/dev/null").c_str()), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder root;
+        CountingReader reader;
+        const DiskPictures source(c.before(root), reader.decoder());
+        Image picture;
+        for (int pass = 1; pass <= 3; ++pass) {
+            source.load("images\\cap001.bmp", picture);
+            EXPECT_EQ(picture, Image(1, 1, 0xFF111111u));
+        }
+        EXPECT_EQ(reader.decoded->load(), 1) << "decoded at the first pass only";
+        if (!c.change(root)) {
+            std::printf("cannot be done here: %s\n", c.what);
+            continue;
+        }
+        for (int pass = 1; pass <= 2; ++pass) {
+            source.load("images\\cap001.bmp", picture);
+            EXPECT_EQ(picture, Image(1, 1, c.after));
+        }
+        c.undo(root);
+    }
+}
+
+// A folder replaced by another of its name is watched anew: what then changes in the new one is
+// seen too, however many passes took the picture from it.
+TEST(PicturesOnTheWay, AFolderPutInThePlaceOfAnotherIsWatchedItself) {
+    TemporaryFolder root;
+    std::filesystem::create_directories(root.file("first/a/images"));
+    std::filesystem::create_directories(root.file("later/images"));
+    ASSERT_TRUE(writeBytes(root.file("later/images/cap001.bmp"), "pixel 111111"));
+    waitUntilSettled(root.file("later/images/cap001.bmp"));
+    CountingReader reader;
+    const DiskPictures source({root.file("first/a"), root.file("later")}, reader.decoder());
+    const auto passes = [&](uint32_t expected) {
+        for (int pass = 1; pass <= 3; ++pass) {
+            Image picture;
+            source.load("images\\cap001.bmp", picture);
+            EXPECT_EQ(picture, Image(1, 1, expected)) << "pass " << pass;
+        }
+    };
+    passes(0xFF111111u);
+
+    std::filesystem::rename(root.file("first/a"), root.file("first/gone"));
+    std::filesystem::create_directories(root.file("first/a/images"));
+    ASSERT_TRUE(writeBytes(root.file("first/a/images/cap001.bmp"), "pixel 222222"));
+    waitUntilSettled(root.file("first/a/images/cap001.bmp"));
+    passes(0xFF222222u);
+
+    ASSERT_TRUE(std::filesystem::remove(root.file("first/a/images/cap001.bmp")));
+    passes(0xFF111111u);
+}
+
 // A kept picture whose file becomes no picture is refused at the next pass, at once: grown past
 // 64 MiB (without a byte of it read), a FIFO (without waiting for a writer), the endless /dev/zero.
 TEST_F(PicturesAcrossPasses, AKeptPictureWhoseFileBecomesNoPictureIsRefused) {

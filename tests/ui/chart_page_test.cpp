@@ -85,6 +85,38 @@ private slots:
         QVERIFY(status->panelText(0).endsWith(QStringLiteral("/1000")));
     }
 
+    // A bar with the keyboard's focus is framed in the text's colour all round, over its filled
+    // part and its empty part; the other bars are not, and the frame goes with the focus.
+    void theFocusedBarIsFramed() {
+        retype(control<QLineEdit>(*window, "Edit30"), "300");
+        control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+        auto* bar = control<QProgressBar>(*window, "ProgressBar10");
+        auto* next = control<QProgressBar>(*window, "ProgressBar11");
+        QVERIFY(bar->value() > 0 && bar->value() < bar->maximum()); // filled part way
+        const QColor text = bar->palette().color(QPalette::WindowText);
+        const auto framed = [&text](QProgressBar* b) {
+            const QImage picture = b->grab().toImage();
+            const int w = picture.width(), h = picture.height();
+            for (const QPoint at : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(2, 1), QPoint(w - 3, 1),
+                                    QPoint(2, h - 2), QPoint(w - 3, h - 2)})
+                if (picture.pixelColor(at) != text)
+                    return false;
+            return true;
+        };
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(!framed(bar));
+        bar->setFocus(Qt::TabFocusReason);
+        QVERIFY(framed(bar));
+        QVERIFY(!framed(next));
+        if (const QString folder = qEnvironmentVariable("VSC_SCREENSHOTS"); !folder.isEmpty())
+            window->grab().save(folder + QStringLiteral("/chart-focused-bar.png"));
+        QTest::keyClick(bar, Qt::Key_Down);
+        QVERIFY(next->hasFocus());
+        QVERIFY(framed(next));
+        QVERIFY(!framed(bar));
+    }
+
     void theChartWaitsForThePageToBeEnteredAgain() {
         control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
         const int before = control<QProgressBar>(*window, "ProgressBar50")->value();

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMap>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -120,6 +121,66 @@ private slots:
                 letters.insert(letter);
             }
         }
+    }
+
+    // On every page, each letter underlined is underlined once, the menu bar's included: Alt and
+    // the letter does what the letter shows. On the Planner page Alt+F opens File, and Find takes
+    // Alt+I.
+    void eachUnderlinedLetterIsUnderlinedOnce() {
+        const auto letterOf = [](const QString& text) {
+            for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+                if (text[i] != QLatin1Char('&'))
+                    continue;
+                if (text[i + 1] != QLatin1Char('&'))
+                    return text[i + 1].toLower();
+                ++i; // "&&" is a plain "&"
+            }
+            return QChar();
+        };
+        auto* pages = control<QTabWidget>(*window, "PageControl1");
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            QMap<QChar, QString> owners;
+            QStringList clashes;
+            const auto take = [&](const QString& text) {
+                const QChar letter = letterOf(text);
+                if (letter.isNull())
+                    return;
+                if (owners.contains(letter))
+                    clashes << owners[letter] + QStringLiteral(" / ") + text;
+                owners[letter] = text;
+            };
+            for (QAction* m : window->menuBar()->actions())
+                take(m->text());
+            for (QWidget* w : pages->widget(page)->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(pages->widget(page)))
+                    continue;
+                if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+                    take(label->text());
+                else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                    take(button->text());
+            }
+            QVERIFY2(clashes.isEmpty(), qPrintable(pages->tabText(page) + QStringLiteral(": ") +
+                                                   clashes.join(QStringLiteral("; "))));
+        }
+
+        pages->setCurrentIndex(3);
+        auto* planner = window->findChild<ui::PlannerPage*>();
+        QVERIFY(planner);
+        control<QWidget>(*planner, "PlannerGoal")->setFocus();
+        key(Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == control<QMenu>(*window, "File1"));
+        key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(planner->statusText().isEmpty());
+        // A button's letter presses it, as a click that shows itself for a moment.
+        key(Qt::Key_I, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([planner] { return !planner->statusText().isEmpty() && !planner->busy(); },
+                                kPatience));
+        QVERIFY2(planner->statusText().startsWith(QStringLiteral("Best for max BonusPointsLeft, keep:")),
+                 qPrintable(planner->statusText()));
     }
 
     // The standard keys, each pressed and what it does seen.

@@ -245,6 +245,10 @@ void WindowEvents::click(QWidget* on, QPoint point, int button, bool twice) {
         top->activateWindow(); // a click brings its window to the front
         QCoreApplication::processEvents();
     }
+    // Whatever the event meant to click, a scroll bar under the point takes the left button only:
+    // its context menu runs an event loop of its own (see clickControl).
+    if (qobject_cast<const QScrollBar*>(top->childAt(on->mapTo(top, point))))
+        button = 0;
     static constexpr std::array buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton b = buttons[size_t(button)];
     if (twice)

@@ -448,6 +448,7 @@ class AccessTest(unittest.TestCase):
         """Opens each state of the page in turn, yielding its name once it is shown."""
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
+        from selenium.webdriver.support.wait import WebDriverWait
 
         self.open(driver, KITARA)
         yield 'character stats'
@@ -482,6 +483,17 @@ class AccessTest(unittest.TestCase):
         driver.find_element('id', 'TabSheet3').click()
         driver.execute_script("return new Promise(r => setTimeout(r, 200))")
         yield 'the progression'
+        driver.find_element('id', 'TabSheet4').click()
+        goal = driver.find_element('id', 'PlannerGoal')
+        goal.send_keys(Keys.CONTROL, 'a')
+        goal.send_keys('max kills GW then max HP, HP>=30000, kill Yeti with GW, keep', Keys.ENTER)
+        WebDriverWait(driver, 60).until(lambda d: d.find_element('id', 'PlannerExplained').is_displayed())
+        yield 'the planner with its pickers and an answer explained'
+        goal.send_keys(Keys.CONTROL, 'a')
+        goal.send_keys('max Attack, HP>=99999999', Keys.ENTER)
+        WebDriverWait(driver, 60).until(
+            lambda d: d.find_element('id', 'PlannerStatus').text == 'No allocation meets the goal')
+        yield 'the planner with a "no" explained'
 
     def test_axe_finds_no_wcag_2_2_aa_fault_and_every_target_is_24_pixels(self):
         for name, width, height, phone in [('desktop', 1280, 900, False), ('phone', 390, 844, True)]:

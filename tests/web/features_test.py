@@ -1020,10 +1020,12 @@ return texts;
         from selenium.webdriver.common.keys import Keys
         from selenium.webdriver.support.wait import WebDriverWait
 
-        # Every level with 10,000 points to place, and 64 constraints that no level meets: minutes
-        # of work.
+        # Every level with 10,000 points to place, and 63 constraints that no level meets, though each
+        # attribute's alone is met at every level: the planner cannot pass a level over before its
+        # search, and the search takes a minute or more.
         sheet = ['--type', 'Character=Kitara', '--type', 'PowerPellets=4397']
-        slow = 'min Level, ' + ', '.join(f'kills GW>=-{i}' for i in range(1, 64)) + ', TotalPow>=1000000000'
+        slow = ('min Level, ' + ', '.join(f'kills GW>=-{i}' for i in range(1, 61)) +
+                ', TotalStr>=40000, TotalSpr>=40000, TotalPow>=40000')
         code = self.sheet.code(sheet)
         self.open(sheet)
         cancel = self.element('PlannerCancel')

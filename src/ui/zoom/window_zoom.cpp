@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QLayout>
@@ -62,7 +63,15 @@ bool placedByHand(const QWidget* w) {
     return !parent->layout() || parent->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
 }
 
+// A combo box's drop-down list is a window of its own, made the first time the combo's font
+// changes and given the combo's font by the combo itself each time: the zoom leaves it alone.
+bool comboList(const QWidget* w) {
+    return w->isWindow() && qobject_cast<const QComboBox*>(w->parentWidget());
+}
+
 void zoomWidget(QWidget* w, double factor) {
+    if (comboList(w))
+        return;
     if (!w->property(kDesignFont).isValid()) {
         const bool ownFont =
             (w->testAttribute(Qt::WA_SetFont) && !w->property(kFitsItsText).toBool()) || w->isWindow();
@@ -95,6 +104,12 @@ void zoomWidget(QWidget* w, double factor) {
     const QVariant icon = w->property(kDesignIconSize);
     if (icon.isValid())
         static_cast<QAbstractButton*>(w)->setIconSize(scaled(icon.toSize(), factor));
+    // A combo box measures its smallest size once, and measures it again only when its style
+    // changes, not its font: it is told the style changed, so that it measures at the new font.
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(combo, &restyled);
+    }
 }
 
 } // namespace

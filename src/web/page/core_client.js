@@ -105,6 +105,10 @@
       // The planner's answer for a goal, the sheet left as it is, from the planner's thread; a search
       // cancelled is refused with cancelled(error). warmPlanner starts that thread beforehand.
       plan: searches.plan,
+      // What a goal may name for the sheet ({terms, skills, monsters}), and a goal text read by the
+      // planner's own parser ({goal, objectives, constraints} or {goalError}).
+      goalTerms: () => json('goalTerms'),
+      goalParts: (goal) => json('goalParts', goal),
       cancelPlan: searches.cancel,
       warmPlanner: () => void searches.warm(),
       cancelled: (error) => error.message === kCancelled,

@@ -121,9 +121,17 @@ function operations({ module, text }) {
   // plan reads), so the answer is the one the core itself would give.
   const becomeCopy = (bytes) => {
     const top = bytes.length - stackEnd + stackBase;
-    // A block from the top of the copy's heap to past the core's makes the memory grow that far.
-    if (module.HEAPU8.length < top)
-      module._free(module._malloc(top - module._sbrk(0)));
+    // Blocks from the top of the copy's heap to past the core's make the memory grow that far; the
+    // allocator may give a block from space it already holds, so it is asked until the memory has
+    // grown (every block is freed before the copy is written over it all).
+    const blocks = [];
+    while (module.HEAPU8.length < top) {
+      const block = module._malloc(Math.max(top - module._sbrk(0), 0) + 65536);
+      if (!block)
+        break;
+      blocks.push(block);
+    }
+    blocks.forEach((block) => module._free(block));
     const ownTop = module._sbrk(0);
     const heap = module.HEAPU8;
     heap.set(bytes.subarray(0, stackEnd));
@@ -195,6 +203,9 @@ function operations({ module, text }) {
     },
     // The planner's answer for a goal, the sheet left as it is.
     plan: (goal) => ({ result: text('vsc_plan', ['string'], [goal]) }),
+    // What a goal may name for this sheet, and a goal text read by the planner's parser.
+    goalTerms: () => ({ result: text('vsc_goal_terms') }),
+    goalParts: (goal) => ({ result: text('vsc_goal_parts', ['string'], [goal]) }),
     // What a click or a menu item (one action) would change, in words.
     preview: (args) => ({ result: text('vsc_preview', ['string'], [JSON.stringify(args)]) }),
     // The item a run of the gear timeline wears.

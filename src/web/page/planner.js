@@ -58,6 +58,7 @@
     kills.textContent = '';
     kills.hidden = true;
     $('PlannerApply').disabled = true;
+    page.showExplained(answer);
     if (!answer)
       return;
     if (answer.goalError !== undefined) {
@@ -180,6 +181,7 @@
     const skill = chart.captions[Math.min(3, Math.max(0, chart.checked - 13))];
     page.showTab('TabSheet4');
     $('PlannerGoal').value = `max BonusPointsLeft, kill ${monster} with ${skill}`;
+    page.goalTyped();
     // The focus comes to Find, which does not bring up a phone's keyboard as the goal field would.
     $('PlannerFind').focus();
     find();
