@@ -24,12 +24,16 @@
 #include "pictures/pictures.h"
 #include "rules/characters.h"
 #include "rules/field_text.h"
+#include "support/plain_terms.h"
 
 namespace vsc {
 namespace {
 
-using Figures11 = std::array<int32_t, 11>;
-using Alloc = std::array<int32_t, 4>;
+using test::Alloc;
+using test::damageOf;
+using test::Figures11;
+using test::killsOf;
+using test::valueOf;
 
 // --- The plain evaluation ---
 
@@ -126,44 +130,6 @@ std::vector<Evaluated> everyCandidate(const SheetState& sheet, int32_t level, bo
 }
 
 // --- Terms, as this test reads them ---
-
-int buttonOf(const std::string& skill) {
-    for (const char* s : {"SS", "PS", "GW", "NULL"})
-        if (skill == s)
-            return 13;
-    for (const char* s : {"PP", "Rain", "MV"})
-        if (skill == s)
-            return 14;
-    for (const char* s : {"Wraith", "Hatred", "Puri"})
-        if (skill == s)
-            return 15;
-    return 16;
-}
-
-int32_t damageOf(const std::string& skill, const Figures11& f) {
-    return SkillDamage(buttonOf(skill), skill, f[5], f[10]);
-}
-
-int64_t killsOf(const std::string& skill, const Figures11& f) {
-    int64_t kills = 0;
-    for (const Monster& m : kMonsters)
-        kills += damageOf(skill, f) >= m.hitPoints ? 1 : 0;
-    return kills;
-}
-
-int64_t valueOf(const std::string& term, const Figures11& f, const Alloc& alloc) {
-    const char* names[] = {"BonusPointsLeft", "TotalStr", "TotalSpr", "TotalDex", "TotalPow",   "Attack",
-                           "Defence",         "HP",       "MP",       "Weight",   "MagicAttack"};
-    for (size_t i = 0; i < 11; ++i)
-        if (term == names[i])
-            return f[i];
-    const char* allocs[] = {"AllocStr", "AllocSpr", "AllocDex", "AllocPow"};
-    for (size_t i = 0; i < 4; ++i)
-        if (term == allocs[i])
-            return alloc[i];
-    const std::string skill = term.substr(term.find(' ') + 1);
-    return term.starts_with("damage") ? damageOf(skill, f) : killsOf(skill, f);
-}
 
 struct Bound {
     std::string term; // what it bounds ("damage GW" for a kill)

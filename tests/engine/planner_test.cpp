@@ -24,11 +24,15 @@
 #include "rules/characters.h"
 #include "rules/field_text.h"
 #include "support/bare_sheet.h"
+#include "support/plain_terms.h"
 
 namespace vsc {
 namespace {
 
-using Figures11 = std::array<int32_t, 11>;
+using test::Alloc;
+using test::Figures11;
+using test::killsOf;
+using test::valueOf;
 
 // --- The plain evaluation, written here on its own ---
 
@@ -90,43 +94,6 @@ std::vector<int> freeRingsOf(const SheetState& s, int32_t level) {
 }
 
 // --- Goals, as this test reads them ---
-
-// The chart button of each skill, and the figure each name stands for.
-int buttonOf(const std::string& skill) {
-    for (const char* s : {"SS", "PS", "GW", "NULL"})
-        if (skill == s)
-            return 13;
-    for (const char* s : {"PP", "Rain", "MV"})
-        if (skill == s)
-            return 14;
-    for (const char* s : {"Wraith", "Hatred", "Puri"})
-        if (skill == s)
-            return 15;
-    return 16;
-}
-
-using Alloc = std::array<int32_t, 4>;
-
-int64_t valueOf(const std::string& term, const Figures11& f, const Alloc& alloc) {
-    const char* names[] = {"BonusPointsLeft", "TotalStr", "TotalSpr", "TotalDex", "TotalPow",   "Attack",
-                           "Defence",         "HP",       "MP",       "Weight",   "MagicAttack"};
-    for (size_t i = 0; i < 11; ++i)
-        if (term == names[i])
-            return f[i];
-    const char* allocations[] = {"AllocStr", "AllocSpr", "AllocDex", "AllocPow"};
-    for (size_t i = 0; i < 4; ++i)
-        if (term == allocations[i])
-            return alloc[i];
-    const size_t blank = term.find(' ');
-    const std::string skill = term.substr(blank + 1);
-    const int32_t damage = SkillDamage(buttonOf(skill), skill, f[5], f[10]);
-    if (term.starts_with("damage"))
-        return damage;
-    int64_t kills = 0;
-    for (const Monster& m : kMonsters)
-        kills += damage >= m.hitPoints ? 1 : 0;
-    return kills;
-}
 
 struct TestConstraint {
     std::string term;
