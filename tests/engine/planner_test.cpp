@@ -24,6 +24,7 @@
 #include "rules/characters.h"
 #include "rules/field_text.h"
 #include "support/bare_sheet.h"
+#include "support/plain_candidates.h"
 #include "support/plain_terms.h"
 
 namespace vsc {
@@ -41,57 +42,15 @@ struct Plain {
     Figures11 figures{};
 };
 
-struct Look {
-    Figures11 figures{};
-    std::array<std::string, 12> items;
-    bool operator==(const Look&) const = default;
-};
-
-Look lookAt(const StatCalc& c) {
-    Look l;
-    for (size_t i = 0; i < 11; ++i)
-        l.figures[i] = c.number(kComparedFields[i]);
-    for (size_t p = 0; p < 12; ++p)
-        l.items[p] = itemAt(c, kProgressionPositions[p]).Name;
-    return l;
-}
-
 Plain plainEvaluation(const SheetState& sheet, std::optional<int32_t> level,
                       const std::array<int32_t, 4>& alloc, const std::array<int32_t, 3>& rings) {
-    StatCalc c(figuresOnly());
-    c.restore(sheet);
-    if (level)
-        c.typeText(FieldId::Level, std::to_string(*level));
-    c.typeText(FieldId::AllocStr, std::to_string(alloc[0]));
-    c.typeText(FieldId::AllocSpr, std::to_string(alloc[1]));
-    c.typeText(FieldId::AllocDex, std::to_string(alloc[2]));
-    c.typeText(FieldId::AllocPow, std::to_string(alloc[3]));
-    for (int r = 0; r < 3; ++r)
-        if (rings[size_t(r)])
-            c.setRingChoice(r + 1, rings[size_t(r)]);
-    Look last = lookAt(c);
-    for (int pass = 0; pass < 16; ++pass) {
-        c.Recalculate();
-        Look now = lookAt(c);
-        if (now == last)
-            return {true, now.figures};
-        last = now;
-    }
-    return {false, last.figures};
+    const test::PlainCandidate c = test::plainCandidate(sheet, level, alloc, rings);
+    return {c.settled, c.look.figures};
 }
 
-// Which rings the planner may choose for at a level: the ring counts (worn, and the character
-// wears it) and its panel is enabled there (below 600, or its option is 0).
-std::vector<int> freeRingsOf(const SheetState& s, int32_t level) {
-    std::vector<int> free;
-    const int worn = s.characterId == 1 || s.characterId == 8 ? 3 : s.characterId == 5 ? 1 : 0;
-    const std::array<Worn, 3> flags{Worn::Ring1, Worn::Ring2, Worn::Ring3};
-    const std::array<OptionId, 3> options{OptionId::Ring1, OptionId::Ring2, OptionId::Ring3};
-    for (int r = 0; r < worn; ++r)
-        if (s.worn[index(flags[size_t(r)])] && (level < 600 || s.options[index(options[size_t(r)])] == 0))
-            free.push_back(r);
-    return free;
-}
+using test::freeRingsOf;
+using test::Look;
+using test::lookAt;
 
 // --- Goals, as this test reads them ---
 
